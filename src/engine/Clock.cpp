@@ -1,0 +1,84 @@
+#include "engine/Clock.h"
+
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
+
+Clock::Duration RealClock::now() const { return std::chrono::steady_clock::now() - start_; }
+
+void RealClock::sleepFor(Duration d) {
+    if (d > Duration::zero()) std::this_thread::sleep_for(d);
+}
+
+Clock::Duration ManualClock::now() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return now_;
+}
+
+void ManualClock::sleepFor(Duration d) {
+    std::unique_lock<std::mutex> lk(m_);
+    if (d < Duration::zero()) d = Duration::zero();
+    if (autoAdvance_) {
+        now_ += d;
+        cv_.notify_all();
+        return;
+    }
+    const Duration wake = now_ + d;
+    ++sleepers_;
+    cv_.notify_all();
+    cv_.wait(lk, [&] { return now_ >= wake || autoAdvance_; });
+    --sleepers_;
+    cv_.notify_all();
+}
+
+void ManualClock::advance(Duration d) {
+    std::lock_guard<std::mutex> lk(m_);
+    if (d > Duration::zero()) now_ += d;
+    cv_.notify_all();
+}
+
+void ManualClock::setAutoAdvance(bool on) {
+    std::lock_guard<std::mutex> lk(m_);
+    autoAdvance_ = on;
+    cv_.notify_all();
+}
+
+int ManualClock::sleepers() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return sleepers_;
+}
+
+void ManualClock::waitForSleepers(int n) const {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return sleepers_ >= n; });
+}
+
+namespace {
+std::mutex g_clockMutex;
+std::shared_ptr<Clock>& globalClock() {
+    static std::shared_ptr<Clock> c = std::make_shared<RealClock>();
+    return c;
+}
+}  // namespace
+
+std::shared_ptr<Clock> clockPtr() {
+    std::lock_guard<std::mutex> lk(g_clockMutex);
+    return globalClock();
+}
+
+Clock& clock() {
+    // The installed clock is kept alive for the run: setClock keeps every replaced clock.
+    return *clockPtr();
+}
+
+void setClock(std::shared_ptr<Clock> c) {
+    static std::vector<std::shared_ptr<Clock>> retired;  // sleepers may still be inside an old clock
+    std::lock_guard<std::mutex> lk(g_clockMutex);
+    retired.push_back(globalClock());
+    globalClock() = c ? std::move(c) : std::make_shared<RealClock>();
+}
+
+}  // namespace engine

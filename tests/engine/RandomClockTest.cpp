@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/Clock.h"
+#include "engine/Random.h"
+
+using namespace engine;
+
+TEST(Random, SameSeedSameSequenceAndRangesHold) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const int x = a.Next(10);
+        EXPECT_EQ(x, b.Next(10));
+        differs |= x != c.Next(10);
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 10);
+        const int y = a.Next(-3, 4);
+        b.Next(-3, 4);
+        EXPECT_GE(y, -3);
+        EXPECT_LT(y, 4);
+        const double d = a.NextDouble();
+        b.NextDouble();
+        EXPECT_GE(d, 0.0);
+        EXPECT_LT(d, 1.0);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(Random, EmptyRangesAnswerTheirLowerBound) {
+    Random r(1);
+    EXPECT_EQ(r.Next(0), 0);
+    EXPECT_EQ(r.Next(-5), 0);
+    EXPECT_EQ(r.Next(7, 7), 7);
+    EXPECT_EQ(r.Next(7, 3), 7);
+}
+
+TEST(Random, KnownFirstDrawsPinTheAlgorithm) {
+    // The daily shop depends on these staying the same everywhere.
+    Random r(12345);
+    std::vector<int> got;
+    for (int i = 0; i < 5; ++i) got.push_back(r.Next(1000));
+    EXPECT_EQ(got, (std::vector<int>{743, 130, 963, 48, 555}));
+}
+
+TEST(ManualClock, SleeperWakesOnlyWhenAdvancedPastItsTime) {
+    ManualClock clock;
+    std::atomic<bool> woke{false};
+    std::thread t([&] {
+        clock.sleepMs(500);
+        woke = true;
+    });
+    clock.waitForSleepers(1);
+    clock.advanceMs(499);
+    EXPECT_FALSE(woke.load());
+    clock.advanceMs(1);
+    t.join();
+    EXPECT_TRUE(woke.load());
+    EXPECT_EQ(clock.now(), std::chrono::milliseconds(500));
+}
+
+TEST(ManualClock, AutoAdvanceReturnsAtOnceAndMovesTime) {
+    ManualClock clock(true);
+    clock.sleepMs(1500);
+    EXPECT_EQ(clock.now(), std::chrono::milliseconds(1500));
+}
