@@ -22,22 +22,10 @@ std::shared_ptr<const TextMetrics>& metricsSlot() {
     return m;
 }
 
-const char* const kAnchorNames[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-
-// Visits an enumeration as its name.
-template <class E, size_t N>
-void enumField(FieldVisitor& v, std::string_view name, E& e, const char* const (&names)[N]) {
-    std::string s = names[static_cast<size_t>(e)];
-    v.field(name, s);
-    for (size_t i = 0; i < N; ++i)
-        if (s == names[i]) {
-            e = static_cast<E>(i);
-            return;
-        }
-    EngineLog::error("Unknown value " + s + " of " + std::string(name));
-}
 }  // namespace
+
+const char* const kTextAnchorNames[9] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                         "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 void Canvas::fields(FieldVisitor& v) {
     v.field("sortingLayer", sortingLayer);
@@ -69,8 +57,8 @@ void Image::fields(FieldVisitor& v) {
     Graphic::fields(v);
     static const char* const types[] = {"Simple", "Sliced", "Filled"};
     static const char* const methods[] = {"Horizontal", "Vertical", "Radial360"};
-    enumField(v, "imageType", type, types);
-    enumField(v, "fillMethod", fillMethod, methods);
+    v.enumeration("imageType", type, types);
+    v.enumeration("fillMethod", fillMethod, methods);
     v.field("fillAmount", fillAmount);
     v.field("preserveAspect", preserveAspect);
     const std::string before = spritePath_;
@@ -229,7 +217,7 @@ void Text::fields(FieldVisitor& v) {
     Graphic::fields(v);
     v.field("text", text);
     v.field("fontSize", fontSize);
-    enumField(v, "alignment", alignment, kAnchorNames);
+    v.enumeration("alignment", alignment, kTextAnchorNames);
     v.field("richText", richText);
     v.field("bestFit", bestFit);
     v.field("minSize", minSize);

@@ -78,6 +78,8 @@ private:
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+// The names of the anchors in templates, in the enumeration's order.
+extern const char* const kTextAnchorNames[9];
 
 // Glyph metrics for layout. Headless a fixed metric serves; the drawn backend installs real ones.
 class TextMetrics {
