@@ -129,11 +129,13 @@ private:
     void nodeJoined(Node* node);  // a subtree came under a root
     void wake(Node* node);
     void registerBehaviour(Behaviour* b);
+    void forgetBehaviour(Behaviour* b);
     void runFixedStep();
     void finishDestroy();
     void destroyTree(Node* node);
     void runList(const std::vector<std::pair<int, std::function<void()>>>& hooks);
     std::vector<Behaviour*> liveBehaviours();
+    void eachRunning(const char* where, void (Behaviour::*callback)());
 
     std::shared_ptr<Clock> clock_;
     std::thread::id mainThread_;
@@ -141,6 +143,8 @@ private:
     std::vector<Node*> persistent_;
     std::vector<Behaviour*> behaviours_;  // in the order they woke
     std::vector<Behaviour*> toStart_;
+    std::vector<Behaviour*> starting_;  // being started this frame
+    int passDepth_ = 0;
     std::vector<NodeRef> toDestroy_;
     std::vector<std::shared_ptr<Node>> graveyard_;  // freed at the end of the frame
     std::map<std::string, SceneBuilder> scenes_;

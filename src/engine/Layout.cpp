@@ -24,18 +24,6 @@ void LayoutGroup::fields(FieldVisitor& v) {
     v.field("fitContent", fitContent);
 }
 
-void LayoutGroup::awake() {
-    engine_ = node()->engine();
-    if (engine_) hook_ = engine_->addLateHook([this] {
-        if (isActiveAndEnabled()) rebuild();
-    });
-}
-
-void LayoutGroup::onDestroy() {
-    if (engine_) engine_->removeLateHook(hook_);
-    engine_ = nullptr;
-}
-
 void LayoutGroup::rebuild() {
     Node* self = node();
     if (!self) return;
