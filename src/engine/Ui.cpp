@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Fields.h"
+#include "engine/JsonValues.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -133,29 +134,56 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
-std::string stripRichText(std::string_view s) {
-    static const std::string_view tags[] = {"<b>", "</b>", "<i>", "</i>", "</color>", "</size>"};
-    std::string out;
+std::vector<TextRun> parseRichText(std::string_view s, Color base) {
+    std::vector<TextRun> runs;
+    std::vector<Color> colors{base};
+    int bold = 0;
+    std::string cur;
+    auto flush = [&] {
+        if (cur.empty()) return;
+        runs.push_back({cur, colors.back(), bold > 0});
+        cur.clear();
+    };
     for (size_t i = 0; i < s.size();) {
         if (s[i] == '<') {
-            bool matched = false;
-            for (auto t : tags)
-                if (s.substr(i, t.size()) == t) {
-                    i += t.size();
-                    matched = true;
-                    break;
-                }
-            if (!matched && (s.substr(i, 7) == "<color=" || s.substr(i, 6) == "<size=")) {
+            if (s.substr(i, 3) == "<b>") {
+                flush();
+                ++bold;
+                i += 3;
+                continue;
+            }
+            if (s.substr(i, 4) == "</b>" && bold > 0) {
+                flush();
+                --bold;
+                i += 4;
+                continue;
+            }
+            if (s.substr(i, 8) == "</color>" && colors.size() > 1) {
+                flush();
+                colors.pop_back();
+                i += 8;
+                continue;
+            }
+            if (s.substr(i, 7) == "<color=") {
                 const size_t close = s.find('>', i);
-                if (close != std::string_view::npos) {
+                Color c;
+                if (close != std::string_view::npos && jv::parseHexColor(s.substr(i + 7, close - i - 7), c)) {
+                    flush();
+                    colors.push_back(c);
                     i = close + 1;
-                    matched = true;
+                    continue;
                 }
             }
-            if (matched) continue;
         }
-        out += s[i++];
+        cur += s[i++];
     }
+    flush();
+    return runs;
+}
+
+std::string stripRichText(std::string_view s) {
+    std::string out;
+    for (auto& r : parseRichText(s, Color::white())) out += r.text;
     return out;
 }
 
