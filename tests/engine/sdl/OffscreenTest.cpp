@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GlyphMetrics.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpritePainter.h"
@@ -48,8 +49,8 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     // The reference canvas fits 640 by 360 at a third of its size.
     EXPECT_FLOAT_EQ(window->canvas().scale(), 1.0f / 3);
 
-    auto layout = layoutText(parseRichText("清耀城<color=#ff2020ff>烈焰</color>"), 60, TextBox{900, 200, true, true, 1},
-                             glyphMeasure(fonts));
+    GlyphMetrics metrics(fonts);
+    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>"), {"清耀城烈焰"}, 60, metrics);
     ASSERT_EQ(layout.lines.size(), 1u);
     // Five characters of a square font at 60 units are about 300 wide.
     EXPECT_NEAR(layout.lines[0].width, 300, 30);
