@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -54,7 +55,7 @@ protected:
 
     // Renders and loads the frame.
     SDL_Surface* shot(int frames = 2) {
-        auto path = (std::filesystem::temp_directory_path() / "quorvane_backend_test.png").string();
+        auto path = (std::filesystem::temp_directory_path() / ("quorvane_backend_" + std::to_string(getpid()) + ".png")).string();
         std::string error;
         EXPECT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
         SDL_Surface* s = IMG_Load(path.c_str());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,7 +60,7 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     float ppu = window->canvas().scale();
     drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left, VAlign::Middle,
                    ByteColor{255, 255, 255, 255});
-    auto path = (std::filesystem::temp_directory_path() / "quorvane_offscreen_text.png").string();
+    auto path = (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(window->savePng(path, &error)) << error;
 
