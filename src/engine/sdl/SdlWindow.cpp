@@ -43,6 +43,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string* 
     }
     if (!w->renderer_) {
         w->software_ = true;
+        // Straight into the window's memory, not through a GL texture of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->renderer_) {
