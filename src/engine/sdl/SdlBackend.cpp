@@ -311,7 +311,7 @@ void SdlBackend::present() { window_->present(); }
 
 bool SdlBackend::frame() {
     auto t0 = std::chrono::steady_clock::now();
-    bool open = pumpEvents();
+    if (!pumpEvents()) return false;  // closed: no frame after it
     engine_.runFrame();
     auto t1 = std::chrono::steady_clock::now();
     draw();
@@ -320,14 +320,15 @@ bool SdlBackend::frame() {
     ++stats_.frames;
     stats_.engineSeconds += seconds(t1 - t0);
     stats_.drawSeconds += seconds(t2 - t1);
-    return open;
+    return true;
 }
 
 void SdlBackend::run() {
     Clock& clock = engine_.clock();
-    while (!closed_ && !engine_.quitRequested()) {
+    while (true) {
         auto start = clock.now();
         frame();
+        if (closed_ || engine_.quitRequested()) break;
         int fps = options_.maxFps;
         if (engine_.targetFrameRate() > 0) fps = std::min(fps, engine_.targetFrameRate());
         if (fps <= 0) continue;
@@ -335,6 +336,7 @@ void SdlBackend::run() {
         auto spent = clock.now() - start;
         if (spent < budget) clock.sleepFor(budget - spent);
     }
+    engine_.applicationExit();
 }
 
 bool SdlBackend::runForScreenshot(int frames, const std::string& path, std::string* error) {

@@ -174,6 +174,35 @@ TEST_F(Backend, MouseKeysAndTypedTextReachTheEngine) {
     EXPECT_TRUE(backend->closed());
 }
 
+struct ExitCounter : Behaviour {
+    int* exits;
+    int* frames;
+    ExitCounter(int* e, int* f) : exits(e), frames(f) {}
+    void update() override { ++*frames; }
+    void onApplicationQuit() override { ++*exits; }
+};
+
+TEST_F(Backend, ClosingTheWindowEndsTheLoopAndRunsTheApplicationExit) {
+    int exits = 0, frames = 0;
+    root->addComponent<ExitCounter>(&exits, &frames);
+    clock->setAutoAdvance(true);  // the pacing sleeps pass at once
+    // Three frames run, the window closes during the fourth.
+    int seen = 0;
+    eng->addFrameHook([&] {
+        if (++seen == 4) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    backend->run();
+    EXPECT_EQ(frames, 4);  // no frame runs once the window is closed
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(backend->closed());
+    // Pacing: four frames at 60 a second took 4/60 s of engine time.
+    EXPECT_NEAR(clock->seconds(), 4.0 / 60, 0.01);
+}
+
 TEST_F(Backend, ResolutionRequestsResizeTheWindowAndTheInputFollows) {
     eng->input().setResolution(1600, 900, false);
     EXPECT_EQ(backend->window().pixelWidth(), 1600);
