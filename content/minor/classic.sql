@@ -93,5 +93,5 @@ INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, Can
 INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) VALUES ('The_Nancy', '旅者', '己方所有格子在战斗开始时即已解锁。', 'Passive', 0, 0);
 INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) VALUES ('The_Mang', '驱逐', '将目标随从移出战斗，获得等同于回合数的星币。', 'Target', 1, 0);
 INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) VALUES ('The_Rui', '洞察', '使目标随从的技能冷却归零。', 'Target', 2, 0);
-INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) VALUES ('The_Yue', '月之威压', '下一场战斗开始时，所有敌方随从本场战斗-1攻击力。可以多次使用。', 'Global', -1, 0);
+INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) VALUES ('The_Yue', '月之威压', '下一场战斗开始时，所有敌方随从本场战斗-1攻击力。可以多次使用。', 'Global', 99, 0);
 INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) VALUES ('Lv1_6_Elin', '永恒之光', '获得5星币。', 'Global', 3, 0);
