@@ -184,8 +184,14 @@ TEST_F(ContentTest, NumbersTheTutorialsNeed) {
     // Level 1-2: a 1-cost card for round 1; Level 1-3: two 3-cost cards left after a 1-cost one.
     EXPECT_EQ(card("I_DiJieShiZhe")->Level(), 1);
     EXPECT_EQ(card("III_ZhengYiDiaoXiang")->Level(), 3);
-    // Level 1-3: the opponent (round-1 coin plus 5) can place its only card.
-    EXPECT_LE(card("IV_AnYingLieShou")->Level(), 1 + 5);
+    // Level 1-3: the opponent (round-1 coin plus 5) can place its only card, and 月 alone breaks that
+    // protected hunter with two blows before the hunter's skill comes, whoever acts first.
+    auto hunter = card("IV_AnYingLieShou");
+    EXPECT_LE(hunter->Level(), 1 + 5);
+    EXPECT_LT(hunter->Power(), yue->Power());
+    EXPECT_GE(2 * (yue->Power() + 1), hunter->Health());
+    EXPECT_GE(hunter->Cooldown(), 2);
+    EXPECT_LT(2 * hunter->Power(), yue->Health());
     // Level 1-6: the mentor is affordable once her hero power has paid 5 coins; the books cost 1.
     auto elin = card("Lv1_6_Elin");
     EXPECT_EQ(elin->SkillType(), "Cycle");
