@@ -4,7 +4,12 @@
 #include <atomic>
 #include <exception>
 
+#include "engine/Audio.h"
 #include "engine/EngineLog.h"
+#include "engine/EventSystemCore.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "engine/Template.h"
 
 namespace engine {
 
@@ -17,6 +22,14 @@ Engine::Engine(std::shared_ptr<Clock> clock)
     lastClock_ = clock_->now();
     previous_ = g_current.exchange(this);
     EngineLog::setMainThread(mainThread_);
+    input_ = std::make_unique<Input>();
+    audio_ = std::make_unique<NullAudioOutput>();
+    events_ = std::make_unique<EventSystemCore>(*this);
+    physics_ = std::make_unique<Physics2D>(*this);
+}
+
+void Engine::setAudioOutput(std::unique_ptr<AudioOutput> out) {
+    audio_ = out ? std::move(out) : std::make_unique<NullAudioOutput>();
 }
 
 Engine::~Engine() {
@@ -24,6 +37,8 @@ Engine::~Engine() {
     // Free the tree without running game callbacks: the engine is going away.
     roots_.clear();
     graveyard_.clear();
+    physics_.reset();
+    events_.reset();
     Engine* self = this;
     g_current.compare_exchange_strong(self, previous_);
 }
@@ -131,7 +146,7 @@ void Engine::loadSceneNow(const std::string& name) {
     auto it = scenes_.find(name);
     if (it != scenes_.end()) {
         guard("scene", [&] { it->second(*this); });
-    } else if (!sceneLoader_ || !sceneLoader_(*this, name)) {
+    } else if (!(sceneLoader_ ? sceneLoader_(*this, name) : loadSceneFromResources(*this, name))) {
         EngineLog::error("Scene '" + name + "' couldn't be loaded");
     }
 }
@@ -224,6 +239,8 @@ void Engine::runFrame() {
         if (std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) continue;
         if (b->started_ && b->isActiveAndEnabled()) guard("update", [b] { b->update(); });
     }
+    runList(lateHooks_);
+    input_->endFrame();
 
     finishDestroy();
     EngineLog::pump();
@@ -275,6 +292,15 @@ int Engine::addFrameHook(std::function<void()> hook) {
 
 void Engine::removeFrameHook(int token) {
     std::erase_if(frameHooks_, [token](auto& p) { return p.first == token; });
+}
+
+int Engine::addLateHook(std::function<void()> hook) {
+    lateHooks_.emplace_back(nextHook_, std::move(hook));
+    return nextHook_++;
+}
+
+void Engine::removeLateHook(int token) {
+    std::erase_if(lateHooks_, [token](auto& p) { return p.first == token; });
 }
 
 int Engine::addFixedHook(std::function<void()> hook) {

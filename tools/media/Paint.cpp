@@ -84,8 +84,10 @@ void Picture::roundedRect(double x, double y, double w, double h, double radius,
 
 void Picture::frame(int thick, int radius, Rgba c) {
     // Draw the band between the outer rounded edge and the inner one.
+    int band = thick + radius + 2;  // pixels further inside than this are untouched
     for (int py = 0; py < h_; ++py)
         for (int px = 0; px < w_; ++px) {
+            if (px > band && px < w_ - band && py > band && py < h_ - band) px = w_ - band;
             auto dist = [&](double inset, double r) {
                 double w = w_ - 2 * inset, h = h_ - 2 * inset;
                 double qx = std::abs(px + 0.5 - w_ / 2.0) - (w / 2 - r);
@@ -127,8 +129,21 @@ void Picture::polygon(const std::vector<Point>& pts, Rgba c) {
                 in = !in;
         return in;
     };
-    for (int y = std::max(0, int(miny)); y <= std::min(h_ - 1, int(maxy)); ++y)
-        for (int x = std::max(0, int(minx)); x <= std::min(w_ - 1, int(maxx)); ++x) {
+    // Pixel corners first; only pixels whose corners disagree are sampled 4x4.
+    int x0 = std::max(0, int(minx)), x1 = std::min(w_ - 1, int(maxx));
+    int y0 = std::max(0, int(miny)), y1 = std::min(h_ - 1, int(maxy));
+    int cw = x1 - x0 + 2;
+    std::vector<char> corner(size_t(cw) * (y1 - y0 + 2));
+    for (int y = y0; y <= y1 + 1; ++y)
+        for (int x = x0; x <= x1 + 1; ++x) corner[size_t(y - y0) * cw + (x - x0)] = inside(x, y);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            auto at = [&](int dx, int dy) { return corner[size_t(y - y0 + dy) * cw + (x - x0 + dx)]; };
+            int corners = at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1);
+            if (corners == 0 || corners == 4) {
+                if (corners == 4) blend(x, y, c, 1);
+                continue;
+            }
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);

@@ -10,6 +10,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SpritePainter.h"
 #include "engine/sdl/TextPainter.h"
 
 namespace engine::sdl {
@@ -84,6 +85,30 @@ TEST_F(Offscreen, WindowSizesRefitTheCanvas) {
         auto back = window->canvas().toCanvas(p);
         EXPECT_NEAR(back.x, 960, 0.01);
         EXPECT_NEAR(back.y, -540, 0.01);
+    }
+}
+
+TEST_F(Offscreen, FillsShowTheirPartOfTheImage) {
+    struct Case {
+        Fill fill;
+        double amount;
+        SDL_Rect shown, hidden;
+    };
+    // A 200 by 200 box at (100, 100).
+    const Case cases[] = {
+        {Fill::Horizontal, 0.5, {105, 105, 90, 190}, {205, 105, 90, 190}},
+        {Fill::Vertical, 0.25, {105, 255, 190, 40}, {105, 105, 190, 140}},
+        {Fill::Radial360, 0.25, {205, 105, 90, 90}, {105, 105, 90, 190}},
+        {Fill::None, 0.1, {105, 105, 190, 190}, {0, 0, 90, 90}},
+    };
+    for (auto& c : cases) {
+        window->clear();
+        drawImage(window->renderer(), nullptr, PixelBox{100, 100, 200, 200}, ByteColor{255, 0, 0, 255}, c.fill, c.amount);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+        EXPECT_EQ(countNear(s, c.shown, 255, 0, 0), c.shown.w * c.shown.h) << int(c.fill);
+        EXPECT_EQ(countNear(s, c.hidden, 255, 0, 0), 0) << int(c.fill);
+        SDL_FreeSurface(s);
     }
 }
 
