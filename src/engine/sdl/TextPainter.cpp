@@ -6,11 +6,6 @@
 
 namespace engine::sdl {
 
-TextMeasure glyphMeasure(FontLibrary& fonts) {
-    return {[&fonts](std::string_view s, int size, bool bold) { return double(fonts.width(s, size, bold)); },
-            [&fonts](int size) { return double(fonts.lineSkip(size)); }};
-}
-
 void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout, PixelBox box,
                     float pixelsPerUnit, HAlign h, VAlign v, ByteColor base) {
     if (layout.lines.empty() || pixelsPerUnit <= 0) return;

@@ -1,5 +1,5 @@
 #pragma once
-// Draws laid-out text with the real font, and measures with the same font's glyph metrics.
+// Draws laid-out text with the real font.
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextLayout.h"
@@ -19,9 +19,6 @@ struct PixelBox {
 struct ByteColor {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
-
-// Glyph metrics of the font, in the units the layout is made in (one unit per pixel of font size).
-TextMeasure glyphMeasure(FontLibrary& fonts);
 
 // Draws the layout in the box; `pixelsPerUnit` turns layout units into window pixels. Runs without
 // a colour of their own take `base`; every alpha is multiplied by base's.

@@ -2,82 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Ui.h"
+
 namespace engine::sdl {
 namespace {
 
-// Fixed metrics: every character is `size` wide (a wide one) or size/2 (a narrow one), lines size tall.
-TextMeasure fixedMeasure() {
-    return {[](std::string_view s, int size, bool) {
-                double w = 0;
-                for (size_t i = 0; i < s.size();) {
-                    auto c = static_cast<unsigned char>(s[i]);
-                    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-                    w += len == 1 ? size / 2.0 : size;
-                    i += len;
-                }
-                return w;
-            },
-            [](int size) { return double(size); }};
+std::string joined(const std::vector<TextRun>& runs) {
+    std::string s;
+    for (auto& r : runs) s += r.text;
+    return s;
 }
 
-std::vector<std::string> lineTexts(const TextLayoutResult& r) {
-    std::vector<std::string> out;
-    for (auto& l : r.lines) {
-        std::string s;
-        for (auto& run : l.runs) s += run.run.text;
-        out.push_back(s);
-    }
-    return out;
-}
+TEST(RichText, RunsCarryBoldAndColourAndTheirTextIsTheEnginesPlainText) {
+    const std::string samples[] = {
+        "攻击<b>5</b>点，<color=#ff0000ff>燃烧</color>",
+        "<i>斜</i><size=30>大</size><color=red>无效颜色</color>",
+        "a<b", "</b></color>多余的结束", "<color=#00ff00><b>绿</b></color>", "<unknown>标签",
+    };
+    for (auto& s : samples) EXPECT_EQ(joined(parseRichText(s)), stripRichText(s)) << s;
 
-TEST(RichText, TagsBecomeRunsAndUnknownTagsStayText) {
-    auto runs = parseRichText("攻击<b>5</b>点，<color=#ff0000ff>燃烧</color><i>x</i><color=red>y</color>");
-    ASSERT_EQ(runs.size(), 5u);
+    auto runs = parseRichText("攻击<b>5</b>点，<color=#ff0000ff>燃烧</color>");
+    ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0], (TextRun{"攻击", false, std::nullopt}));
     EXPECT_EQ(runs[1], (TextRun{"5", true, std::nullopt}));
-    EXPECT_EQ(runs[2], (TextRun{"点，", false, std::nullopt}));
-    EXPECT_EQ(runs[3].text, "燃烧");
     EXPECT_EQ(runs[3].color, (TagColor{255, 0, 0, 255}));
-    // Tags that are not understood are shown as written.
-    EXPECT_EQ(runs[4], (TextRun{"<i>x</i><color=red>y</color>", false, std::nullopt}));
     EXPECT_EQ(parseRichText("<color=#00ff0080>半")[0].color, (TagColor{0, 255, 0, 128}));
-    EXPECT_EQ(parseRichText("a<b")[0].text, "a<b");
+    // A colour that does not parse keeps the one around it.
+    auto nested = parseRichText("<color=#0000ffff>蓝<color=red>仍蓝</color>蓝</color>白");
+    ASSERT_EQ(nested.size(), 2u);
+    EXPECT_EQ(nested[0].text, "蓝仍蓝蓝");
+    EXPECT_EQ(nested[1].color, std::nullopt);
 }
 
-TEST(TextLayout, ChineseBreaksAnywhereButPunctuationStaysWithItsCharacter) {
-    TextBox box{100, 1000, true, true, 1};
-    // Size 20: five wide characters per line.
-    auto r = layoutText(parseRichText("一二三四五，六七"), 20, box, fixedMeasure());
-    // "，" may not begin a line, so "五，" moves down together.
-    EXPECT_EQ(lineTexts(r), (std::vector<std::string>{"一二三四", "五，六七"}));
-    auto words = layoutText(parseRichText("ab cd efgh\n新行"), 20, TextBox{60, 1000, true, true, 1}, fixedMeasure());
-    EXPECT_EQ(lineTexts(words), (std::vector<std::string>{"ab cd", "efgh", "新行"}));
-    // A word wider than the box is cut by characters.
-    auto long_ = layoutText(parseRichText("abcdefgh"), 20, TextBox{40, 1000, true, true, 1}, fixedMeasure());
-    EXPECT_EQ(lineTexts(long_), (std::vector<std::string>{"abcd", "efgh"}));
-}
-
-TEST(TextLayout, RunsKeepTheirStyleAcrossALineAndAreTruncatedByHeight) {
-    auto r = layoutText(parseRichText("一<b>二三</b>四五六七"), 10, TextBox{30, 25, true, true, 1}, fixedMeasure());
-    ASSERT_EQ(r.lines.size(), 2u);  // the third line does not fit 25 units
-    EXPECT_FALSE(r.fits);
+TEST(StyledLines, TheEnginesLinesKeepTheirStylesAcrossBreaks) {
+    FixedTextMetrics m;
+    auto runs = parseRichText("word <b>bold</b> 中<color=#ff0000ff>红色</color>字");
+    // At size 20 ASCII is 10 wide: "word " breaks after "word", the space is dropped.
+    auto lines = wrapText(stripRichText("word <b>bold</b> 中<color=#ff0000ff>红色</color>字"), 20, 100);
+    ASSERT_EQ(lines, (std::vector<std::string>{"word bold", "中红色字"}));
+    auto r = styleLines(runs, lines, 20, m);
+    ASSERT_EQ(r.lines.size(), 2u);
     ASSERT_EQ(r.lines[0].runs.size(), 2u);
-    EXPECT_TRUE(r.lines[0].runs[1].run.bold);
-    EXPECT_DOUBLE_EQ(r.lines[0].runs[1].x, 10);
-    EXPECT_DOUBLE_EQ(r.lines[0].width, 30);
-}
-
-TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
-    auto runs = parseRichText("一二三四五六七八");
-    // 8 characters in 100 by 40: size 20 gives 5 per line, 2 lines = 40 tall: fits.
-    EXPECT_EQ(layoutBestFit(runs, 10, 40, TextBox{100, 40, true, true, 1}, fixedMeasure()).size, 20);
-    // Without wrapping the single line must fit the width: 100 / 8 = 12.
-    EXPECT_EQ(layoutBestFit(runs, 10, 40, TextBox{100, 40, false, true, 1}, fixedMeasure()).size, 12);
-    // Nothing fits: the minimum size, truncated.
-    auto tiny = layoutBestFit(runs, 30, 40, TextBox{30, 30, true, true, 1}, fixedMeasure());
-    EXPECT_EQ(tiny.size, 30);
-    EXPECT_FALSE(tiny.fits);
-    EXPECT_EQ(tiny.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].runs[0].run.text, "word ");
+    EXPECT_EQ(r.lines[0].runs[1].run, (TextRun{"bold", true, std::nullopt}));
+    EXPECT_DOUBLE_EQ(r.lines[0].runs[1].x, 50);
+    EXPECT_DOUBLE_EQ(r.lines[0].width, 90);
+    ASSERT_EQ(r.lines[1].runs.size(), 3u);
+    EXPECT_EQ(r.lines[1].runs[1].run.text, "红色");
+    EXPECT_EQ(r.lines[1].runs[1].run.color, (TagColor{255, 0, 0, 255}));
+    EXPECT_DOUBLE_EQ(r.lines[1].runs[2].x, 60);
+    EXPECT_DOUBLE_EQ(r.lineHeight, 24);
 }
 
 }  // namespace
