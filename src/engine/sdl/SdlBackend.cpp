@@ -111,7 +111,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const BackendOption
     }
 
     Input& in = engine.input();
-    in.setScreenSize(b->window_->pixelWidth(), b->window_->pixelHeight());
+    // Before the handler is in place: only records what the window is.
+    in.setResolution(b->window_->pixelWidth(), b->window_->pixelHeight(), b->window_->fullscreen());
     SdlBackend* self = b.get();
     in.setResolutionHandler([self](int w, int h, bool full) { self->applyResolution(w, h, full); });
     in.setClipboardHandler([](const std::string& s) { SDL_SetClipboardText(s.c_str()); },
