@@ -120,7 +120,7 @@ void ScriptedClient::plan() {
     }
     for (auto& [cell, uuid] : ownCells) {
         auto h = health.find(uuid);
-        if (left >= 1 && h != health.end() && h->second < testcards::healthOf(classOf[uuid])) {
+        if (left >= 1 && h != health.end() && h->second < healthOf(classOf[uuid])) {
             out.push_back("Minor|type:Heal,uuid:" + uuid);
             --left;
             break;
@@ -129,7 +129,7 @@ void ScriptedClient::plan() {
     std::set<std::pair<int, int>> taken;
     for (auto& [cell, uuid] : ownCells) taken.insert(cell);
     for (const auto& uuid : shop) {
-        int level = testcards::levelOf(classOf[uuid]);
+        int level = levelOf(classOf[uuid]);
         if (level > left) continue;
         auto free = std::find_if(enabled.begin(), enabled.end(), [&](auto& c) { return !taken.count(c); });
         if (free == enabled.end()) break;
@@ -215,8 +215,8 @@ server::MatchServices MatchHarness::services() const {
     server::MatchServices s;
     s.clock = clock;
     s.tasks = tasks;
-    s.cards = testcards::registry();
-    s.rows = testcards::rows();
+    s.cards = options.cards ? options.cards : testcards::registry();
+    s.rows = options.rows ? options.rows : testcards::rows();
     s.terrain = testcards::terrain();
     s.seed = options.seed;
     s.logTraffic = options.logTraffic;
