@@ -68,6 +68,8 @@ void ScriptedClient::onServerText(const std::string& text) {
             ++roundEnds;
             if (m.has("finalEnd"))
                 finalSeen = true;
+            else if (surrenderAfterRounds && roundEnds >= surrenderAfterRounds)
+                queue("Controller|type:surrender");
             else if (autoPlay)
                 queue("");
         }
@@ -149,7 +151,10 @@ bool ScriptedClient::deliverOne() {
     if (outbox_.empty()) return false;
     std::string text = outbox_.front();
     outbox_.pop_front();
-    player->onBytes(text + "$");
+    if (sink)
+        sink(text + "$");
+    else
+        player->onBytes(text + "$");
     return true;
 }
 

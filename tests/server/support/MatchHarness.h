@@ -73,6 +73,10 @@ public:
     // What the client reads from its card data for a class: level (price) and full health.
     std::function<int(const std::string&)> levelOf = testcards::levelOf;
     std::function<int(const std::string&)> healthOf = testcards::healthOf;
+    // Where requests go (default: straight into the player, as its receive loop would hand them).
+    std::function<void(const std::string&)> sink;
+    // After this many round results the client surrenders (0: never).
+    int surrenderAfterRounds = 0;
     bool sendsStartFight = false;  // against the computer side, the ready button
     bool autoPlay = true;
     bool answersLoading = true;
