@@ -2,6 +2,8 @@
 
 namespace server {
 
-std::shared_ptr<Buff> makePassPowerBonus(GameController&) { return nullptr; }
+std::shared_ptr<Buff> makePassPowerBonus(GameController&) {
+    return nullptr;
+}
 
 }  // namespace server

@@ -10,7 +10,8 @@ using server::Minor;
 TEST(BoardGeometry, CellsUnlockRoundByRound) {
     const std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 3},
                                                        {2, 3}, {3, 1}, {3, 2}, {3, 3}};
-    for (int r = 1; r <= 9; ++r) EXPECT_EQ(GamingBoard::cellOfRound(r), expected[static_cast<size_t>(r - 1)]) << r;
+    for (int r = 1; r <= 9; ++r)
+        EXPECT_EQ(GamingBoard::cellOfRound(r), expected[static_cast<size_t>(r - 1)]) << r;
     EXPECT_EQ(GamingBoard::cellOfRound(10), std::make_pair(0, 0));
 }
 
@@ -84,12 +85,12 @@ TEST_F(Board, AttachRequestsActOnlyOnTheSendersOwnOfferedCardAndEnabledCell) {
     Minor* foes = g->minorPool->getMinorsInShop(false).front();
     const std::string id = offer->getUniqueId();
     clearGot();
-    send(true, "Attach|x:1,y:2,uuid:" + id);                      // locked cell
-    send(true, "Attach|x:1,y:1,uuid:" + foes->getUniqueId());     // the other side's card
-    send(false, "Attach|x:1,y:1,uuid:" + id);                     // the other side's request
-    send(true, "Attach|x:1,y:1,uuid:999999");                     // no such card
+    send(true, "Attach|x:1,y:2,uuid:" + id);                   // locked cell
+    send(true, "Attach|x:1,y:1,uuid:" + foes->getUniqueId());  // the other side's card
+    send(false, "Attach|x:1,y:1,uuid:" + id);                  // the other side's request
+    send(true, "Attach|x:1,y:1,uuid:999999");                  // no such card
     if (notOffered) send(true, "Attach|x:1,y:1,uuid:" + notOffered->getUniqueId());  // not an offer
-    send(true, "Attach|x:1,y:1,uuid:" + id + ",isP1:False");      // a written side counts for nothing
+    send(true, "Attach|x:1,y:1,uuid:" + id + ",isP1:False");  // a written side counts for nothing
     EXPECT_EQ(count("Attach"), 1);
     EXPECT_EQ(g->board->getMinor(true, 1, 1), offer);
 }
@@ -106,7 +107,7 @@ TEST_F(Board, MalformedNumbersAreLoggedAndTheMatchGoesOn) {
 }
 
 class Shop : public LoadedMatch {
-protected:
+  protected:
     harness::Options options() override {
         auto o = LoadedMatch::options();
         o.deck1 = harness::repeat({"T_Fighter", "T_Striker"}, 3);              // six cards
@@ -233,7 +234,7 @@ TEST_F(Economy, CostHealthReportsTheLossAndMayGoBelowZero) {
     clearGot();
     EXPECT_EQ(g->dataManager->CostHealth(true, 5), -2);
     EXPECT_EQ(got(true), (std::vector<std::string>{"GameData|type:playerdamage,value:5,isP1:True$",
-                                                  "GameData|type:playerhealth,value:-2,isP1:True$"}));
+                                                   "GameData|type:playerhealth,value:-2,isP1:True$"}));
     EXPECT_EQ(got(false)[0], "GameData|type:playerdamage,value:5,isP1:False$");
 }
 

@@ -57,8 +57,8 @@ TEST_F(Receiving, BytesAreFramedIntoMessagesWhateverTheReadsLookLike) {
     player->onBytes("ck$  MinorPool|type:lock$\nnonsense$Controller type:lock$Controller|type:lock$");
     // Three good requests, one piece without ":" dropped, one malformed piece logged and skipped.
     EXPECT_EQ(got(true), (std::vector<std::string>{"MinorPool|type:lock,value:True,isP1:True$",
-                                                  "MinorPool|type:lock,value:False,isP1:True$",
-                                                  "MinorPool|type:lock,value:True,isP1:True$"}));
+                                                   "MinorPool|type:lock,value:False,isP1:True$",
+                                                   "MinorPool|type:lock,value:True,isP1:True$"}));
     (void)id;
 }
 
