@@ -112,6 +112,8 @@ void ActionController::emptySideCheck() {
 
 void ActionController::start() {
     GameController* game = m_controller;
+    // Declared first, so the match outlives the guard below.
+    auto keep = game->shared_from_this();
     {
         std::unique_lock<std::mutex> lk(runMutex_);
         // A rule inside a running fight cannot start another one.
@@ -132,7 +134,6 @@ void ActionController::start() {
             self->runCv_.notify_all();
         }
     } guard{this};
-    auto keep = game->shared_from_this();
     try {
         {
             auto lk = game->lock();

@@ -267,3 +267,63 @@ TEST_F(Economy, SellHealAndSafeActOnlyOnTheSendersBoardCards) {
 }
 
 }  // namespace
+
+namespace {
+
+class Terrain : public LoadedMatch {
+  protected:
+    std::vector<std::string> log;
+};
+
+TEST_F(Terrain, TerrainBuffsFollowTheCardFromCellToCell) {
+    auto* cell = g->board->getGrid(1, 1, true);
+    cell->setEnvironment(std::make_unique<testcards::SE_TestBuffed>(log, "old"));
+    Minor* m = place(true, "T_Fighter", 1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"old on " + m->getUniqueId()}));
+    EXPECT_TRUE(m->containsBuff("TestBuff"));
+    EXPECT_TRUE(static_cast<testcards::TestBuff*>(m->getBuff("TestBuff"))->kept);
+    // A turn counts down each buff of the card.
+    place(false, "T_Brute", 1, 1);
+    m->action();
+    EXPECT_EQ(log.back(), "old turn");
+    // Replacing the terrain of an occupied cell: old buffs off, the new terrain announced, new buffs on.
+    log.clear();
+    clearGot();
+    cell->setEnvironment(std::make_unique<testcards::SE_TestBuffed>(log, "new"));
+    EXPECT_EQ(log, (std::vector<std::string>{"old off", "new on " + m->getUniqueId()}));
+    EXPECT_EQ(got(true),
+              (std::vector<std::string>{"env|type:createenvironment,SE:TestBuffed,x:1,y:1,isP1:True$"}));
+    EXPECT_EQ(got(false),
+              (std::vector<std::string>{"env|type:createenvironment,SE:TestBuffed,x:1,y:1,isP1:False$"}));
+    // Moving to a plain cell leaves the terrain's buff behind.
+    log.clear();
+    g->board->getGrid(1, 2, true)->enable();
+    ASSERT_TRUE(g->board->getGrid(1, 2, true)->setMinor(m));
+    EXPECT_EQ(log, (std::vector<std::string>{"new off"}));
+    EXPECT_FALSE(m->containsBuff("TestBuff"));
+}
+
+TEST_F(Terrain, ADestroyedCardGivesItsBuffsBack) {
+    auto* cell = g->board->getGrid(1, 1, true);
+    cell->setEnvironment(std::make_unique<testcards::SE_TestBuffed>(log, "t"));
+    Minor* m = place(true, "T_Fighter", 1, 1);
+    m->destroy();
+    EXPECT_FALSE(m->containsBuff("TestBuff"));
+    EXPECT_EQ(cell->getMinor(), nullptr);
+    EXPECT_EQ(cell->getBuffList().front()->getOwner(), nullptr);
+}
+
+TEST_F(Terrain, TheBoardLaysOneTerrainGroupFromTheCatalogueOnBothSides) {
+    harness::Options o = options();
+    harness::MatchHarness other(o);
+    struct DefaultTerrainPack : server::DefaultPack {};
+    auto game = server::GameController::create(std::make_shared<DefaultTerrainPack>(), other.services());
+    game->pack()->EnvironmentLoading();
+    for (auto* grid : game->board->getAllGirds())
+        EXPECT_EQ(grid->getEnvironment()->className(), "SE_TestPlain");
+    EXPECT_EQ(game->board->getAllGirds().size(), 18u);
+    EXPECT_THROW(game->board->createGrid(1, 1, 7), std::runtime_error);
+    game->DestroyGame();
+}
+
+}  // namespace

@@ -25,6 +25,21 @@ void T_Cycler::C_useSkill() {
     Heal(1);
 }
 
+void TestBuff::setOwner(server::Minor* owner) {
+    disableBuff();
+    if (!owner) return;
+    owner_ = owner;
+    owner->addBuff(std::shared_ptr<server::Buff>(shared_from_this(), this));
+    log_.push_back(tag_ + " on " + owner->getUniqueId());
+}
+
+void TestBuff::disableBuff() {
+    if (!owner_) return;
+    owner_->removeBuff(this);
+    owner_ = nullptr;
+    log_.push_back(tag_ + " off");
+}
+
 void T_Faulty::C_useSkill() {
     throw std::runtime_error("faulty skill");
 }

@@ -94,3 +94,44 @@ class TestPack : public server::GamePacks {
 };
 
 }  // namespace testcards
+
+namespace testcards {
+
+// A buff that only records what is done to it.
+class TestBuff : public server::Buff, public std::enable_shared_from_this<TestBuff> {
+  public:
+    explicit TestBuff(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+    std::string name() const override { return "TestBuff"; }
+    void setOwner(server::Minor* owner) override;
+    server::Minor* getOwner() const override { return owner_; }
+    void disableBuff() override;
+    void actionFinish() override { log_.push_back(tag_ + " turn"); }
+    void destroy() override { disableBuff(); }
+    void setKeepWhenFinishFight(bool keep) override { kept = keep; }
+    server::BuffTag getTag() const override { return server::BuffTag::Locked; }
+    bool kept = false;
+
+  private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+    server::Minor* owner_ = nullptr;
+};
+
+// A terrain giving one TestBuff, named by its tag.
+class SE_TestBuffed : public server::SmallEnvironment {
+  public:
+    SE_TestBuffed(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {
+        m_name = "TestBuffed";
+    }
+    int A_cardID() const override { return 2; }
+    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override {
+        list.push_back(std::make_shared<TestBuff>(log_, tag_));
+    }
+    std::string className() const override { return "SE_TestBuffed"; }
+
+  private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+}  // namespace testcards
