@@ -38,9 +38,10 @@ void Minor::loadNumbers(const CardRows& rows) {
 }
 
 void Minor::Init(GameController* con) {
+    // The id first: when none is left the card is not registered anywhere.
+    uniqueId = std::to_string(con->acquireCardId());
     controller = con;
     con->registerMessageListener(this);
-    uniqueId = std::to_string(con->acquireCardId());
 }
 
 void Minor::setOnGrid(ServerGrid* cell) {

@@ -218,6 +218,13 @@ TEST_F(Loading, StepsAdvanceOnlyWhenServerAndBothSidesAreReady) {
     h->run();
     EXPECT_EQ(h->game->loader->getStep(), Step::SendData);
     EXPECT_TRUE(h->game->minorPool->getAllMinors().empty());
+    // No shop to lock and no fight to start while loading.
+    h->c1->received.clear();
+    step(true, "Controller|type:lock");
+    step(true, "MinorPool|type:lock");
+    step(true, "Controller|type:surrender");
+    EXPECT_TRUE(h->c1->received.empty());
+    EXPECT_FALSE(h->game->minorPool->isLocked(true));
 }
 
 TEST_F(Loading, DecksAreTakenOncePerSideWithinTheLimitsAndOnlyKnownCards) {

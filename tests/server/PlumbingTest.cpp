@@ -79,3 +79,20 @@ TEST_F(Receiving, CardIdsOfLiveMatchesNeverCollideAndComeBackWhenAMatchGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+class IdsRunOut : public LoadedMatch {};
+
+TEST_F(IdsRunOut, ACardThatGetsNoIdIsNotCreatedAndTheMatchGoesOn) {
+    engine::Random r(1);
+    std::vector<int> held;
+    while (server::IdPool::cards().freeCount() > 0) held.push_back(server::IdPool::cards().acquire(r));
+    const size_t listeners = g->getListenerList().size();
+    EXPECT_THROW(g->minorPool->summonSpecificCard("T_Brute", true), server::IdRangeExhausted);
+    EXPECT_EQ(g->getListenerList().size(), listeners);
+    for (int id : held) server::IdPool::cards().release(id);
+    EXPECT_NE(g->minorPool->summonSpecificCard("T_Brute", true), nullptr);
+}
+
+}  // namespace
