@@ -6,8 +6,12 @@
 //   1. finish a pending scene load (destroy the old scene's objects, build the new one);
 //   2. start the behaviours that woke since the last frame;
 //   3. run the fixed steps owed to the elapsed engine time (0.02 s each);
-//   4. run the frame hooks (input, event system), then every behaviour's update;
-//   5. destroy what was destroyed during the frame; deliver log lines from other threads.
+//   4. run the frame hooks (the event system), then every behaviour's update;
+//   5. every behaviour's lateUpdate (layout groups rebuild there), the late hooks; forget this frame's input;
+//   6. destroy what was destroyed during the frame; deliver log lines from other threads.
+//
+// The engine owns the input state, the pointer event processing, the 2D trigger world and the audio
+// output; templates and pictures come from the process-wide resource store (Resources.h).
 
 #include <functional>
 #include <map>
@@ -20,6 +24,11 @@
 #include "engine/Node.h"
 
 namespace engine {
+
+class Input;
+class EventSystemCore;
+class Physics2D;
+class AudioOutput;
 
 class Engine {
 public:
@@ -72,6 +81,9 @@ public:
     // Called in step 4 before the behaviours' updates (input and the event system register here).
     int addFrameHook(std::function<void()> hook);
     void removeFrameHook(int token);
+    // Called after every behaviour's lateUpdate.
+    int addLateHook(std::function<void()> hook);
+    void removeLateHook(int token);
     // Called after each fixed step's behaviours (trigger overlap registers here).
     int addFixedHook(std::function<void()> hook);
     void removeFixedHook(int token);
@@ -88,6 +100,14 @@ public:
     std::shared_ptr<Clock> clockPtr() const { return clock_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Services.
+    Input& input() const { return *input_; }
+    EventSystemCore& events() const { return *events_; }
+    Physics2D& physics() const { return *physics_; }
+    // Where audio sources play (a recording null output until the drawn backend installs its own).
+    AudioOutput& audio() const { return *audio_; }
+    void setAudioOutput(std::unique_ptr<AudioOutput> out);
 
     // Playing and quitting.
     bool isPlaying() const { return playing_; }
@@ -109,11 +129,13 @@ private:
     void nodeJoined(Node* node);  // a subtree came under a root
     void wake(Node* node);
     void registerBehaviour(Behaviour* b);
+    void forgetBehaviour(Behaviour* b);
     void runFixedStep();
     void finishDestroy();
     void destroyTree(Node* node);
     void runList(const std::vector<std::pair<int, std::function<void()>>>& hooks);
     std::vector<Behaviour*> liveBehaviours();
+    void eachRunning(const char* where, void (Behaviour::*callback)());
 
     std::shared_ptr<Clock> clock_;
     std::thread::id mainThread_;
@@ -121,6 +143,8 @@ private:
     std::vector<Node*> persistent_;
     std::vector<Behaviour*> behaviours_;  // in the order they woke
     std::vector<Behaviour*> toStart_;
+    std::vector<Behaviour*> starting_;  // being started this frame
+    int passDepth_ = 0;
     std::vector<NodeRef> toDestroy_;
     std::vector<std::shared_ptr<Node>> graveyard_;  // freed at the end of the frame
     std::map<std::string, SceneBuilder> scenes_;
@@ -128,7 +152,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
-    std::vector<std::pair<int, std::function<void()>>> frameHooks_, fixedHooks_;
+    std::vector<std::pair<int, std::function<void()>>> frameHooks_, fixedHooks_, lateHooks_;
     int nextHook_ = 1;
 
     Clock::Duration lastClock_{0};
@@ -140,6 +164,10 @@ private:
     bool quitRequested_ = false;
     bool exited_ = false;
     Engine* previous_ = nullptr;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<EventSystemCore> events_;
+    std::unique_ptr<Physics2D> physics_;
 };
 
 }  // namespace engine

@@ -6,10 +6,40 @@
 
 namespace engine {
 
+Behaviour::~Behaviour() {
+    // A node freed while its engine still lists it (one that left the tree without being destroyed).
+    if (owner_) owner_->forgetBehaviour(this);
+}
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!on && awoken_) Engine::guard("onDisable", [this] { onDisable(); });
+}
+
+void Behaviour::addMethod(std::string name, std::function<void()> f) {
+    for (auto& m : methods_)
+        if (m.first == name) {
+            m.second = std::move(f);
+            return;
+        }
+    methods_.emplace_back(std::move(name), std::move(f));
+}
+
+bool Behaviour::hasMethod(std::string_view name) const {
+    for (auto& m : methods_)
+        if (m.first == name) return true;
+    return false;
+}
+
+bool Behaviour::callMethod(std::string_view name) {
+    for (auto& m : methods_)
+        if (m.first == name) {
+            auto f = m.second;  // the method may replace itself
+            Engine::guard("method", f);
+            return true;
+        }
+    return false;
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -111,6 +141,96 @@ Node* Node::findDeep(std::string_view name) const {
     return nullptr;
 }
 
+Vec2 Node::size() const {
+    const Vec2 ps = parent_ ? parent_->size() : Vec2{};
+    return sizeDelta_ + (anchorMax_ - anchorMin_).mul(ps);
+}
+
+void Node::setSize(Vec2 s) {
+    const Vec2 ps = parent_ ? parent_->size() : Vec2{};
+    sizeDelta_ = s - (anchorMax_ - anchorMin_).mul(ps);
+}
+
+Rect Node::localRect() const {
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+namespace {
+// Where the pivot sits, in the parent's space, when the anchored position is zero.
+Vec2 anchorReference(const Node& n) {
+    const Node* p = n.parent();
+    if (!p) return {};
+    const Vec2 ps = p->size();
+    const Vec2 pmin = p->pivot().mul(ps) * -1.0;
+    const Vec2 amin = n.anchorMin(), amax = n.anchorMax();
+    return pmin + amin.mul(ps) + (amax - amin).mul(ps).mul(n.pivot());
+}
+}  // namespace
+
+Vec3 Node::localPosition() const { return Vec3(anchorReference(*this) + anchoredPos_, z_); }
+
+void Node::setLocalPosition(Vec3 p) {
+    anchoredPos_ = p.xy() - anchorReference(*this);
+    z_ = p.z;
+}
+
+Vec3 Node::worldScale() const {
+    Vec3 s = scale_;
+    for (const Node* n = parent_; n; n = n->parent_) s = s.mul(n->scale_);
+    return s;
+}
+
+Vec3 Node::worldPosition() const {
+    if (!parent_) return localPosition();
+    return parent_->worldPosition() + parent_->worldScale().mul(localPosition());
+}
+
+void Node::setWorldPosition(Vec3 p) {
+    if (!parent_) {
+        setLocalPosition(p);
+        return;
+    }
+    const Vec3 pw = parent_->worldPosition(), ps = parent_->worldScale();
+    auto div = [](double a, double b) { return b == 0 ? 0.0 : a / b; };
+    setLocalPosition({div(p.x - pw.x, ps.x), div(p.y - pw.y, ps.y), div(p.z - pw.z, ps.z)});
+}
+
+Rect Node::worldRect() const {
+    const Vec3 w = worldPosition(), s = worldScale();
+    const Rect r = localRect();
+    Rect out{w.x + r.x * s.x, w.y + r.y * s.y, r.w * s.x, r.h * s.y};
+    if (out.w < 0) out = {out.x + out.w, out.y, -out.w, out.h};
+    if (out.h < 0) out = {out.x, out.y + out.h, out.w, -out.h};
+    return out;
+}
+
+Vec2 Node::worldToLocal(Vec2 p) const {
+    const Vec3 w = worldPosition(), s = worldScale();
+    return {s.x == 0 ? 0 : (p.x - w.x) / s.x, s.y == 0 ? 0 : (p.y - w.y) / s.y};
+}
+
+Vec2 Node::localToWorld(Vec2 p) const {
+    const Vec3 w = worldPosition(), s = worldScale();
+    return {w.x + p.x * s.x, w.y + p.y * s.y};
+}
+
+bool Node::visibleInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_ || n->scale_.x == 0 || n->scale_.y == 0) return false;
+    return true;
+}
+
+int Node::sendMessage(std::string_view method) {
+    int n = 0;
+    std::vector<Behaviour*> bs;
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    for (Behaviour* b : bs)
+        if (b->hasMethod(method) && b->callMethod(method)) ++n;
+    return n;
+}
+
 Node* Node::root() {
     Node* n = this;
     while (n->parent_) n = n->parent_;
@@ -157,12 +277,7 @@ void Node::removeComponent(Component* c) {
     if (it == components_.end()) return;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->awoken_) Engine::guard("onDestroy", [b] { b->onDestroy(); });
-        if (engine_) {
-            auto& v = engine_->behaviours_;
-            std::replace(v.begin(), v.end(), b, static_cast<Behaviour*>(nullptr));
-            auto& s = engine_->toStart_;
-            s.erase(std::remove(s.begin(), s.end(), b), s.end());
-        }
+        if (b->owner_) b->owner_->forgetBehaviour(b);
     }
     components_.erase(it);
 }

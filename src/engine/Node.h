@@ -2,21 +2,31 @@
 // Named nodes in an ordered tree, each carrying components. A node joins the running engine when it
 // is put under one of the engine's roots; its behaviours wake then (see Engine).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace engine {
 
 class Engine;
 class Node;
+class FieldVisitor;
+class BoxCollider2D;
 
 // Anything a node carries. Behaviours (with callbacks) derive from Behaviour.
 class Component {
 public:
     virtual ~Component() = default;
     Node* node() const { return node_; }
+    // The serialized state: what templates set and what a clone copies (see Fields.h).
+    virtual void fields(FieldVisitor& v) {}
+    // The name the component registry knows this class by ("" when it is not registered).
+    std::string typeName() const;
 
 private:
     friend class Node;
@@ -25,13 +35,25 @@ private:
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
     virtual void awake() {}
     virtual void start() {}
     virtual void update() {}
+    // After every behaviour's update (layout rebuilds).
+    virtual void lateUpdate() {}
     virtual void fixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
+    // 2D trigger overlap, evaluated on the fixed step (see Physics2D.h).
+    virtual void onTriggerEnter2D(BoxCollider2D* other) {}
+    virtual void onTriggerExit2D(BoxCollider2D* other) {}
+
+    // Methods callable by name (animation events, event wiring in templates).
+    void addMethod(std::string name, std::function<void()> f);
+    bool hasMethod(std::string_view name) const;
+    // Answers false when this behaviour has no method of that name.
+    bool callMethod(std::string_view name);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -45,6 +67,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool registered_ = false;
+    Engine* owner_ = nullptr;  // the engine that lists this behaviour
+    std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -71,6 +95,42 @@ public:
     // The first descendant (depth first, in child order) with this name.
     Node* findDeep(std::string_view name) const;
     Node* root();
+
+    // Rect transform. The anchored position places the pivot relative to the anchors' reference point
+    // in the parent's rectangle; the size is the size delta plus the anchors' span of the parent's size.
+    Vec2 anchoredPosition() const { return anchoredPos_; }
+    void setAnchoredPosition(Vec2 p) { anchoredPos_ = p; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
+    Vec2 pivot() const { return pivot_; }
+    void setPivot(Vec2 p) { pivot_ = p; }
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    // The rectangle's size (sets the size delta so that the size becomes s).
+    Vec2 size() const;
+    void setSize(Vec2 s);
+    // The rectangle in the node's own space (the pivot at the origin).
+    Rect localRect() const;
+    // Position relative to the parent's pivot, and scale.
+    Vec3 localPosition() const;
+    void setLocalPosition(Vec3 p);
+    double localZ() const { return z_; }
+    void setLocalZ(double z) { z_ = z; }
+    Vec3 localScale() const { return scale_; }
+    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalScale(double s) { scale_ = {s, s, s}; }
+    // World space is the root canvas's space (1920 by 1080 reference units, origin at the centre, y up).
+    Vec3 worldPosition() const;
+    void setWorldPosition(Vec3 p);
+    Vec3 worldScale() const;
+    // The rectangle in world space.
+    Rect worldRect() const;
+    // World point to the node's local space and back.
+    Vec2 worldToLocal(Vec2 p) const;
+    Vec2 localToWorld(Vec2 p) const;
+    // Active in the hierarchy and at a non-zero scale here and above (drawn and hit-tested).
+    bool visibleInHierarchy() const;
 
     // Active state.
     bool activeSelf() const { return active_; }
@@ -107,6 +167,8 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Calls the named method on every behaviour of this node that has it; answers how many ran.
+    int sendMessage(std::string_view method);
     // Removes and frees one component of this node (its onDestroy runs first when it is a behaviour).
     void removeComponent(Component* c);
 
@@ -126,6 +188,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
+    Vec2 anchoredPos_{0, 0}, sizeDelta_{0, 0}, pivot_{0.5, 0.5}, anchorMin_{0.5, 0.5}, anchorMax_{0.5, 0.5};
+    double z_ = 0;
+    Vec3 scale_{1, 1, 1};
     Engine* engine_ = nullptr;
 };
 
@@ -134,6 +199,7 @@ class NodeRef {
 public:
     NodeRef() = default;
     NodeRef(Node* n) : ptr_(n ? n->handle() : std::weak_ptr<Node>{}) {}
+    bool operator==(const NodeRef& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_); }
     Node* get() const {
         auto p = ptr_.lock();
         return (p && !p->destroyed()) ? p.get() : nullptr;
@@ -144,6 +210,27 @@ public:
 
 private:
     std::weak_ptr<Node> ptr_;
+};
+
+// A liveness handle on a component: answers none once its node is gone or the component was removed.
+template <class T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(T* c) : node_(c ? c->node() : nullptr), ptr_(c) {}
+    T* get() const {
+        Node* n = node_.get();
+        if (!n || !ptr_) return nullptr;
+        for (auto& c : n->components())
+            if (c.get() == static_cast<const Component*>(ptr_)) return ptr_;
+        return nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return get(); }
+
+private:
+    NodeRef node_;
+    T* ptr_ = nullptr;
 };
 
 }  // namespace engine
