@@ -17,6 +17,8 @@ class Engine;
 class Node;
 class FieldVisitor;
 class BoxCollider2D;
+class Canvas;
+class Graphic;
 
 // Anything a node carries. Behaviours (with callbacks) derive from Behaviour.
 class Component {
@@ -27,6 +29,9 @@ public:
     virtual void fields(FieldVisitor& v) {}
     // The name the component registry knows this class by ("" when it is not registered).
     std::string typeName() const;
+    // Cheap kind tests for the per-frame passes.
+    virtual Canvas* asCanvas() { return nullptr; }
+    virtual Graphic* asGraphic() { return nullptr; }
 
 private:
     friend class Node;
@@ -68,6 +73,7 @@ private:
     bool started_ = false;
     bool registered_ = false;
     Engine* owner_ = nullptr;  // the engine that lists this behaviour
+    size_t slot_ = 0;          // its place in that engine's list
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 

@@ -30,6 +30,7 @@ public:
     bool overrideSorting = false;
 
     void fields(FieldVisitor& v) override;
+    Canvas* asCanvas() override { return this; }
     // No canvas above this one.
     bool isRootCanvas() const;
     // This canvas orders its own subtree (root canvas or override sorting).
@@ -52,6 +53,7 @@ public:
     bool raycastTarget = true;
 
     void fields(FieldVisitor& v) override;
+    Graphic* asGraphic() override { return this; }
     double alpha() const { return color.a; }
     void setAlpha(double a) { color.a = a; }
 };

@@ -48,9 +48,21 @@ TEST_F(Ui, DrawOrderFollowsLayersOrdersAndSiblings) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "cards", "under", "top"}));
     EXPECT_EQ(raycast(eng, {0, 0}), top);
     EXPECT_EQ(raycast(eng, {100, 100}), nullptr);
-    // the root canvas's own layer is Default, below MinorChess
     (void)a;
     (void)b;
+}
+
+TEST_F(Ui, DrawListRectanglesAreTheNodesWorldRectangles) {
+    Node* canvas = rootCanvas();
+    Node* w = instantiate("UIPrefab/TestWindow", canvas);
+    w->setLocalScale({0.5, 2, 1});
+    w->setAnchoredPosition({30, -40});
+    Node* card = instantiate("UIComponent/TestCard", w->find("Scroll View/Viewport/Content"));
+    card->setLocalScale(1.5);
+    rebuildLayoutImmediate(w);
+    auto list = collectDrawList(eng);
+    ASSERT_GT(list.size(), 10u);
+    for (auto& d : list) EXPECT_EQ(d.rect, d.node->worldRect()) << d.node->name();
 }
 
 TEST_F(Ui, AWindowBlocksWhatLiesUnderIt) {
