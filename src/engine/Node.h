@@ -165,6 +165,20 @@ public:
             if (auto* t = ch->getComponentInChildren<T>()) return t;
         return nullptr;
     }
+    // This node's first T, else its parent's, and so on up.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (auto* t = n->getComponent<T>()) return t;
+        return nullptr;
+    }
+    // Every T on this node and below, depth first in child order.
+    template <class T>
+    std::vector<T*> getComponentsInChildren() const {
+        std::vector<T*> out;
+        collectInChildren(out);
+        return out;
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -186,6 +200,13 @@ public:
 private:
     friend class Engine;
     explicit Node(std::string name) : name_(std::move(name)) {}
+    template <class T>
+    void collectInChildren(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_)
+            if (!ch->destroyed_) ch->collectInChildren(out);
+    }
     void setEngineRecursive(Engine* e);
 
     std::string name_;
