@@ -3,25 +3,54 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/Loom.h"
 #include "engine/EngineLog.h"
 
+namespace {
+// Set while this thread is inside the sink's receiver.
+thread_local bool t_inReceiver = false;
+
+// On the main thread (or on the caller's, without a dispatcher).
+void handToMainThread(std::function<void()> action) {
+    if (Loom::hasDispatcher())
+        Loom::QueueOnMainThreadIfAsync(std::move(action));
+    else
+        action();
+}
+}  // namespace
+
 LogSink& LogSink::instance() {
-    static LogSink* s = new LogSink;
+    static LogSink* s = new LogSink;  // never freed: threads may log during exit
     return *s;
 }
 
 void LogSink::push(LogLine line) {
     std::function<void(const LogLine&)> r;
+    std::deque<LogLine> batch;
     {
         std::lock_guard<std::mutex> lk(m_);
-        if (!receiver_) {
+        if (!receiver_ || t_inReceiver) {
             lines_.push_back(std::move(line));
             if (lines_.size() > kMaxBuffered) lines_.pop_front();
             return;
         }
         r = receiver_;
+        batch.swap(lines_);  // what waited comes first
     }
-    r(line);
+    batch.push_back(std::move(line));
+    struct Mark {
+        Mark() { t_inReceiver = true; }
+        ~Mark() { t_inReceiver = false; }
+    } mark;
+    for (auto& l : batch) r(l);
+    // Lines the receiver logged while it ran, handed over once; what they log in turn waits for
+    // the next push, so a receiver that always logs cannot loop.
+    std::deque<LogLine> nested;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        nested.swap(lines_);
+    }
+    for (auto& l : nested) r(l);
 }
 
 std::vector<LogLine> LogSink::drain() {
@@ -38,7 +67,7 @@ void LogSink::setReceiver(std::function<void(const LogLine&)> f) {
         receiver_ = f;
         if (f) old.swap(lines_);
     }
-    for (auto& l : old) f(l);
+    for (auto& l : old) push(std::move(l));
 }
 
 size_t LogSink::size() const {
@@ -55,16 +84,21 @@ std::string Log::TimeNow() {
     return buf;
 }
 
-void Log::Message(const std::string& str) { LogSink::instance().push({"[" + TimeNow() + "] " + str, false}); }
+void Log::Message(const std::string& str) {
+    handToMainThread([str] { LogSink::instance().push({"[" + TimeNow() + "] " + str, false}); });
+}
 
 void Log::Assertion(const std::string& str) {
-    LogSink::instance().push({"[WARN " + TimeNow() + "] " + str, true});
-    std::fprintf(stderr, "[WARN] %s\n", str.c_str());
+    std::fprintf(stderr, "[WARN] %s\n", str.c_str());  // at once: the console keeps warnings hidden
+    handToMainThread([str] { LogSink::instance().push({"[WARN " + TimeNow() + "] " + str, true}); });
 }
 
 void Log::Error(const std::string& str) {
-    LogSink::instance().push({"[ERROR " + TimeNow() + "] " + str, true});
-    engine::EngineLog::error(str);  // also echoes to standard error
+    std::string stack = engine::stackTrace(2);  // where the error was raised, not where it is delivered
+    handToMainThread([str, stack = std::move(stack)] {
+        LogSink::instance().push({"[ERROR " + TimeNow() + "] " + str, true});
+        engine::EngineLog::write(engine::LogType::Error, str, stack);  // also copies it to standard error
+    });
 }
 
 void Log::DebugMessage(const std::string& str) { LogSink::instance().push({"[" + TimeNow() + "] " + str, true}); }

@@ -1,6 +1,16 @@
 #pragma once
-// The game's log. Lines go to the developer console's sink; warnings and errors also to standard
-// error, and errors to the engine's log (so the error window sees them).
+// The game's log. Any thread may call it; each line is handed to the main thread (through Loom) and
+// pushed, with the time of day of that moment, to the developer console's sink. Warnings also go to
+// standard error at once; errors go to the engine's error log (which copies them to standard error),
+// so the error window sees them.
+//
+//   Message(x)       "[" time "] " x          shown
+//   Assertion(x)     "[WARN " time "] " x     hidden
+//   Error(x)         "[ERROR " time "] " x    hidden, then x to the engine's error log
+//   DebugMessage(x)  "[" time "] " x          hidden, pushed at once on the calling (main) thread
+//
+// Without a live dispatcher (a program or test with no engine) lines are pushed on the calling
+// thread, so nothing waits for a frame that never comes.
 
 #include <cstddef>
 #include <deque>
@@ -18,6 +28,9 @@ struct LogLine {
 class LogSink {
 public:
     static LogSink& instance();
+    // Hands the line to the receiver, or buffers it while there is none. A line pushed while the
+    // receiver is running on the same thread (the console logging while it takes a line) is not
+    // handed over re-entrantly: it is buffered and handed over once the receiver has returned.
     void push(LogLine line);
     // Takes every line pushed so far.
     std::vector<LogLine> drain();

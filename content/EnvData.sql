@@ -1,0 +1,48 @@
+-- Terrain content: the terrains and their groups.
+CREATE TABLE SmallEnv (EnvID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL UNIQUE, Display TEXT, Discription TEXT, InGroup INTEGER);
+CREATE TABLE HugeEnv (ID INTEGER, Name TEXT);
+
+INSERT INTO HugeEnv (ID, Name) VALUES (1, '森林');
+INSERT INTO HugeEnv (ID, Name) VALUES (2, '山地');
+INSERT INTO HugeEnv (ID, Name) VALUES (3, '湖沼');
+INSERT INTO HugeEnv (ID, Name) VALUES (4, '城镇');
+INSERT INTO HugeEnv (ID, Name) VALUES (5, '火焰之地');
+INSERT INTO HugeEnv (ID, Name) VALUES (6, '暗影之地');
+
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (0, 'SoulLand', '灵魂之地', '没有特殊效果。', 6);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (1, 'NormalForest', '森林', '技能冷却+1。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (2, 'AppleForest', '苹果林', '每场战斗结束时为其上的随从治疗1点生命。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (3, 'ShrubForest', '灌木丛', '技能冷却+1。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (4, 'FireTree', '火焰树', '其上的随从+1攻击力。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (5, 'ParasiticVine', '寄生藤', '每场战斗结束时其上的随从永久+1攻击力并受到2点伤害。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (6, 'IcyTree', '冰封之树', '其上的随从被沉默。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (7, 'AshForest', '灰烬森林', '其上的随从死亡时进行一次伤害为3的普通攻击。', 1);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (8, 'NormalMountain', '山地', '没有特殊效果。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (9, 'IcyMountain', '寒冰山', '其上的随从每次释放技能后受到2点伤害。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (10, 'StoneMountain', '乱石山', '其上的随从每次释放技能后对攻击目标造成1点伤害。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (11, 'LightMountain', '光明山脉', '其上的清耀城随从免疫每场战斗中受到的第一次伤害。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (12, 'PineMountain', '松林山', '其上的随从普通攻击前有一定几率治疗1点生命。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (13, 'CorrosiveValley', '腐蚀山谷', '其上的随从受到随从的伤害翻倍，死亡时己方获得1星币。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (14, 'MountainCamp', '山间营地', '每场战斗结束时己方获得1星币。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (15, 'ShallowLake', '浅湖', '没有特殊效果。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (16, 'MuddyPath', '泥泞小路', '技能冷却+1。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (17, 'MuddyMarsh', '泥沼', '其上的随从受到的普通攻击伤害-1，但不少于1。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (18, 'WetlandHouse', '湿地小屋', '其上的随从释放技能前对攻击目标造成1点伤害。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (19, 'SlimeFarm', '史莱姆农场', '其上的随从被沉默。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (20, 'GreenLake', '碧湖', '其上的随从+1生命值。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (21, 'BerryBrush', '浆果丛', '每场战斗结束时为其上的随从治疗1点生命。', 3);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (22, 'FireLand', '燃烧的土地', '其上的随从被点燃，每次行动后受到1点伤害。', 5);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (23, 'SilentBlock', '寂静街区', '没有特殊效果。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (24, 'LightPark', '光明公园', '每场战斗结束时为其上的随从治疗1点生命。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (25, 'SideWall', '边境城墙', '其上的随从受到大于2的普通攻击时先治疗1点生命。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (26, 'SandCity', '沙城', '没有特殊效果。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (27, 'SwordShop', '铁匠铺', '其上的随从+1攻击力。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (28, 'FirePlat', '火焰祭台', '每场战斗结束时其上的随从永久+1攻击力。', 5);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (29, 'WoodHouse', '木屋', '没有特殊效果。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (30, 'BadShop', '黑心商铺', '每场战斗开始时若其上的随从生命不大于2，己方失去1星币。', 5);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (31, 'ShopShip', '商船', '每场战斗结束时若其上的随从生命大于2，永久+1攻击力。', 5);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (32, 'MountainCity', '山城', '没有特殊效果。', 4);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (33, 'IcyPlat', '冰台', '其上的随从被沉默。', 5);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (34, 'HighStoneTower', '高塔', '其上的随从受到和造成的随从伤害-1，但不少于1。', 5);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (35, 'Shadow', '暗影', '其上的随从受到诅咒，受到的所有伤害+1。', 6);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (36, 'Shelter', '圣光庇护所', '其上的随从每次至多受到1点伤害。', 6);

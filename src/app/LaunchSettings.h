@@ -1,0 +1,20 @@
+#pragma once
+// What the command line of `quorvane` decided, for the parts of the game that start up after it
+// (the data layer reads the data folder from here).
+
+#include <string>
+
+namespace app {
+
+struct LaunchSettings {
+    // The writable data folder; empty: the default ($XDG_DATA_HOME/quorvane).
+    std::string dataDir;
+};
+
+// The process's settings, filled once by main before the engine starts.
+inline LaunchSettings& launchSettings() {
+    static LaunchSettings s;
+    return s;
+}
+
+}  // namespace app

@@ -1,0 +1,304 @@
+#include "data/FileMgr.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include "core/Log.h"
+#include "data/GameDatabase.h"
+#include "engine/EngineLog.h"
+#include "engine/Random.h"
+
+namespace fs = std::filesystem;
+using sqlite::Connection;
+using sqlite::Error;
+using sqlite::OpenMode;
+
+namespace {
+
+struct State {
+    std::mutex m;
+    std::optional<std::string> packageDir;
+    std::optional<std::string> dataDir;
+    std::shared_ptr<Connection> gameData;
+    int lockFd = -1;
+};
+
+State& state() {
+    static auto* s = new State;
+    return *s;
+}
+
+void setGameData(std::shared_ptr<Connection> c) {
+    std::lock_guard<std::mutex> lk(state().m);
+    state().gameData = std::move(c);
+}
+
+std::shared_ptr<Connection> gameData() {
+    std::lock_guard<std::mutex> lk(state().m);
+    if (!state().gameData) throw Error("GameData.db is not open");
+    return state().gameData;
+}
+
+std::string inData(const std::string& name) { return FileMgr::dataFolder() + "/" + name; }
+
+void ensureFolders() {
+    std::error_code ec;
+    fs::create_directories(fs::path(FileMgr::dataFolder()) / "minor", ec);
+    if (ec) throw Error("cannot create the data folder " + FileMgr::dataFolder() + ": " + ec.message());
+}
+
+// Opens the data folder's lock file and tries to take it; -1 when another holder has it.
+int tryLock() {
+    std::string path = inData(FileMgr::kLockFile);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw Error("cannot open the lock file " + path);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Takes the data folder for this client for the rest of the run.
+void acquireRunLock() {
+    {
+        std::lock_guard<std::mutex> lk(state().m);
+        if (state().lockFd >= 0) return;
+    }
+    ensureFolders();
+    int fd = tryLock();
+    if (fd < 0) throw Error(FileMgr::kAlreadyRunning);
+    std::lock_guard<std::mutex> lk(state().m);
+    state().lockFd = fd;
+}
+
+std::optional<std::string> readKey(Connection& c, const std::string& key) {
+    auto s = c.prepare("SELECT value FROM BasicInformation WHERE type = ? ORDER BY rowid LIMIT 1");
+    s.bind(1, key);
+    if (!s.step()) return std::nullopt;
+    return s.getText(0);
+}
+
+std::string requireKey(Connection& c, const std::string& key) {
+    auto v = readKey(c, key);
+    if (!v) throw Error("GameData.db has no \"" + key + "\" row");
+    return *v;
+}
+
+void writeKey(Connection& c, const std::string& key, const std::string& value) {
+    c.prepare("INSERT OR REPLACE INTO BasicInformation (type, value) VALUES (?, ?)").with(key, value).run();
+}
+
+void replaceContent() {
+    FileMgr::copy(FileMgr::kMinorData, true);
+    FileMgr::copy(FileMgr::kEnvData, true);
+    FileMgr::copy(FileMgr::kLevelData, true);
+}
+
+std::optional<int> parseClientID(const std::optional<std::string>& v) {
+    if (!v || v->empty()) return std::nullopt;
+    char* end = nullptr;
+    long n = std::strtol(v->c_str(), &end, 10);
+    if (*end != '\0' || n < 0 || n > 2147483647L) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+// Sets the "reset" or "update" request for the next start.
+void request(const char* key, const char* done) {
+    if (FileMgr::IsFileInUse(FileMgr::kGameData)) {
+        engine::EngineLog::error("请在游戏未启动时运行该脚本！");
+        return;
+    }
+    ensureFolders();
+    Connection c(inData(FileMgr::kGameData), OpenMode::ReadWriteCreate);
+    c.exec("CREATE TABLE IF NOT EXISTS BasicInformation (type TEXT PRIMARY KEY UNIQUE, value TEXT)");
+    writeKey(c, key, "1");
+    engine::EngineLog::info(done);
+}
+
+}  // namespace
+
+void FileMgr::setPackageFolder(std::string dir) {
+    std::lock_guard<std::mutex> lk(state().m);
+    state().packageDir = std::move(dir);
+}
+
+std::string FileMgr::packageFolder() {
+    std::lock_guard<std::mutex> lk(state().m);
+    if (state().packageDir) return *state().packageDir;
+    return std::string(QUORVANE_PACKAGE_DIR) + "/data";
+}
+
+void FileMgr::setDataFolder(std::string dir) {
+    std::lock_guard<std::mutex> lk(state().m);
+    state().dataDir = std::move(dir);
+}
+
+std::string FileMgr::dataFolder() {
+    {
+        std::lock_guard<std::mutex> lk(state().m);
+        if (state().dataDir) return *state().dataDir;
+    }
+    return defaultDataFolder();
+}
+
+std::string FileMgr::defaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/quorvane";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/quorvane";
+}
+
+std::shared_ptr<Connection> FileMgr::m_gameDataConnection() {
+    std::lock_guard<std::mutex> lk(state().m);
+    return state().gameData;
+}
+
+void FileMgr::copy(const std::string& fileName, bool force) {
+    ensureFolders();
+    fs::path target = inData(fileName);
+    std::error_code ec;
+    if (fs::exists(target, ec) && !force) return;
+
+    fs::path source = fs::path(packageFolder()) / fileName;
+    std::ifstream in(source, std::ios::binary);
+    if (!in) throw Error("cannot read the packaged file " + source.string());
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw Error("cannot read the packaged file " + source.string());
+
+    // Written beside the target and renamed over it, so the target is always whole.
+    fs::path tmp = target;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw Error("cannot create " + tmp.string());
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            fs::remove(tmp, ec);
+            throw Error("cannot write " + tmp.string());
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        fs::remove(tmp, ec);
+        throw Error("cannot write " + tmp.string());
+    }
+    // A journal left beside the old file would be played into the new one when it is opened.
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        fs::path p = target;
+        p += side;
+        fs::remove(p, ec);
+        if (ec) throw Error("cannot remove " + p.string() + ": " + ec.message());
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw Error("cannot replace " + target.string());
+    }
+}
+
+bool FileMgr::IsFileInUse(const std::string&) {
+    std::error_code ec;
+    if (!fs::exists(inData(kLockFile), ec)) return false;
+    int fd = tryLock();
+    if (fd < 0) return true;
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return false;
+}
+
+void FileMgr::InitDatabase() {
+    acquireRunLock();
+    std::error_code ec;
+    if (!fs::exists(inData(kGameData), ec)) {
+        ensureFolders();
+        Log::Message("GameData not exist: Reset");
+        ResetDatabase();
+        return;
+    }
+
+    auto c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWriteCreate);
+    if (requireKey(*c, "reset") == "1") {
+        c.reset();
+        ResetDatabase();
+        return;
+    }
+    if (requireKey(*c, "update") == "1") replaceContent();
+
+    std::string oldVersion = requireKey(*c, "version");
+    if (auto id = parseClientID(readKey(*c, "clientID"))) GameDatabase::clientID = *id;
+
+    c.reset();
+    copy(kGameData, true);
+    c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWrite);
+    std::string newVersion = requireKey(*c, "version");
+    if (newVersion.size() < 2) throw Error("the packaged data version \"" + newVersion + "\" is too short");
+    GameDatabase::version = newVersion;
+    engine::EngineLog::info("old version: " + oldVersion + ", new version: " + newVersion);
+
+    if (oldVersion.size() >= 2 && oldVersion[1] == newVersion[1]) {
+        if (oldVersion != newVersion) {
+            Log::Message("Small update: update game data");
+            replaceContent();
+        }
+        setGameData(c);
+        GameDatabase::LoadDatabase(dataFolder());
+        return;
+    }
+    Log::Message("Big update: Reset");
+    c.reset();
+    ResetDatabase();
+}
+
+void FileMgr::ResetDatabase() {
+    GameDatabase::CloseDatabase();
+    setGameData(nullptr);
+    for (const char* f : {kGameData, kPlayerData, kEnvData, kMinorData, kLevelData}) copy(f, true);
+    auto c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWriteCreate);
+    setGameData(c);
+    GameDatabase::LoadDatabase(dataFolder());
+    GameDatabase::version = requireKey(*c, "version");
+}
+
+void FileMgr::loadClientID() {
+    if (GameDatabase::clientID == 0) {
+        auto now = std::chrono::system_clock::now();
+        std::time_t t = std::chrono::system_clock::to_time_t(now);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        engine::Random r(static_cast<uint64_t>(tm.tm_sec * 1000 + ms));
+        GameDatabase::clientID = r.Next(100000, 999999);
+    }
+    auto c = gameData();
+    std::lock_guard<std::recursive_mutex> lk(c->mutex());
+    writeKey(*c, "clientID", std::to_string(GameDatabase::clientID.load()));
+}
+
+void FileMgr::resetGame() { request("reset", "重置成功。"); }
+
+void FileMgr::updateGame() { request("update", "更新成功。"); }
+
+void FileMgr::Shutdown() {
+    GameDatabase::CloseDatabase();
+    std::lock_guard<std::mutex> lk(state().m);
+    state().gameData.reset();
+    if (state().lockFd >= 0) {
+        ::flock(state().lockFd, LOCK_UN);
+        ::close(state().lockFd);
+        state().lockFd = -1;
+    }
+    GameDatabase::clientID = 0;
+    GameDatabase::version.clear();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Cuts a byte stream into message pieces at every "$" byte. Bytes after the last "$" wait for the
+// next read, so a message (or a multi-byte character) split across reads arrives whole.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MessageFramer {
+public:
+    // Appends the bytes and returns every piece completed by them, in order, without the "$".
+    std::vector<std::string> push(std::string_view bytes);
+    const std::string& pending() const { return tail_; }
+    void clear() { tail_.clear(); }
+
+    // The piece a receiver parses: trimmed of surrounding white space; empty when it holds no ":".
+    static std::string usable(const std::string& piece);
+
+private:
+    std::string tail_;
+};

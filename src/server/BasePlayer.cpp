@@ -1,0 +1,39 @@
+#include "server/BasePlayer.h"
+
+#include "server/GameController.h"
+#include "server/Minor.h"
+
+namespace server {
+
+BasePlayer::~BasePlayer() = default;
+
+void BasePlayer::SendMessageToServer(Message m) {
+    m.setIsP1(m_isP1);
+    auto game = m_game.lock();
+    if (!game) return;
+    auto lk = game->lock();
+    if (game->isDestroyed()) return;
+    game->Recieve(m);
+}
+
+void BasePlayer::setMinorUser(std::unique_ptr<Minor> user) {
+    auto game = m_game.lock();
+    if (!game || !user) return;
+    user->Init(game.get());
+    // A replaced hero stays registered as a listener, so it lives as long as the match.
+    if (m_user) game->retain(std::shared_ptr<Minor>(std::move(m_user)));
+    m_user = std::move(user);
+    m_user->InitUserSkill();
+}
+
+void BasePlayer::UseSkill(Minor* target) {
+    if (!m_user) return;
+    if (m_user->TriggerUserSkill(time, target)) ++time;
+}
+
+void BasePlayer::destory() {
+    onDestory();
+    m_game.reset();
+}
+
+}  // namespace server

@@ -1,0 +1,47 @@
+#pragma once
+// One side of a match: a person behind a connection, or the built-in computer opponent.
+
+#include <memory>
+
+#include "net/Message.h"
+#include "server/Minor.h"
+
+namespace server {
+
+class GameController;
+class Minor;
+
+class BasePlayer {
+public:
+    virtual ~BasePlayer();
+
+    virtual void setGameController(const std::shared_ptr<GameController>& game) { m_game = game; }
+    // A message from the server to this player.
+    virtual void RecieveMessageFromServer(const Message& m) = 0;
+    virtual void onActive() = 0;
+    virtual void onDestory() = 0;
+    // True for the computer opponent (the match then starts fights on the player's request).
+    virtual bool isComputer() const { return false; }
+
+    // The only way into the match: stamps the player's side on the message and dispatches it under
+    // the match lock; dropped once the player has left its match.
+    void SendMessageToServer(Message m);
+
+    void setIsP1(bool b) { m_isP1 = b; }
+    bool getIsP1() const { return m_isP1; }
+    // Makes the card this side's hero: joins it to the match and runs its hero set-up.
+    void setMinorUser(std::unique_ptr<Minor> user);
+    Minor* getUser() const { return m_user.get(); }
+    void UseSkill(Minor* target);
+    int getSkillUses() const { return time; }
+    void destory();
+    std::shared_ptr<GameController> getGame() const { return m_game.lock(); }
+
+protected:
+    std::unique_ptr<Minor> m_user;
+    std::weak_ptr<GameController> m_game;
+    bool m_isP1 = true;
+    int time = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,132 @@
+#include "server/GameLoader.h"
+
+#include "core/Log.h"
+#include "engine/EngineLog.h"
+#include "server/ActionEventHandler.h"
+#include "server/BasePlayer.h"
+#include "server/GameController.h"
+#include "server/GamePacks.h"
+#include "server/ServerDeckPool.h"
+#include "server/ServerGameDataManager.h"
+#include "server/TaskRunner.h"
+
+namespace server {
+
+namespace {
+Message typed(const char* identity, const char* type) {
+    Message m;
+    m.setIdentity(identity);
+    m.add("type", type);
+    return m;
+}
+}  // namespace
+
+GameLoader::GameLoader(GameController* controller, std::shared_ptr<GamePacks> pack)
+    : controller(controller), m_pack(std::move(pack)) {
+    controller->registerMessageListener(this);
+    if (m_pack) m_pack->SetGameController(controller);
+}
+
+void GameLoader::init(std::shared_ptr<BasePlayer> first, std::shared_ptr<BasePlayer> second) {
+    Log::Message("GameLoader Init");
+    first->setIsP1(true);
+    second->setIsP1(false);
+    auto game = controller->shared_from_this();
+    first->setGameController(game);
+    second->setGameController(game);
+    controller->init(first, second);
+    first->onActive();
+    second->onActive();
+    queueNext();
+}
+
+void GameLoader::queueNext() {
+    auto game = controller->shared_from_this();
+    controller->services().tasks->post([game] {
+        if (game->loader) game->loader->next();
+    });
+}
+
+bool GameLoader::pulse() {
+    if (!pulsing_) return false;
+    if (--timer > 0) return true;
+    pulsing_ = false;
+    TimeLimitExceed();
+    return false;
+}
+
+void GameLoader::TimeLimitExceed() {
+    if (step == LoadStep::Start) return;
+    auto lk = controller->lock();
+    if (controller->isDestroyed() || step == LoadStep::Start) return;
+    controller->SendToAll(typed("Controller", "close"));
+    controller->handler->unregisterAll();
+}
+
+void GameLoader::next() {
+    auto lk = controller->lock();
+    if (controller->isDestroyed()) return;
+    Log::Message("NextStep");
+    timer = kStepLimit;
+    try {
+        switch (step.load()) {
+            case LoadStep::LoadResource:
+                controller->gamePlaying = true;
+                m_pack->EnvironmentLoading();
+                Log::Message("LoadEnvFinish");
+                step = LoadStep::LoadData;
+                controller->SendToAll(typed("Controller", "waitresource"));
+                break;
+            case LoadStep::LoadData:
+                // The players' data is accepted from here on, so the step moves before the request goes out.
+                step = LoadStep::SendData;
+                controller->SendToAll(typed("GameData", "requiredata"));
+                break;
+            case LoadStep::SendData:
+                step = LoadStep::Start;
+                controller->minorPool->summonDeckCard(true);
+                controller->minorPool->summonDeckCard(false);
+                controller->dataManager->Send();
+                break;
+            case LoadStep::Start:
+                if (finished_) return;
+                finished_ = true;
+                m_pack->onGameLoaded();
+                controller->startGameAfterLoading();
+                return;
+        }
+    } catch (const std::exception& e) {
+        // The step ends here; without readiness the time limit closes the match.
+        Log::Error(std::string("Server caught error ") + e.what() + " " + engine::stackTrace(1));
+        return;
+    }
+    ServerPrepared();
+    waiting();
+}
+
+void GameLoader::ServerPrepared() {
+    auto lk = controller->lock();
+    serverPrepared = true;
+    timer = kStepLimit;
+    Log::Message("[Server]prepared");
+    advanceIfReady();
+}
+
+void GameLoader::advanceIfReady() {
+    if (finished_ || !(p1 && p2 && serverPrepared)) return;
+    Log::Message("Into Next Step");
+    p1 = p2 = serverPrepared = false;
+    queueNext();
+}
+
+void GameLoader::waiting() { controller->SendToAll(typed("Controller", "waitingPrepared")); }
+
+void GameLoader::onMessageReceived(const Message& message) {
+    if (message.get("type") != std::optional<std::string>("prepared")) return;
+    auto lk = controller->lock();
+    timer = kStepLimit;
+    (message.getIsP1() ? p1 : p2) = true;
+    advanceIfReady();
+}
+
+}  // namespace server

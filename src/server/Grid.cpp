@@ -1,0 +1,73 @@
+#include "server/Grid.h"
+
+#include "server/ActionController.h"
+#include "server/CoinManager.h"
+#include "server/GameController.h"
+#include "server/GamingBoard.h"
+#include "server/Minor.h"
+#include "server/ServerDeckPool.h"
+#include "server/ServerGrid.h"
+#include "server/Wire.h"
+
+namespace server {
+
+Grid::Grid(GamingBoard* board, int x, int y, bool isP1)
+    : m_x(x), m_y(y), m_isP1(isP1), m_board(board), m_controller(board->getController()) {
+    m_controller->registerMessageListener(this);
+}
+
+bool Grid::setMinor(Minor* m) {
+    if (!m || !m_controller) return false;
+    Grid* old = m->getOnGrid();
+    if (old) {
+        if (m_minor) {
+            Minor* displaced = m_minor;
+            kickMinor();
+            old->kickMinor();
+            old->setMinor(displaced);
+        } else {
+            old->kickMinor();
+        }
+    } else if (m_minor) {
+        return false;
+    }
+    if (m->GetMinorStatus() == MinorStatus::Deck && !m_controller->coinManager->changeCoin(m->getIsRed(), -m->getLevel()))
+        return false;
+    m_minor = m;
+    m->setOnGrid(static_cast<ServerGrid*>(this));
+    Message a;
+    a.setIdentity("Attach");
+    a.add("x", m_x).add("y", m_y).add("uuid", m->getUniqueId()).add("show", m_controller->actionController->isFighting());
+    a.setIsP1(m_isP1);
+    m_controller->SendToAll(a);
+    onAttach();
+    return true;
+}
+
+void Grid::kickMinor() {
+    if (!m_minor) return;
+    onUnAttach();
+    m_minor = nullptr;
+}
+
+void Grid::destroy() {
+    m_board = nullptr;
+    m_controller = nullptr;
+    m_minor = nullptr;
+}
+
+void Grid::onMessageReceived(const Message& message) {
+    if (!isEnabled || !m_controller) return;
+    int x = wire::intOf(message, "x");
+    int y = wire::intOf(message, "y");
+    if (message.getIsP1() != m_isP1 || x != m_x || y != m_y) return;
+    auto phase = m_controller->phase();
+    if (phase != GameController::Phase::Preparation && phase != GameController::Phase::Fighting) return;
+    Minor* card = m_controller->minorPool->getMinor(message.get("uuid").value_or(""));
+    if (!card || card->getIsRed() != m_isP1) return;
+    // A card from the deck only when it is one of the side's current offers.
+    if (card->GetMinorStatus() == MinorStatus::Deck && !m_controller->minorPool->isInShop(card, m_isP1)) return;
+    setMinor(card);
+}
+
+}  // namespace server

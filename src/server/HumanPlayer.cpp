@@ -1,0 +1,117 @@
+#include "server/HumanPlayer.h"
+
+#include <thread>
+
+#include "core/Log.h"
+#include "engine/EngineLog.h"
+#include "server/GameController.h"
+#include "server/TaskRunner.h"
+
+namespace server {
+
+HumanPlayer::HumanPlayer(std::shared_ptr<Transport> transport) : m_socket(std::move(transport)) {}
+
+HumanPlayer::~HumanPlayer() {
+    if (m_socket) m_socket->close();
+}
+
+void HumanPlayer::RecieveMessageFromServer(const Message& m) {
+    if (isClosed || dropped_) return;
+    const std::string text = m.ToString();
+    Transport::WriteResult r;
+    {
+        std::lock_guard<std::mutex> lk(sendMutex_);
+        r = m_socket->write(text);
+    }
+    switch (r) {
+        case Transport::WriteResult::Ok:
+        case Transport::WriteResult::Closed: break;
+        case Transport::WriteResult::Error: Log::Message("retrying send"); break;
+        case Transport::WriteResult::Stalled:
+            Log::Message("retrying send");
+            drop();
+            break;
+    }
+}
+
+// A peer that stopped reading loses its connection; the match then hears its close request, outside
+// whatever the match is doing now.
+void HumanPlayer::drop() {
+    if (dropped_.exchange(true)) return;
+    m_socket->close();
+    if (m_socket->hasReader()) return;  // the receive loop sees the closed connection
+    if (auto game = m_game.lock()) {
+        auto self = shared_from_this();
+        game->services().tasks->post([self] { self->onPeerClosed(); });
+    }
+}
+
+void HumanPlayer::onActive() {
+    m_socket->setReceiveTimeoutMs(kReceiveTimeoutMs);
+    if (!m_socket->hasReader()) return;
+    {
+        std::lock_guard<std::mutex> lk(loopMutex_);
+        loopRunning_ = true;
+    }
+    auto self = shared_from_this();
+    std::thread([self] { self->receiveLoop(); }).detach();
+}
+
+void HumanPlayer::receiveLoop() {
+    std::string bytes;
+    while (!isClosed) {
+        bytes.clear();
+        auto r = m_socket->read(bytes);
+        if (r == Transport::ReadResult::TimedOut) continue;
+        if (r == Transport::ReadResult::Closed) {
+            if (!isClosed) onPeerClosed();
+            break;
+        }
+        onBytes(bytes);
+    }
+    m_socket->close();
+    {
+        std::lock_guard<std::mutex> lk(loopMutex_);
+        loopRunning_ = false;
+    }
+    loopCv_.notify_all();
+}
+
+void HumanPlayer::onBytes(std::string_view bytes) {
+    std::vector<std::string> pieces;
+    {
+        std::lock_guard<std::mutex> lk(framerMutex_);
+        pieces = framer_.push(bytes);
+    }
+    for (const auto& piece : pieces) {
+        std::string text = MessageFramer::usable(piece);
+        if (text.empty()) continue;
+        try {
+            SendMessageToServer(Message(text));
+        } catch (const std::exception& e) {
+            Log::Error("server caught Error from message " + piece + ": " + e.what() + " " + engine::stackTrace(1));
+        }
+    }
+}
+
+void HumanPlayer::onPeerClosed() {
+    if (peerCloseSent_.exchange(true)) return;
+    SendMessageToServer(Message("Controller|type:close"));
+}
+
+void HumanPlayer::onDestory() {
+    if (isClosed.exchange(true)) return;
+    if (!dropped_) {
+        std::lock_guard<std::mutex> lk(sendMutex_);
+        m_socket->write("Controller|type:close");
+    }
+    // Wakes a read in progress; the receive loop ends at its next turn.
+    m_socket->close();
+}
+
+void HumanPlayer::waitReceiveLoopEnded() {
+    std::unique_lock<std::mutex> lk(loopMutex_);
+    loopCv_.wait(lk, [&] { return !loopRunning_; });
+}
+
+}  // namespace server

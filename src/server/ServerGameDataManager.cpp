@@ -1,0 +1,111 @@
+#include "server/ServerGameDataManager.h"
+
+#include "core/Log.h"
+#include "server/BasePlayer.h"
+#include "server/GameController.h"
+#include "server/GameLoader.h"
+#include "server/GamingBoard.h"
+#include "server/Minor.h"
+#include "server/ServerDeckPool.h"
+#include "server/SmallEnvironment.h"
+#include "server/Wire.h"
+
+namespace server {
+
+ServerGameDataManager::ServerGameDataManager(GameController* con, GamePacks* pack) : m_pack(pack), m_con(con) {
+    con->registerMessageListener(this);
+}
+
+void ServerGameDataManager::onMessageReceived(const Message& message) {
+    auto type = message.get("type");
+    if (!type) return;
+    const bool side = message.getIsP1();
+    // The players' data is taken only while the server waits for it, once per side.
+    if (!m_con->loader || !m_con->loader->awaitingPlayerData()) return;
+    if (*type == "user") {
+        bool& taken = side ? p1UserTaken : p2UserTaken;
+        auto value = message.get("value");
+        if (taken || !value || !m_con->knowsCard(*value)) return;
+        taken = true;
+        (side ? p1User : p2User) = *value;
+        makeHero(side, *value);
+    } else if (*type == "deck") {
+        bool& taken = side ? p1DeckTaken : p2DeckTaken;
+        if (taken) return;
+        auto value = message.get("value");
+        if (!value) throw wire::MalformedRequest("deck request without value");
+        std::vector<std::string> names;
+        if (!value->empty()) names = wire::split(*value, '-');
+        if (names.size() > static_cast<size_t>(kMaxDeckSize)) {
+            Log::Assertion("deck refused: " + std::to_string(names.size()) + " cards");
+            return;
+        }
+        for (const auto& n : names) {
+            if (!m_con->knowsCard(n)) {
+                Log::Assertion("服务器随从池: 随从类型" + n + "未找到。");
+                return;
+            }
+        }
+        taken = true;
+        (side ? p1Deck : p2Deck) = names;
+        m_con->minorPool->CreateDeckFromRequest(side, names);
+    }
+}
+
+void ServerGameDataManager::makeHero(bool isP1, const std::string& className) {
+    auto hero = m_con->createMinor(className);
+    BasePlayer* player = m_con->playerOf(isP1);
+    if (!hero || !player) return;
+    hero->setIsRed(isP1);
+    player->setMinorUser(std::move(hero));
+}
+
+void ServerGameDataManager::Send() {
+    std::vector<std::string> names;
+    for (ServerGrid* g : m_con->board->getOneSideGirds(true))
+        names.push_back(g->getEnvironment() ? g->getEnvironment()->getName() : std::string("无"));
+    const std::string se = wire::join(names, '-');
+    auto pack = [&](bool own) {
+        Message m;
+        m.setIdentity("GameData");
+        m.add("type", "pack").add("coin", "0");
+        m.add("user1", own ? p1User : p2User).add("user2", own ? p2User : p1User);
+        m.add("health1", own ? p1Health : p2Health).add("health2", own ? p2Health : p1Health);
+        m.add("gamemode", gameMode).add("SE", se);
+        return m;
+    };
+    m_con->player1Send(pack(true));
+    m_con->player2Send(pack(false));
+}
+
+void ServerGameDataManager::setHealth(bool isP1, int health) {
+    (isP1 ? p1Health : p2Health) = health;
+    Message m;
+    m.setIdentity("GameData");
+    m.add("type", "playerhealth").add("value", health);
+    m.setIsP1(isP1);
+    m_con->SendToAll(m);
+}
+
+int ServerGameDataManager::CostHealth(bool isP1, int healthCost) {
+    Message m;
+    m.setIdentity("GameData");
+    m.add("type", "playerdamage").add("value", healthCost);
+    m.setIsP1(isP1);
+    m_con->SendToAll(m);
+    int left = getHealth(isP1) - healthCost;
+    setHealth(isP1, left);
+    return left;
+}
+
+void ServerGameDataManager::setUser(bool isP1, const std::string& className) {
+    Message m;
+    m.setIdentity("GameData");
+    m.add("type", "user").add("value", className);
+    m.setIsP1(isP1);
+    m_con->SendToAll(m);
+    (isP1 ? p1User : p2User) = className;
+    makeHero(isP1, className);
+}
+
+}  // namespace server

@@ -1,0 +1,55 @@
+#include "server/Wire.h"
+
+#include <climits>
+
+namespace server::wire {
+
+int parseInt(const std::string& text) {
+    size_t i = 0;
+    bool neg = false;
+    if (i < text.size() && text[i] == '-') {
+        neg = true;
+        ++i;
+    }
+    if (i == text.size() || text.size() - i > 10) throw MalformedRequest("malformed number \"" + text + "\"");
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') throw MalformedRequest("malformed number \"" + text + "\"");
+        v = v * 10 + (c - '0');
+    }
+    if (neg) v = -v;
+    if (v < INT_MIN || v > INT_MAX) throw MalformedRequest("number out of range \"" + text + "\"");
+    return static_cast<int>(v);
+}
+
+int intOf(const Message& m, const std::string& key) {
+    auto v = m.get(key);
+    if (!v) throw MalformedRequest("missing number \"" + key + "\"");
+    return parseInt(*v);
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(sep, start);
+        if (at == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string join(const std::vector<std::string>& parts, char sep) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += sep;
+        out += parts[i];
+    }
+    return out;
+}
+
+}  // namespace server::wire

@@ -1,0 +1,25 @@
+#pragma once
+// Reading numbers and lists out of received messages. A missing or malformed number is an error,
+// which the match's dispatch logs; the request then has no effect.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/Message.h"
+
+namespace server::wire {
+
+class MalformedRequest : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// A decimal integer (an optional "-" and digits only, within int range).
+int parseInt(const std::string& text);
+int intOf(const Message& m, const std::string& key);
+std::vector<std::string> split(const std::string& text, char sep);
+std::string join(const std::vector<std::string>& parts, char sep);
+inline const char* boolText(bool b) { return b ? "True" : "False"; }
+
+}  // namespace server::wire

@@ -1,0 +1,236 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "core/Log.h"
+#include "data/FileMgr.h"
+#include "data/GameDatabase.h"
+#include "data/TempDataFolder.h"
+#include "engine/EngineLog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> keyOf(const fs::path& db, const std::string& key) {
+    sqlite::Connection c(db.string(), sqlite::OpenMode::ReadOnly);
+    auto s = c.prepare("SELECT value FROM BasicInformation WHERE type = ?");
+    s.bind(1, key);
+    if (!s.step()) return std::nullopt;
+    return s.getText(0);
+}
+
+void setKey(const fs::path& db, const std::string& key, const std::string& value) {
+    sqlite::Connection c(db.string(), sqlite::OpenMode::ReadWrite);
+    c.prepare("INSERT OR REPLACE INTO BasicInformation (type, value) VALUES (?, ?)").with(key, value).run();
+}
+
+int countRows(const fs::path& db, const std::string& sql) {
+    sqlite::Connection c(db.string(), sqlite::OpenMode::ReadOnly);
+    auto s = c.prepare(sql);
+    return s.step() ? s.getInt(0) : -1;
+}
+
+// Every line of the game's log and the engine's log while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        LogSink::instance().drain();
+        token_ = engine::EngineLog::subscribe([this](const engine::LogEntry& e) { engine_.push_back(e.text); });
+    }
+    ~LogCapture() { engine::EngineLog::unsubscribe(token_); }
+    bool has(const std::string& text) {
+        for (auto& l : LogSink::instance().drain()) game_.push_back(l.text);
+        for (auto& l : game_)
+            if (l.find(text) != std::string::npos) return true;
+        for (auto& l : engine_)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    int token_;
+    std::vector<std::string> game_, engine_;
+};
+
+// A temporary package (a copy of the shipped one that a case may change) and a data folder.
+class BootstrapTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        FileMgr::Shutdown();
+        root = fs::temp_directory_path() / ("quorvane-boot-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        package = root / "package";
+        data = root / "data";
+        fs::create_directories(package);
+        fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
+        FileMgr::setPackageFolder(package.string());
+        FileMgr::setDataFolder(data.string());
+    }
+    void TearDown() override {
+        FileMgr::Shutdown();
+        fs::remove_all(root);
+    }
+
+    // Installs the package, then leaves marks: progress changed, a content row added, a known
+    // installation number, an extra bootstrap row.
+    void installAndMark() {
+        FileMgr::InitDatabase();
+        GameDatabase::SetEco("coin", 12345);
+        GameDatabase::m_minorDataConnection()->exec("INSERT INTO GroupData (ID, Display) VALUES (999, 'mark')");
+        FileMgr::Shutdown();
+        setKey(data / "GameData.db", "clientID", "555555");
+        setKey(data / "GameData.db", "mark", "1");
+    }
+
+    bool progressKept() { return GameDatabase::LoadEco("coin") == 12345; }
+    bool contentKept() { return countRows(data / "minor/classic.db", "SELECT COUNT(*) FROM GroupData WHERE ID = 999") == 1; }
+
+    fs::path root, package, data;
+};
+
+}  // namespace
+
+TEST_F(BootstrapTest, FiveOutcomes) {
+    const int packagedCoins = [&] {
+        TempDataFolder t;
+        return GameDatabase::LoadEco("coin");
+    }();
+    FileMgr::setPackageFolder(package.string());
+    FileMgr::setDataFolder(data.string());
+
+    struct Case {
+        const char* name;
+        std::function<void(BootstrapTest&)> before;  // after the marked install, before the start
+        bool progressKept, contentKept, idKept;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"first start", nullptr, false, false, false, "GameData not exist: Reset"},
+        {"reset requested", [](BootstrapTest&) { FileMgr::resetGame(); }, false, false, false, "重置成功。"},
+        {"same version", [](BootstrapTest&) {}, true, true, true, "old version: v1.0.0, new version: v1.0.0"},
+        {"same version, update requested", [](BootstrapTest&) { FileMgr::updateGame(); }, true, false, true, "更新成功。"},
+        {"small update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); }, true, false,
+         true, "Small update: update game data"},
+        {"big update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); }, false, false,
+         true, "Big update: Reset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        fs::remove_all(package);
+        fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
+        if (c.before) installAndMark();
+        LogCapture log;
+        if (c.before) c.before(*this);
+        FileMgr::InitDatabase();
+
+        for (const char* f : {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
+            EXPECT_TRUE(fs::exists(data / f)) << f;
+        EXPECT_EQ(GameDatabase::LoadEco("coin"), c.progressKept ? 12345 : packagedCoins);
+        EXPECT_EQ(contentKept(), c.contentKept);
+        int id = GameDatabase::clientID;
+        if (c.idKept) {
+            EXPECT_EQ(id, 555555);
+        } else {
+            EXPECT_GE(id, 100000);
+            EXPECT_LE(id, 999998);
+            EXPECT_NE(id, 555555);
+        }
+        EXPECT_EQ(keyOf(data / "GameData.db", "clientID"), std::to_string(id));
+        // The bootstrap file is always the packaged one again.
+        EXPECT_FALSE(keyOf(data / "GameData.db", "mark"));
+        EXPECT_EQ(keyOf(data / "GameData.db", "reset"), "0");
+        EXPECT_EQ(keyOf(data / "GameData.db", "update"), "0");
+        EXPECT_EQ(GameDatabase::version, keyOf(package / "GameData.db", "version"));
+        EXPECT_TRUE(log.has(c.logLine)) << c.logLine;
+        if (std::string(c.name) == "same version") {
+            EXPECT_FALSE(log.has("Small update"));
+            EXPECT_FALSE(log.has("Big update"));
+        }
+    }
+}
+
+TEST_F(BootstrapTest, SecondClientOnTheSameFolderStops) {
+    FileMgr::InitDatabase();
+    // Another client: a second open of the lock file cannot take it while the first one runs.
+    EXPECT_TRUE(FileMgr::IsFileInUse("GameData.db"));
+    int fd = ::open((data / FileMgr::kLockFile).c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+
+    // Maintenance refuses to run while the game does.
+    {
+        LogCapture log;
+        FileMgr::resetGame();
+        EXPECT_TRUE(log.has("请在游戏未启动时运行该脚本！"));
+        EXPECT_EQ(keyOf(data / "GameData.db", "reset"), "0");
+    }
+    FileMgr::Shutdown();
+    EXPECT_FALSE(FileMgr::IsFileInUse("GameData.db"));
+
+    // A second client while another holds the folder.
+    fd = ::open((data / FileMgr::kLockFile).c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    try {
+        FileMgr::InitDatabase();
+        ADD_FAILURE() << "the second client started";
+    } catch (const sqlite::Error& e) {
+        EXPECT_STREQ(e.what(), "已经有另一个客户端正在运行了！");
+    }
+    EXPECT_FALSE(GameDatabase::isOpen());
+    ::close(fd);
+    FileMgr::InitDatabase();
+    EXPECT_TRUE(GameDatabase::isOpen());
+}
+
+TEST_F(BootstrapTest, StaleJournalBesideAReplacedFileIsRemoved) {
+    // A hot journal of another database, left beside the player file.
+    fs::create_directories(data);
+    fs::path other = root / "other.db";
+    {
+        sqlite::Connection c(other.string(), sqlite::OpenMode::ReadWriteCreate);
+        c.exec("PRAGMA journal_mode=DELETE; CREATE TABLE t (x TEXT);");
+        for (int i = 0; i < 200; ++i) c.exec("INSERT INTO t VALUES (hex(randomblob(200)))");
+        c.exec("BEGIN; UPDATE t SET x = 'changed';");
+        fs::copy_file(fs::path(other.string() + "-journal"), data / "playerdata.db-journal");
+        c.exec("ROLLBACK");
+    }
+    std::ofstream(data / "EnvData.db-wal") << "stale";
+    std::ofstream(data / "EnvData.db-shm") << "stale";
+
+    FileMgr::InitDatabase();
+    EXPECT_FALSE(fs::exists(data / "playerdata.db-journal"));
+    EXPECT_FALSE(fs::exists(data / "EnvData.db-wal"));
+    EXPECT_FALSE(fs::exists(data / "EnvData.db-shm"));
+    EXPECT_NO_THROW(GameDatabase::LoadEco("coin"));
+    auto s = GameDatabase::m_playerDataConnection()->prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(s.step());
+    EXPECT_EQ(s.getText(0), "ok");
+    EXPECT_EQ(GameDatabase::LoadAllSmallEnv().size(), 37u);
+}
+
+TEST_F(BootstrapTest, BrokenInstallsFailClearly) {
+    FileMgr::InitDatabase();
+    FileMgr::Shutdown();
+    {
+        sqlite::Connection c((data / "GameData.db").string(), sqlite::OpenMode::ReadWrite);
+        c.exec("DELETE FROM BasicInformation WHERE type = 'version'");
+    }
+    EXPECT_THROW(FileMgr::InitDatabase(), sqlite::Error);
+    FileMgr::Shutdown();
+
+    fs::remove(package / "LevelData.db");
+    fs::remove_all(data);
+    EXPECT_THROW(FileMgr::InitDatabase(), sqlite::Error);
+    // Nothing half-written is left behind.
+    for (auto& e : fs::recursive_directory_iterator(data)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}

@@ -1,0 +1,128 @@
+// Draws into a hidden window under SDL's offscreen driver and reads the pixels back.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GlyphMetrics.h"
+#include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SpritePainter.h"
+#include "engine/sdl/TextPainter.h"
+
+namespace engine::sdl {
+namespace {
+
+class Offscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        window = SdlWindow::open(WindowOptions{"test", 640, 360, false, true, false}, &error);
+        ASSERT_TRUE(window) << error;
+    }
+    // Counts pixels in the rectangle whose colour is close to (r, g, b).
+    static int countNear(SDL_Surface* s, SDL_Rect area, int r, int g, int b) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                Uint32 p = static_cast<Uint32*>(c->pixels)[y * c->pitch / 4 + x];
+                int pr = (p >> 16) & 0xff, pg = (p >> 8) & 0xff, pb = p & 0xff;
+                if (std::abs(pr - r) < 40 && std::abs(pg - g) < 40 && std::abs(pb - b) < 40) ++n;
+            }
+        SDL_FreeSurface(c);
+        return n;
+    }
+    std::unique_ptr<SdlWindow> window;
+};
+
+TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok()) << fonts.error();
+    EXPECT_TRUE(window->software());
+    // The reference canvas fits 640 by 360 at a third of its size.
+    EXPECT_FLOAT_EQ(window->canvas().scale(), 1.0f / 3);
+
+    GlyphMetrics metrics(fonts);
+    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>"), {"清耀城烈焰"}, 60, metrics);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    // Five characters of a square font at 60 units are about 300 wide.
+    EXPECT_NEAR(layout.lines[0].width, 300, 30);
+
+    window->clear();
+    float ppu = window->canvas().scale();
+    drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left, VAlign::Middle,
+                   ByteColor{255, 255, 255, 255});
+    auto path = (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png")).string();
+    std::string error;
+    ASSERT_TRUE(window->savePng(path, &error)) << error;
+
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 640);
+    // White glyphs of the first three characters (x 0..60), red ones after them (x 60..100), all on
+    // the middle band of the left half; nothing on the right half.
+    EXPECT_GT(countNear(shot, SDL_Rect{0, 160, 60, 40}, 255, 255, 255), 60);
+    EXPECT_EQ(countNear(shot, SDL_Rect{0, 160, 60, 40}, 255, 32, 32), 0);
+    EXPECT_GT(countNear(shot, SDL_Rect{60, 160, 45, 40}, 255, 32, 32), 30);
+    EXPECT_EQ(countNear(shot, SDL_Rect{0, 0, 640, 140}, 255, 255, 255), 0);
+    EXPECT_EQ(countNear(shot, SDL_Rect{330, 0, 310, 360}, 255, 255, 255), 0);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+}
+
+TEST_F(Offscreen, WindowSizesRefitTheCanvas) {
+    for (auto s : kWindowSizes) {
+        window->setSize(s.width, s.height);
+        EXPECT_EQ(window->pixelWidth(), s.width);
+        auto p = window->canvas().toScreen({960, -540});  // the canvas's lower right corner
+        EXPECT_NEAR(p.x, s.width / 2.0 + 960 * window->canvas().scale(), 0.5);
+        auto back = window->canvas().toCanvas(p);
+        EXPECT_NEAR(back.x, 960, 0.01);
+        EXPECT_NEAR(back.y, -540, 0.01);
+    }
+}
+
+TEST_F(Offscreen, FillsShowTheirPartOfTheImage) {
+    struct Case {
+        Fill fill;
+        double amount;
+        SDL_Rect shown, hidden;
+    };
+    // A 200 by 200 box at (100, 100).
+    const Case cases[] = {
+        {Fill::Horizontal, 0.5, {105, 105, 90, 190}, {205, 105, 90, 190}},
+        {Fill::Vertical, 0.25, {105, 255, 190, 40}, {105, 105, 190, 140}},
+        {Fill::Radial360, 0.25, {205, 105, 90, 90}, {105, 105, 90, 190}},
+        {Fill::None, 0.1, {105, 105, 190, 190}, {0, 0, 90, 90}},
+    };
+    for (auto& c : cases) {
+        window->clear();
+        drawImage(window->renderer(), nullptr, PixelBox{100, 100, 200, 200}, ByteColor{255, 0, 0, 255}, c.fill, c.amount);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+        EXPECT_EQ(countNear(s, c.shown, 255, 0, 0), c.shown.w * c.shown.h) << int(c.fill);
+        EXPECT_EQ(countNear(s, c.hidden, 255, 0, 0), 0) << int(c.fill);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(Mixer, WithoutADeviceEveryCallIsAcceptedAndSilent) {
+    setenv("SDL_AUDIODRIVER", "quorvane-no-such-driver", 1);
+    SdlMixer mixer;
+    EXPECT_FALSE(mixer.available());
+    EXPECT_FALSE(mixer.play(0, "/no/such/file.wav", true, 1));
+    mixer.setVolume(0, 0.5);
+    mixer.stop(0);
+    EXPECT_FALSE(mixer.playing(0));
+}
+
+}  // namespace
+}  // namespace engine::sdl
