@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -144,35 +145,44 @@ std::vector<TextRun> parseRichText(std::string_view s, Color base) {
         runs.push_back({cur, colors.back(), bold > 0});
         cur.clear();
     };
+    // A tag with a value ("<color=...>", "<size=...>"): the value, or none when the tag does not close.
+    auto valued = [&](size_t i, std::string_view open) -> std::optional<std::string_view> {
+        if (s.substr(i, open.size()) != open) return std::nullopt;
+        const size_t close = s.find('>', i);
+        if (close == std::string_view::npos) return std::nullopt;
+        return s.substr(i + open.size(), close - i - open.size());
+    };
     for (size_t i = 0; i < s.size();) {
         if (s[i] == '<') {
-            if (s.substr(i, 3) == "<b>") {
+            auto tag = [&](std::string_view t) { return s.substr(i, t.size()) == t; };
+            if (tag("<b>") || tag("</b>")) {
                 flush();
-                ++bold;
-                i += 3;
+                const bool closing = s[i + 1] == '/';
+                bold = closing ? std::max(0, bold - 1) : bold + 1;
+                i += closing ? 4 : 3;
                 continue;
             }
-            if (s.substr(i, 4) == "</b>" && bold > 0) {
+            if (tag("</color>")) {
                 flush();
-                --bold;
-                i += 4;
-                continue;
-            }
-            if (s.substr(i, 8) == "</color>" && colors.size() > 1) {
-                flush();
-                colors.pop_back();
+                if (colors.size() > 1) colors.pop_back();
                 i += 8;
                 continue;
             }
-            if (s.substr(i, 7) == "<color=") {
-                const size_t close = s.find('>', i);
-                Color c;
-                if (close != std::string_view::npos && jv::parseHexColor(s.substr(i + 7, close - i - 7), c)) {
-                    flush();
-                    colors.push_back(c);
-                    i = close + 1;
-                    continue;
-                }
+            if (auto v = valued(i, "<color=")) {
+                flush();
+                Color c = colors.back();  // a colour that does not parse keeps the one around it
+                jv::parseHexColor(*v, c);
+                colors.push_back(c);
+                i += 8 + v->size();
+                continue;
+            }
+            if (tag("<i>") || tag("</i>") || tag("</size>")) {
+                i += s.find('>', i) - i + 1;
+                continue;
+            }
+            if (auto v = valued(i, "<size=")) {
+                i += 7 + v->size();
+                continue;
             }
         }
         cur += s[i++];
