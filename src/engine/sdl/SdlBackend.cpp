@@ -115,13 +115,19 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const BackendOption
     in.setResolution(b->window_->pixelWidth(), b->window_->pixelHeight(), b->window_->fullscreen());
     SdlBackend* self = b.get();
     in.setResolutionHandler([self](int w, int h, bool full) { self->applyResolution(w, h, full); });
-    in.setClipboardHandler([](const std::string& s) { SDL_SetClipboardText(s.c_str()); },
-                           [] {
-                               char* t = SDL_GetClipboardText();
-                               std::string s = t ? t : "";
-                               SDL_free(t);
-                               return s;
-                           });
+    // The system clipboard; where there is none (no display), what the game wrote last.
+    in.setClipboardHandler(
+        [self](const std::string& s) {
+            self->clipboard_ = s;
+            SDL_SetClipboardText(s.c_str());
+        },
+        [self] {
+            if (!SDL_HasClipboardText()) return self->clipboard_;
+            char* t = SDL_GetClipboardText();
+            std::string s = t ? t : "";
+            SDL_free(t);
+            return s;
+        });
     SDL_StartTextInput();
     return b;
 }
