@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Behaviour::~Behaviour() {
+    // A node freed while its engine still lists it (one that left the tree without being destroyed).
+    if (owner_) owner_->forgetBehaviour(this);
+}
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -272,12 +277,7 @@ void Node::removeComponent(Component* c) {
     if (it == components_.end()) return;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->awoken_) Engine::guard("onDestroy", [b] { b->onDestroy(); });
-        if (engine_) {
-            auto& v = engine_->behaviours_;
-            std::replace(v.begin(), v.end(), b, static_cast<Behaviour*>(nullptr));
-            auto& s = engine_->toStart_;
-            s.erase(std::remove(s.begin(), s.end(), b), s.end());
-        }
+        if (b->owner_) b->owner_->forgetBehaviour(b);
     }
     components_.erase(it);
 }

@@ -35,9 +35,12 @@ private:
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
     virtual void awake() {}
     virtual void start() {}
     virtual void update() {}
+    // After every behaviour's update (layout rebuilds).
+    virtual void lateUpdate() {}
     virtual void fixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -64,6 +67,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool registered_ = false;
+    Engine* owner_ = nullptr;  // the engine that lists this behaviour
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Fields.h"
+#include "engine/JsonValues.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -22,22 +23,10 @@ std::shared_ptr<const TextMetrics>& metricsSlot() {
     return m;
 }
 
-const char* const kAnchorNames[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-
-// Visits an enumeration as its name.
-template <class E, size_t N>
-void enumField(FieldVisitor& v, std::string_view name, E& e, const char* const (&names)[N]) {
-    std::string s = names[static_cast<size_t>(e)];
-    v.field(name, s);
-    for (size_t i = 0; i < N; ++i)
-        if (s == names[i]) {
-            e = static_cast<E>(i);
-            return;
-        }
-    EngineLog::error("Unknown value " + s + " of " + std::string(name));
-}
 }  // namespace
+
+const char* const kTextAnchorNames[9] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                         "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 void Canvas::fields(FieldVisitor& v) {
     v.field("sortingLayer", sortingLayer);
@@ -69,8 +58,8 @@ void Image::fields(FieldVisitor& v) {
     Graphic::fields(v);
     static const char* const types[] = {"Simple", "Sliced", "Filled"};
     static const char* const methods[] = {"Horizontal", "Vertical", "Radial360"};
-    enumField(v, "imageType", type, types);
-    enumField(v, "fillMethod", fillMethod, methods);
+    v.enumeration("imageType", type, types);
+    v.enumeration("fillMethod", fillMethod, methods);
     v.field("fillAmount", fillAmount);
     v.field("preserveAspect", preserveAspect);
     const std::string before = spritePath_;
@@ -145,29 +134,56 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
-std::string stripRichText(std::string_view s) {
-    static const std::string_view tags[] = {"<b>", "</b>", "<i>", "</i>", "</color>", "</size>"};
-    std::string out;
+std::vector<TextRun> parseRichText(std::string_view s, Color base) {
+    std::vector<TextRun> runs;
+    std::vector<Color> colors{base};
+    int bold = 0;
+    std::string cur;
+    auto flush = [&] {
+        if (cur.empty()) return;
+        runs.push_back({cur, colors.back(), bold > 0});
+        cur.clear();
+    };
     for (size_t i = 0; i < s.size();) {
         if (s[i] == '<') {
-            bool matched = false;
-            for (auto t : tags)
-                if (s.substr(i, t.size()) == t) {
-                    i += t.size();
-                    matched = true;
-                    break;
-                }
-            if (!matched && (s.substr(i, 7) == "<color=" || s.substr(i, 6) == "<size=")) {
+            if (s.substr(i, 3) == "<b>") {
+                flush();
+                ++bold;
+                i += 3;
+                continue;
+            }
+            if (s.substr(i, 4) == "</b>" && bold > 0) {
+                flush();
+                --bold;
+                i += 4;
+                continue;
+            }
+            if (s.substr(i, 8) == "</color>" && colors.size() > 1) {
+                flush();
+                colors.pop_back();
+                i += 8;
+                continue;
+            }
+            if (s.substr(i, 7) == "<color=") {
                 const size_t close = s.find('>', i);
-                if (close != std::string_view::npos) {
+                Color c;
+                if (close != std::string_view::npos && jv::parseHexColor(s.substr(i + 7, close - i - 7), c)) {
+                    flush();
+                    colors.push_back(c);
                     i = close + 1;
-                    matched = true;
+                    continue;
                 }
             }
-            if (matched) continue;
         }
-        out += s[i++];
+        cur += s[i++];
     }
+    flush();
+    return runs;
+}
+
+std::string stripRichText(std::string_view s) {
+    std::string out;
+    for (auto& r : parseRichText(s, Color::white())) out += r.text;
     return out;
 }
 
@@ -229,7 +245,7 @@ void Text::fields(FieldVisitor& v) {
     Graphic::fields(v);
     v.field("text", text);
     v.field("fontSize", fontSize);
-    enumField(v, "alignment", alignment, kAnchorNames);
+    v.enumeration("alignment", alignment, kTextAnchorNames);
     v.field("richText", richText);
     v.field("bestFit", bestFit);
     v.field("minSize", minSize);

@@ -78,6 +78,8 @@ private:
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+// The names of the anchors in templates, in the enumeration's order.
+extern const char* const kTextAnchorNames[9];
 
 // Glyph metrics for layout. Headless a fixed metric serves; the drawn backend installs real ones.
 class TextMetrics {
@@ -100,7 +102,15 @@ void setTextMetrics(std::shared_ptr<const TextMetrics> m);
 // UTF-8 helpers (code points are what counts as characters).
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);
-// The text without the rich-text tags "<b>", "</b>", "<i>", "</i>", "<color=...>", "</color>", "<size=..>", "</size>".
+// A piece of rich text with one style: "<b>…</b>" makes bold, "<color=#rrggbb(aa)>…</color>" colours
+// (tags nest); other tags and malformed ones stay as plain text, as does everything with rich text off.
+struct TextRun {
+    std::string text;
+    Color color;
+    bool bold = false;
+};
+std::vector<TextRun> parseRichText(std::string_view s, Color base);
+// The text without the tags parseRichText knows.
 std::string stripRichText(std::string_view s);
 // Lines of the text at a size in a width (0: no wrapping). Explicit "\n" breaks; a line breaks at a
 // space, or between any two characters outside runs of ASCII letters and digits (Chinese text).

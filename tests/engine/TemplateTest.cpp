@@ -172,3 +172,21 @@ TEST_F(Templates, DestroyNowOrAtFrameEndAndLivenessHandles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Templates, ANodeDroppedOutsideTheTreeLeavesNothingBehindInTheEngine) {
+    Node* canvas = rootCanvas();
+    Node* card = instantiate("UIComponent/TestCard", canvas);
+    Node* cell = instantiate("GamePrefab/TestCell", canvas);
+    card->setAnchoredPosition({0, 0});
+    cell->setAnchoredPosition({0, 0});
+    eng.runFixedSteps(2);
+    EXPECT_EQ(eng.physics().contactCount(), 1u);
+    card->setParent(nullptr);  // nobody owns it any more: it is freed without callbacks
+    eng.runFixedSteps(3);
+    EXPECT_EQ(eng.physics().contactCount(), 0u);
+    EXPECT_EQ(count(LogType::Exception), 0);
+}
+
+}  // namespace

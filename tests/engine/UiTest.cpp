@@ -84,6 +84,15 @@ TEST_F(Ui, TextWrapsChineseAndWordsAndFitsBestSize) {
     EXPECT_EQ(wrapText("line\n二", 10, 0), (std::vector<std::string>{"line", "二"}));
     EXPECT_EQ(stripRichText("<b>强</b><color=#ff0000ff>红</color>"), "强红");
     EXPECT_EQ(decodeUtf8("a强").size(), 2u);
+    auto runs = parseRichText("普通<b>粗<color=#ff000080>红</color></b><i>", Color::white());
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].text, "普通");
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[2].text, "红");
+    EXPECT_TRUE(runs[2].bold);
+    EXPECT_NEAR(runs[2].color.a, 128 / 255.0, 1e-9);
+    EXPECT_EQ(runs[3].text, "<i>");  // not a tag the text knows
+    EXPECT_EQ(runs[3].color, Color::white());
 
     Node* canvas = rootCanvas();
     Node* w = instantiate("UIPrefab/TestWindow", canvas);

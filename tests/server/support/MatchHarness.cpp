@@ -1,5 +1,7 @@
 #include "MatchHarness.h"
 
+#include <stdexcept>
+
 #include "net/Message.h"
 #include "server/CoinManager.h"
 #include "server/GameLoader.h"
@@ -24,6 +26,10 @@ server::Transport::WriteResult MemoryTransport::write(std::string_view bytes) {
 
 void HarnessClock::sleepFor(Duration d) {
     if (d > Duration::zero()) now_ += d.count();
+    if (sleptMs() > limitMs) {
+        overran_ = true;
+        throw std::runtime_error("harness clock: time limit passed");
+    }
     if (duringSleep && !inHook_) {
         inHook_ = true;
         duringSleep();

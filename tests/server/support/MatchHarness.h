@@ -47,10 +47,14 @@ public:
     void sleepFor(Duration d) override;
     std::function<void()> duringSleep;
     long long sleptMs() const { return now_.load() / 1000000; }
+    // A fight that would run longer than this is cut short (the sleep throws) and marked.
+    long long limitMs = 100000000;
+    bool overran() const { return overran_; }
 
 private:
     std::atomic<long long> now_{0};
     bool inHook_ = false;
+    std::atomic<bool> overran_{false};
 };
 
 // What a display client would do, from the messages it receives.
