@@ -11,6 +11,8 @@ bool AddingBuff::onDuplicated(Buff& donor) {
     return true;
 }
 
-void AddingBuff::onUnDuplicated(Buff&) { disableBuff(); }
+void AddingBuff::onUnDuplicated(Buff&) {
+    disableBuff();
+}
 
 }  // namespace server::buffs

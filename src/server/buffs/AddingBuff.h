@@ -8,7 +8,7 @@
 namespace server::buffs {
 
 class AddingBuff : public Buff {
-protected:
+  protected:
     bool onDuplicated(Buff& donor) override;
     void onUnDuplicated(Buff& donor) override;
 };

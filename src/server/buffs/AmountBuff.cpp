@@ -10,7 +10,9 @@ AmountBuff::AmountBuff(int amount, std::optional<int> group, BuffTag tag) : m_am
     m_tag = tag;
 }
 
-bool AmountBuff::applies(const Minor& card) const { return !m_group || card.getGroup() == *m_group; }
+bool AmountBuff::applies(const Minor& card) const {
+    return !m_group || card.getGroup() == *m_group;
+}
 
 void AmountBuff::onBuffEnable() {
     if (m_owner && applies(*m_owner)) change(*m_owner, m_amount);

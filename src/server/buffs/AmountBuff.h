@@ -9,11 +9,11 @@
 namespace server::buffs {
 
 class AmountBuff : public Buff {
-public:
+  public:
     int getAmount() const { return m_amount; }
     const std::optional<int>& getGroupLimit() const { return m_group; }
 
-protected:
+  protected:
     AmountBuff(int amount, std::optional<int> group, BuffTag tag);
     // Changes the card's number by delta.
     virtual void change(Minor& card, int delta) = 0;
@@ -30,7 +30,7 @@ protected:
 // An amount buff whose namesakes merge by summing: only one with the same duration, tag, keep flag
 // and group limit is accepted; its amount joins the host's and the card changes at once.
 class SummingBuff : public AmountBuff {
-protected:
+  protected:
     using AmountBuff::AmountBuff;
     bool onDuplicated(Buff& donor) override;
     void onUnDuplicated(Buff& donor) override;

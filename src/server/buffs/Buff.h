@@ -31,10 +31,10 @@ class Minor;
 namespace buffs {
 
 class Buff : public server::Buff, public std::enable_shared_from_this<Buff> {
-public:
+  public:
     // Removes its buff at the end of each fight unless the buff survives fights.
     class BuffEndListener final : public ActionListener<FightFinishEvent> {
-    public:
+      public:
         BuffEndListener(Buff* buff, GameController* con);
         void onEventCallBack(FightFinishEvent& event) override;
         int piority() const override { return 1; }
@@ -42,7 +42,7 @@ public:
         void Destroy();
         bool isDestroyed() const { return destroyed_; }
 
-    private:
+      private:
         Buff* buff;
         GameController* con;
         bool destroyed_ = false;
@@ -93,7 +93,7 @@ public:
     Buff* host() const { return isAttached ? attached : nullptr; }
     GameController* getController() const { return m_controller; }
 
-protected:
+  protected:
     // Applies / undoes the effect (change numbers, register listeners).
     virtual void onBuffEnable() = 0;
     virtual void onBuffDisable() = 0;
@@ -125,7 +125,7 @@ protected:
     bool m_keepWhenFinishFight = false;
     GameController* m_controller = nullptr;
 
-private:
+  private:
     void sendToAll(const char* type, bool withTexts);
 
     std::string m_uniqueId;

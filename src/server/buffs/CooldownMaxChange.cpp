@@ -4,6 +4,8 @@
 
 namespace server {
 
-void CooldownMaxChange::change(Minor& card, int delta) { card.SetMaxCooldown(card.getMaxCooldown() + delta); }
+void CooldownMaxChange::change(Minor& card, int delta) {
+    card.SetMaxCooldown(card.getMaxCooldown() + delta);
+}
 
 }  // namespace server

@@ -7,7 +7,7 @@
 namespace server {
 
 class CooldownMaxChange final : public buffs::AmountBuff {
-public:
+  public:
     CooldownMaxChange(int amount, BuffTag tag) : AmountBuff(amount, std::nullopt, tag) {}
     // Only on cards whose group id is type.
     CooldownMaxChange(int amount, int type, BuffTag tag) : AmountBuff(amount, type, tag) {}
@@ -15,7 +15,7 @@ public:
     std::string display() const override { return "最大冷却变化"; }
     std::string description() const override { return "最大冷却" + std::to_string(m_amount); }
 
-protected:
+  protected:
     void change(Minor& card, int delta) override;
 };
 

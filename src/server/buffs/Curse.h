@@ -6,7 +6,7 @@
 namespace server {
 
 class Curse final : public buffs::Buff, public ActionListener<MinorDamagedEvent> {
-public:
+  public:
     explicit Curse(int duration) {
         m_tag = BuffTag::Negative;
         m_keepTime = duration;
@@ -17,7 +17,7 @@ public:
     void onEventCallBack(MinorDamagedEvent& e) override;
     int piority() const override { return 3; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<MinorDamagedEvent>(this); }
     void onBuffDisable() override { unlisten<MinorDamagedEvent>(this); }
 };

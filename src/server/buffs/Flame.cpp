@@ -10,7 +10,9 @@ Flame::Flame(int duration, BuffTag tag) {
     m_keepWhenFinishFight = true;
 }
 
-std::string Flame::display() const { return m_keepTime < 0 ? "永久燃烧" : "燃烧"; }
+std::string Flame::display() const {
+    return m_keepTime < 0 ? "永久燃烧" : "燃烧";
+}
 
 std::string Flame::description() const {
     if (m_keepTime < 0) return "行动后-1血";

@@ -6,7 +6,7 @@
 namespace server {
 
 class Flame final : public buffs::AddingBuff, public ActionListener<MinorActionFinishEvent> {
-public:
+  public:
     // duration in the owner's turns (-1: without end).
     Flame(int duration, BuffTag tag);
     std::string name() const override { return "Flame"; }
@@ -15,7 +15,7 @@ public:
     void onEventCallBack(MinorActionFinishEvent& e) override;
     int piority() const override { return 5; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<MinorActionFinishEvent>(this); }
     void onBuffDisable() override { unlisten<MinorActionFinishEvent>(this); }
 };

@@ -6,13 +6,13 @@
 namespace server {
 
 class HealerPower final : public buffs::Buff, public ActionListener<MinorHealEvent> {
-public:
+  public:
     HealerPower() { m_tag = BuffTag::Neutral; }
     std::string name() const override { return "HealerPower"; }
     void onEventCallBack(MinorHealEvent& e) override;
     int piority() const override { return -1; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<MinorHealEvent>(this); }
     void onBuffDisable() override { unlisten<MinorHealEvent>(this); }
 };

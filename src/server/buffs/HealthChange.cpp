@@ -4,6 +4,8 @@
 
 namespace server {
 
-void HealthChange::change(Minor& card, int delta) { card.ChangeMaxHealth(delta); }
+void HealthChange::change(Minor& card, int delta) {
+    card.ChangeMaxHealth(delta);
+}
 
 }  // namespace server

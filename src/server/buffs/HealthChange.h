@@ -7,13 +7,13 @@
 namespace server {
 
 class HealthChange final : public buffs::SummingBuff {
-public:
+  public:
     HealthChange(int amount, BuffTag tag) : SummingBuff(amount, std::nullopt, tag) {}
     std::string name() const override { return "HealthChange"; }
     std::string display() const override { return "生命值变化"; }
     std::string description() const override { return "生命值变化" + std::to_string(m_amount); }
 
-protected:
+  protected:
     void change(Minor& card, int delta) override;
 };
 

@@ -4,7 +4,9 @@
 
 namespace server {
 
-void PowerChange::change(Minor& card, int delta) { card.ChangePower(delta); }
+void PowerChange::change(Minor& card, int delta) {
+    card.ChangePower(delta);
+}
 
 // The fight loop's bonus of every fifth pass: +1 power, locked, until the fight ends.
 std::shared_ptr<server::Buff> makePassPowerBonus(GameController&) {

@@ -7,7 +7,7 @@
 namespace server {
 
 class PowerChange final : public buffs::SummingBuff {
-public:
+  public:
     PowerChange(int amount, BuffTag tag) : SummingBuff(amount, std::nullopt, tag) {}
     // Only on cards whose group id is type.
     PowerChange(int amount, int type, BuffTag tag) : SummingBuff(amount, type, tag) {}
@@ -15,7 +15,7 @@ public:
     std::string display() const override { return "攻击力变化"; }
     std::string description() const override { return "攻击力变化" + std::to_string(m_amount); }
 
-protected:
+  protected:
     void change(Minor& card, int delta) override;
 };
 

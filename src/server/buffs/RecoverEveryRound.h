@@ -6,7 +6,7 @@
 namespace server {
 
 class RecoverEveryRound final : public buffs::Buff, public ActionListener<FightFinishEvent> {
-public:
+  public:
     explicit RecoverEveryRound(int amount) : m_amount(amount) { m_tag = BuffTag::Positive; }
     std::string name() const override { return "RecoverEveryRound"; }
     std::string display() const override { return "恢复"; }
@@ -14,11 +14,11 @@ public:
     void onEventCallBack(FightFinishEvent& e) override;
     int piority() const override { return 5; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<FightFinishEvent>(this); }
     void onBuffDisable() override { unlisten<FightFinishEvent>(this); }
 
-private:
+  private:
     int m_amount;
 };
 

@@ -7,7 +7,7 @@
 namespace server {
 
 class Shield final : public buffs::Buff, public ActionListener<MinorDamagedEvent> {
-public:
+  public:
     Shield(int amount, int time);
     std::string name() const override { return "Shield"; }
     std::string display() const override { return "临时护盾"; }
@@ -16,13 +16,13 @@ public:
     int piority() const override { return 1; }
     int getAmount() const { return m_amount; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<MinorDamagedEvent>(this); }
     void onBuffDisable() override { unlisten<MinorDamagedEvent>(this); }
     bool onDuplicated(Buff& donor) override;
     void onUnDuplicated(Buff& donor) override;
 
-private:
+  private:
     int m_amount;
     int m_time;
 };

@@ -6,7 +6,7 @@
 namespace server {
 
 class Silenced final : public buffs::AddingBuff, public ActionListener<MinorActionEvent> {
-public:
+  public:
     explicit Silenced(BuffTag tag) { m_tag = tag; }
     std::string name() const override { return "Silenced"; }
     std::string display() const override { return "沉默"; }
@@ -14,7 +14,7 @@ public:
     void onEventCallBack(MinorActionEvent& e) override;
     int piority() const override { return 1; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<MinorActionEvent>(this); }
     void onBuffDisable() override { unlisten<MinorActionEvent>(this); }
 };

@@ -6,7 +6,7 @@
 namespace server {
 
 class Stunned final : public buffs::AddingBuff, public ActionListener<MinorActionEvent> {
-public:
+  public:
     Stunned() { m_tag = BuffTag::Negative; }
     std::string name() const override { return "Stunned"; }
     std::string display() const override { return "晕眩"; }
@@ -14,7 +14,7 @@ public:
     void onEventCallBack(MinorActionEvent& e) override;
     int piority() const override { return 1; }
 
-protected:
+  protected:
     void onBuffEnable() override { listen<MinorActionEvent>(this); }
     void onBuffDisable() override { unlisten<MinorActionEvent>(this); }
 };

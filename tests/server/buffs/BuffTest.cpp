@@ -43,8 +43,8 @@ struct MergeCase {
     const char* what;
     std::function<BuffPtr()> host, donor;
     bool merged;
-    int keepTime;       // the host's turns left after the merge
-    BuffTag tag;        // the host's tag after the merge
+    int keepTime;  // the host's turns left after the merge
+    BuffTag tag;   // the host's tag after the merge
     bool keptAfterFight;
     int power, maxHealth, maxCooldown;  // the card's numbers after the merge (from 2, 5, 3)
     // After the donor is disabled again: whether the host is still enabled, and the card's power.
@@ -59,10 +59,11 @@ class BuffTest : public effects_test::EffectsMatch {};
 TEST_F(BuffTest, NamesakesMergeByAddingReplacingSummingOrNever) {
     const MergeCase cases[] = {
         {"flame adds turns", [] { return make<Flame>(1, BuffTag::Negative); },
-         [] { return make<Flame>(2, BuffTag::Negative); }, true, 3, BuffTag::Negative, true, 2, 5, 3, false, 2},
+         [] { return make<Flame>(2, BuffTag::Negative); }, true, 3, BuffTag::Negative, true, 2, 5, 3, false,
+         2},
         {"an unlimited locked flame makes the host unlimited and locked",
-         [] { return make<Flame>(2, BuffTag::Negative); }, [] { return make<Flame>(-1, BuffTag::Locked); }, true, -1,
-         BuffTag::Locked, true, 2, 5, 3, false, 2},
+         [] { return make<Flame>(2, BuffTag::Negative); }, [] { return make<Flame>(-1, BuffTag::Locked); },
+         true, -1, BuffTag::Locked, true, 2, 5, 3, false, 2},
         {"an unlimited host stays unlimited", [] { return make<Stunned>(); },
          [] {
              auto s = make<Stunned>();
@@ -71,29 +72,36 @@ TEST_F(BuffTest, NamesakesMergeByAddingReplacingSummingOrNever) {
          },
          true, -1, BuffTag::Negative, false, 2, 5, 3, false, 2},
         {"silence adds, and a kept donor keeps the host", [] { return make<Silenced>(BuffTag::Negative); },
-         [] { return kept(make<Silenced>(BuffTag::Negative)); }, true, -1, BuffTag::Negative, true, 2, 5, 3, false, 2},
+         [] { return kept(make<Silenced>(BuffTag::Negative)); }, true, -1, BuffTag::Negative, true, 2, 5, 3,
+         false, 2},
         {"shield replaces its amount and keeps the longer duration", [] { return make<Shield>(5, 2); },
          [] { return make<Shield>(3, 4); }, true, 4, BuffTag::Positive, false, 2, 5, 3, false, 2},
         {"power changes of equal kind sum", [] { return kept(make<PowerChange>(1, BuffTag::Positive)); },
-         [] { return kept(make<PowerChange>(1, BuffTag::Positive)); }, true, -1, BuffTag::Positive, true, 4, 5, 3, true,
-         3},
-        {"power changes with other keep flags stand apart", [] { return kept(make<PowerChange>(1, BuffTag::Positive)); },
-         [] { return make<PowerChange>(1, BuffTag::Positive); }, false, -1, BuffTag::Positive, true, 4, 5, 3, true, 3},
+         [] { return kept(make<PowerChange>(1, BuffTag::Positive)); }, true, -1, BuffTag::Positive, true, 4,
+         5, 3, true, 3},
+        {"power changes with other keep flags stand apart",
+         [] { return kept(make<PowerChange>(1, BuffTag::Positive)); },
+         [] { return make<PowerChange>(1, BuffTag::Positive); }, false, -1, BuffTag::Positive, true, 4, 5, 3,
+         true, 3},
         {"power changes with other tags stand apart", [] { return make<PowerChange>(1, BuffTag::Positive); },
-         [] { return make<PowerChange>(1, BuffTag::Locked); }, false, -1, BuffTag::Positive, false, 4, 5, 3, true, 3},
+         [] { return make<PowerChange>(1, BuffTag::Locked); }, false, -1, BuffTag::Positive, false, 4, 5, 3,
+         true, 3},
         {"health changes of equal kind sum", [] { return make<HealthChange>(1, BuffTag::Positive); },
-         [] { return make<HealthChange>(2, BuffTag::Positive); }, true, -1, BuffTag::Positive, false, 2, 8, 3, true, 2},
-        {"health changes with other keep flags stand apart", [] { return make<HealthChange>(1, BuffTag::Positive); },
-         [] { return kept(make<HealthChange>(1, BuffTag::Positive)); }, false, -1, BuffTag::Positive, false, 2, 7, 3,
+         [] { return make<HealthChange>(2, BuffTag::Positive); }, true, -1, BuffTag::Positive, false, 2, 8, 3,
          true, 2},
+        {"health changes with other keep flags stand apart",
+         [] { return make<HealthChange>(1, BuffTag::Positive); },
+         [] { return kept(make<HealthChange>(1, BuffTag::Positive)); }, false, -1, BuffTag::Positive, false,
+         2, 7, 3, true, 2},
         {"cooldown changes never merge", [] { return make<CooldownMaxChange>(1, BuffTag::Locked); },
-         [] { return make<CooldownMaxChange>(1, BuffTag::Locked); }, false, -1, BuffTag::Locked, false, 2, 5, 5, true, 2},
+         [] { return make<CooldownMaxChange>(1, BuffTag::Locked); }, false, -1, BuffTag::Locked, false, 2, 5,
+         5, true, 2},
         {"curses never merge", [] { return make<Curse>(-1); }, [] { return make<Curse>(2); }, false, -1,
          BuffTag::Negative, false, 2, 5, 3, true, 2},
-        {"recoveries never merge", [] { return make<RecoverEveryRound>(1); }, [] { return make<RecoverEveryRound>(1); },
-         false, -1, BuffTag::Positive, false, 2, 5, 3, true, 2},
-        {"healer powers never merge", [] { return make<HealerPower>(); }, [] { return make<HealerPower>(); }, false, -1,
-         BuffTag::Neutral, false, 2, 5, 3, true, 2},
+        {"recoveries never merge", [] { return make<RecoverEveryRound>(1); },
+         [] { return make<RecoverEveryRound>(1); }, false, -1, BuffTag::Positive, false, 2, 5, 3, true, 2},
+        {"healer powers never merge", [] { return make<HealerPower>(); }, [] { return make<HealerPower>(); },
+         false, -1, BuffTag::Neutral, false, 2, 5, 3, true, 2},
     };
     int x = 0;
     for (const auto& c : cases) {
@@ -237,7 +245,8 @@ TEST_F(BuffTest, MessagesToBothPlayers) {
     auto init = sent("initBuff");
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(init[0].ToString(), "Minor|type:initBuff,buffname:Flame,uuid:" + card->getUniqueId() +
-                                      ",buffuuid:" + flame->uniqueId() + ",buffdisplay:燃烧,buffdescription:行动后-1血，持续2次$");
+                                      ",buffuuid:" + flame->uniqueId() +
+                                      ",buffdisplay:燃烧,buffdescription:行动后-1血，持续2次$");
     EXPECT_EQ(p2->received.size(), p1->received.size());
     const int id = std::stoi(flame->uniqueId());
     EXPECT_GE(id, 1000);
@@ -324,11 +333,16 @@ TEST_F(BuffTest, DestroyedCardLetsGoOfItsBuffs) {
 
 TEST_F(BuffTest, TextsAvoidTheProtocolsSeparatorsAndNamesAreListed) {
     E_Card* card = place(true, 1, 1);
-    std::vector<BuffPtr> all = {make<Flame>(-1, BuffTag::Locked),  make<Flame>(3, BuffTag::Negative),
-                                make<Shield>(4, 2),                make<Silenced>(BuffTag::Locked),
-                                make<Stunned>(),                   make<PowerChange>(-2, BuffTag::Negative),
-                                make<HealthChange>(1, BuffTag::Positive), make<CooldownMaxChange>(1, BuffTag::Locked),
-                                make<RecoverEveryRound>(1),        make<Curse>(-1),
+    std::vector<BuffPtr> all = {make<Flame>(-1, BuffTag::Locked),
+                                make<Flame>(3, BuffTag::Negative),
+                                make<Shield>(4, 2),
+                                make<Silenced>(BuffTag::Locked),
+                                make<Stunned>(),
+                                make<PowerChange>(-2, BuffTag::Negative),
+                                make<HealthChange>(1, BuffTag::Positive),
+                                make<CooldownMaxChange>(1, BuffTag::Locked),
+                                make<RecoverEveryRound>(1),
+                                make<Curse>(-1),
                                 make<HealerPower>()};
     std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "/src/server/buffs/buff_names.txt");
     ASSERT_TRUE(in) << "buff_names.txt";

@@ -18,7 +18,7 @@ void E_Card::tune(int power, int health, int cooldown) {
 
 namespace {
 class NoPack final : public server::GamePacks {
-public:
+  public:
     void EnvironmentLoading() override {}
 };
 
@@ -79,16 +79,19 @@ E_Card* EffectsMatch::offBoard(bool red, int power, int health) {
     return m;
 }
 
-E_Card* EffectsMatch::place(bool red, int x, int y, int power, int health, const std::string& cls) {
+E_Card* EffectsMatch::place(bool red, int x, int y, int power, int health, const std::string& cls,
+                            int cooldown) {
     auto* m = dynamic_cast<E_Card*>(g->minorPool->summonSpecificCard(cls, red));
     EXPECT_NE(m, nullptr);
     if (!m) return nullptr;
-    m->tune(power, health);
+    m->tune(power, health, cooldown);
     EXPECT_TRUE(cell(red, x, y)->setMinor(m));
     return m;
 }
 
-server::ServerGrid* EffectsMatch::cell(bool red, int x, int y) const { return g->board->getGrid(x, y, red); }
+server::ServerGrid* EffectsMatch::cell(bool red, int x, int y) const {
+    return g->board->getGrid(x, y, red);
+}
 
 void EffectsMatch::fightStart(int round) {
     server::FightStartEvent e(round);
@@ -106,7 +109,8 @@ std::vector<Message> EffectsMatch::sent(const std::string& type, const std::stri
     std::vector<Message> out;
     for (const Message& m : p1->received) {
         if (m.get("type").value_or("") != type) continue;
-        if (!uuid.empty() && m.get("uuid").value_or("") != uuid && m.get("buffuuid").value_or("") != uuid) continue;
+        if (!uuid.empty() && m.get("uuid").value_or("") != uuid && m.get("buffuuid").value_or("") != uuid)
+            continue;
         out.push_back(m);
     }
     return out;

@@ -22,7 +22,7 @@ namespace effects_test {
 
 // A card whose numbers a test may set. Group 1 unless the class says otherwise.
 class E_Card : public server::Minor {
-public:
+  public:
     int A_cardID() const override { return 801; }
     void C_useSkill() override { ++skills; }
     // power, health (current and maximum), cooldown (count and maximum; -1 = cannot change).
@@ -32,13 +32,13 @@ public:
 };
 // The same in group 2.
 class E_Outsider : public E_Card {
-public:
+  public:
     int A_cardID() const override { return 802; }
 };
 
 // A terrain without effect.
 class PlainTerrain final : public server::SmallEnvironment {
-public:
+  public:
     PlainTerrain() { setName("Plain"); }
     int A_cardID() const override { return 0; }
     void initBuff(std::vector<std::shared_ptr<server::Buff>>&) override {}
@@ -46,7 +46,7 @@ public:
 };
 
 class RecordingPlayer final : public server::BasePlayer {
-public:
+  public:
     void RecieveMessageFromServer(const Message& m) override { received.push_back(m); }
     void onActive() override {}
     void onDestory() override {}
@@ -54,12 +54,13 @@ public:
 };
 
 class EffectsMatch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     // A new card of the side on the board at (x, y).
-    E_Card* place(bool red, int x, int y, int power = 2, int health = 5, const std::string& cls = "E_Card");
+    E_Card* place(bool red, int x, int y, int power = 2, int health = 5, const std::string& cls = "E_Card",
+                  int cooldown = 3);
     // A new card of the side not on the board (a hero-like card that joined the match).
     E_Card* offBoard(bool red, int power = 2, int health = 5);
     server::ServerGrid* cell(bool red, int x, int y) const;
