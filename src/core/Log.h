@@ -35,7 +35,8 @@ public:
     // Takes every line pushed so far.
     std::vector<LogLine> drain();
     // Every line pushed from now on goes to f instead of the buffer (the console, once it exists);
-    // lines already buffered are handed over first. An empty f goes back to buffering.
+    // lines already buffered are handed over first. An empty f goes back to buffering. While a
+    // dispatcher is alive, Log pushes only on the main thread, so f is called there.
     void setReceiver(std::function<void(const LogLine&)> f);
     size_t size() const;
 

@@ -54,6 +54,8 @@ public:
 
     // The thread recorded as the main thread (a default id until a dispatcher has woken).
     static std::thread::id mainThread();
+    // Whether the caller is on the recorded main thread; false while none is recorded. The window
+    // manager refuses window calls for which this is false.
     static bool isMainThread();
     // Records the main thread without a dispatcher (the dispatcher does this when it wakes).
     static void setMainThread(std::thread::id id);
