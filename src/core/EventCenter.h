@@ -134,9 +134,9 @@ public:
 
     void EventTrigger(int name);
     template <class T>
-    void EventTrigger(int name, T&& info) {
+    void EventTrigger(int name, const T& info) {
         using V = ArgType<T>;
-        V value(std::forward<T>(info));
+        V value(info);
         std::shared_ptr<const typename EventInfo<V>::List> list;
         const bool found = snapshot<V>(name, list);
         try {

@@ -70,6 +70,13 @@ public:
     std::shared_ptr<MemoryTransport> transport;
     std::shared_ptr<server::HumanPlayer> player;
     std::vector<std::string> received;
+    // What the client reads from its card data for a class: level (price) and full health.
+    std::function<int(const std::string&)> levelOf = testcards::levelOf;
+    std::function<int(const std::string&)> healthOf = testcards::healthOf;
+    // Where requests go (default: straight into the player, as its receive loop would hand them).
+    std::function<void(const std::string&)> sink;
+    // After this many round results the client surrenders (0: never).
+    int surrenderAfterRounds = 0;
     bool sendsStartFight = false;  // against the computer side, the ready button
     bool autoPlay = true;
     bool answersLoading = true;
@@ -115,6 +122,9 @@ struct Options {
     std::vector<std::string> deck1, deck2;
     std::string hero1, hero2;
     bool logTraffic = false;
+    // Card classes and rows (default: the test cards).
+    std::shared_ptr<const server::CardRegistry> cards;
+    std::shared_ptr<const server::CardRows> rows;
 };
 
 std::vector<std::string> repeat(const std::vector<std::string>& names, int times);
