@@ -47,13 +47,17 @@ void setUp() {
     EngineLog::setEchoToStderr(false);
 }
 
-void BM_InstantiateCard(benchmark::State& state) {
-    setUp();
-    auto clock = std::make_shared<ManualClock>();
-    Engine eng(clock);
+Node* rootCanvas(Engine& eng) {
     Node* canvas = eng.createObject("Canvas");
     canvas->setSize({kReferenceWidth, kReferenceHeight});
     canvas->addComponent<Canvas>();
+    return canvas;
+}
+
+void BM_InstantiateCard(benchmark::State& state) {
+    setUp();
+    Engine eng(std::make_shared<ManualClock>());
+    Node* canvas = rootCanvas(eng);
     auto t = resources().loadTemplate("UIComponent/BenchCard");
     for (auto _ : state) {
         Node* card = t->instantiate(canvas);
@@ -64,13 +68,24 @@ void BM_InstantiateCard(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateCard)->Unit(benchmark::kMicrosecond);
 
+void BM_CloneLiveCard(benchmark::State& state) {
+    setUp();
+    Engine eng(std::make_shared<ManualClock>());
+    Node* canvas = rootCanvas(eng);
+    Node* live = instantiate("UIComponent/BenchCard", canvas);
+    for (auto _ : state) {
+        Node* copy = clone(*live, canvas);
+        benchmark::DoNotOptimize(copy);
+        eng.destroyImmediate(copy);
+    }
+    eng.runFrames(1);
+}
+BENCHMARK(BM_CloneLiveCard)->Unit(benchmark::kMicrosecond);
+
 void BM_BattleFrame(benchmark::State& state) {
     setUp();
-    auto clock = std::make_shared<ManualClock>();
-    Engine eng(clock);
-    Node* canvas = eng.createObject("Canvas");
-    canvas->setSize({kReferenceWidth, kReferenceHeight});
-    canvas->addComponent<Canvas>();
+    Engine eng(std::make_shared<ManualClock>());
+    Node* canvas = rootCanvas(eng);
     Node* board = canvas->createChild("Board");
     for (int i = -3; i <= 3; ++i) {
         if (i == 0) continue;

@@ -112,10 +112,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quorvane: %s\n", error.c_str());
             status = 1;
         }
+        eng.applicationExit();
     } else {
-        backend->run();
+        backend->run();  // ends with the application's exit
     }
-    eng.applicationExit();
     if (run.stats) printStats(backend->stats());
     return status;
 }

@@ -1,5 +1,6 @@
-// Frame time of a full window at 1280 by 720 under the offscreen driver, drawing included: a deck
-// editor's worth of card tiles (picture, rarity frame, name, numbers) and a panel of wrapped rich text.
+// Frame time of a full window at 1280 by 720 under the offscreen driver, drawing included: 24 card
+// tiles from a template (picture, rarity frame, name, numbers) and a panel of wrapped rich text, with
+// the generated pictures of the build.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/Ui.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -29,23 +32,20 @@ Text* text(Node* parent, const std::string& name, Rect r, const std::string& s, 
     return t;
 }
 
+// A deck editor's worth of card tiles from a template, a background and a panel of rich text.
 void buildWindow(Engine& e) {
+    resources().setRoots({std::string(QUORVANE_SOURCE_DIR) + "/bench/engine/sdl/fixtures",
+                          std::string(QUORVANE_PACKAGE_DIR) + "/assets"});
     Node* root = e.createObject("Canvas");
     root->setSize({1920, 1080});
     root->addComponent<Canvas>();
     auto* bg = box(root, "Background", {-960, -540, 1920, 1080})->addComponent<Image>();
     bg->setSprite("Image/Views/qingyaocheng1");
-    const char* names[] = {"月", "实习牧师", "炎爆", "暗影猎手", "艾琳-永恒之光", "能量风暴", "月光魔典", "奈西"};
     for (int i = 0; i < 24; ++i) {
-        double x = -920 + (i % 8) * 170, y = 300 - (i / 8) * 260;
-        Node* tile = box(root, "Tile" + std::to_string(i), {x, y, 160, 240});
-        auto* pic = box(tile, "image", {-80, -60, 160, 180})->addComponent<Image>();
-        pic->setSprite("Image/Characters/The_Yue");
-        auto* rare = box(tile, "rare", {-80, -60, 160, 180})->addComponent<Image>();
-        rare->setSprite("Image/Characters/rare_" + std::to_string(i % 4 + 1));
-        text(tile, "name", {-80, -100, 160, 40}, names[i % 8], 26)->bestFit = true;
-        text(tile, "power", {-80, -120, 50, 30}, std::to_string(i % 7 + 1), 24);
-        text(tile, "health", {30, -120, 50, 30}, std::to_string(i % 9 + 2), 24);
+        Node* tile = instantiate("UIComponent/BenchTile", root);
+        if (!tile) return;
+        tile->setAnchoredPosition({-840 + (i % 8) * 170.0, 380 - (i / 8) * 260.0});
+        tile->setLocalScale(1);
     }
     auto* panel = box(root, "Panel", {460, -500, 460, 1000})->addComponent<Image>();
     panel->color = {0, 0, 0, 0.6};
@@ -73,12 +73,19 @@ void BM_FullWindowFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    if (collectDrawList(e).size() < 100) {
+        state.SkipWithError("the bench window was not built (templates or pictures missing)");
+        return;
+    }
     for (auto _ : state) {
         e.runFrames(1);
         backend->draw();
         backend->present();
     }
+    backend->draw();
     state.counters["drawn"] = double(collectDrawList(e).size());
+    // QUORVANE_BENCH_SHOT=<file> keeps a picture of the benchmarked frame.
+    if (const char* shot = std::getenv("QUORVANE_BENCH_SHOT")) backend->window().savePng(shot);
 }
 BENCHMARK(BM_FullWindowFrame)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 // SDL_mixer, installs the real glyph metrics, and paces the loop to at most 60 frames a second.
 //
 //   auto backend = engine::sdl::SdlBackend::open(engine, {});
-//   backend->run();                       // until the window closes or the engine quits
+//   backend->run();                       // until the window closes or the engine quits, then exit
 //   backend->runForScreenshot(10, "a.png");  // or: ten frames, then the last one to a file
 
 #include <map>
@@ -60,7 +60,8 @@ public:
     void present();
     // One frame: events, the engine's frame, drawing, presenting. False once the window was closed.
     bool frame();
-    // Frames until the window closes or the engine quits, at most maxFps a second.
+    // Frames until the window closes or the engine quits, at most maxFps a second (paced on the
+    // engine's clock); then the application's exit.
     void run();
     // `frames` frames of 1/60 s each (advancing a manual engine clock), then the last one to a PNG.
     bool runForScreenshot(int frames, const std::string& path, std::string* error);
@@ -102,6 +103,7 @@ private:
     long long frameNo_ = 0;
     bool closed_ = false;
     FrameStats stats_;
+    std::string clipboard_;
 };
 
 }  // namespace engine::sdl

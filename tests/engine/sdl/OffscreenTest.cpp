@@ -51,7 +51,8 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     EXPECT_FLOAT_EQ(window->canvas().scale(), 1.0f / 3);
 
     GlyphMetrics metrics(fonts);
-    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>"), {"清耀城烈焰"}, 60, metrics);
+    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>", kOwnColour), {"清耀城烈焰"}, 60,
+                             metrics, kOwnColour);
     ASSERT_EQ(layout.lines.size(), 1u);
     // Five characters of a square font at 60 units are about 300 wide.
     EXPECT_NEAR(layout.lines[0].width, 300, 30);
@@ -59,7 +60,7 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     window->clear();
     float ppu = window->canvas().scale();
     drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left, VAlign::Middle,
-                   ByteColor{255, 255, 255, 255});
+                   Color::white());
     auto path = (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(window->savePng(path, &error)) << error;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MatchHarness.h"
+#include "server/Wire.h"
 #include "net/Message.h"
 #include "server/ActionController.h"
 #include "server/ActionEventHandler.h"

@@ -1,5 +1,7 @@
 #include "MatchHarness.h"
 
+#include <stdexcept>
+
 #include "net/Message.h"
 #include "server/CoinManager.h"
 #include "server/GameLoader.h"
@@ -24,6 +26,10 @@ server::Transport::WriteResult MemoryTransport::write(std::string_view bytes) {
 
 void HarnessClock::sleepFor(Duration d) {
     if (d > Duration::zero()) now_ += d.count();
+    if (sleptMs() > limitMs) {
+        overran_ = true;
+        throw std::runtime_error("harness clock: time limit passed");
+    }
     if (duringSleep && !inHook_) {
         inHook_ = true;
         duringSleep();
@@ -62,6 +68,8 @@ void ScriptedClient::onServerText(const std::string& text) {
             ++roundEnds;
             if (m.has("finalEnd"))
                 finalSeen = true;
+            else if (surrenderAfterRounds && roundEnds >= surrenderAfterRounds)
+                queue("Controller|type:surrender");
             else if (autoPlay)
                 queue("");
         }
@@ -114,7 +122,7 @@ void ScriptedClient::plan() {
     }
     for (auto& [cell, uuid] : ownCells) {
         auto h = health.find(uuid);
-        if (left >= 1 && h != health.end() && h->second < testcards::healthOf(classOf[uuid])) {
+        if (left >= 1 && h != health.end() && h->second < healthOf(classOf[uuid])) {
             out.push_back("Minor|type:Heal,uuid:" + uuid);
             --left;
             break;
@@ -123,7 +131,7 @@ void ScriptedClient::plan() {
     std::set<std::pair<int, int>> taken;
     for (auto& [cell, uuid] : ownCells) taken.insert(cell);
     for (const auto& uuid : shop) {
-        int level = testcards::levelOf(classOf[uuid]);
+        int level = levelOf(classOf[uuid]);
         if (level > left) continue;
         auto free = std::find_if(enabled.begin(), enabled.end(), [&](auto& c) { return !taken.count(c); });
         if (free == enabled.end()) break;
@@ -143,7 +151,10 @@ bool ScriptedClient::deliverOne() {
     if (outbox_.empty()) return false;
     std::string text = outbox_.front();
     outbox_.pop_front();
-    player->onBytes(text + "$");
+    if (sink)
+        sink(text + "$");
+    else
+        player->onBytes(text + "$");
     return true;
 }
 
@@ -209,8 +220,8 @@ server::MatchServices MatchHarness::services() const {
     server::MatchServices s;
     s.clock = clock;
     s.tasks = tasks;
-    s.cards = testcards::registry();
-    s.rows = testcards::rows();
+    s.cards = options.cards ? options.cards : testcards::registry();
+    s.rows = options.rows ? options.rows : testcards::rows();
     s.terrain = testcards::terrain();
     s.seed = options.seed;
     s.logTraffic = options.logTraffic;

@@ -47,10 +47,14 @@ public:
     void sleepFor(Duration d) override;
     std::function<void()> duringSleep;
     long long sleptMs() const { return now_.load() / 1000000; }
+    // A fight that would run longer than this is cut short (the sleep throws) and marked.
+    long long limitMs = 100000000;
+    bool overran() const { return overran_; }
 
 private:
     std::atomic<long long> now_{0};
     bool inHook_ = false;
+    std::atomic<bool> overran_{false};
 };
 
 // What a display client would do, from the messages it receives.
@@ -66,6 +70,13 @@ public:
     std::shared_ptr<MemoryTransport> transport;
     std::shared_ptr<server::HumanPlayer> player;
     std::vector<std::string> received;
+    // What the client reads from its card data for a class: level (price) and full health.
+    std::function<int(const std::string&)> levelOf = testcards::levelOf;
+    std::function<int(const std::string&)> healthOf = testcards::healthOf;
+    // Where requests go (default: straight into the player, as its receive loop would hand them).
+    std::function<void(const std::string&)> sink;
+    // After this many round results the client surrenders (0: never).
+    int surrenderAfterRounds = 0;
     bool sendsStartFight = false;  // against the computer side, the ready button
     bool autoPlay = true;
     bool answersLoading = true;
@@ -111,6 +122,9 @@ struct Options {
     std::vector<std::string> deck1, deck2;
     std::string hero1, hero2;
     bool logTraffic = false;
+    // Card classes and rows (default: the test cards).
+    std::shared_ptr<const server::CardRegistry> cards;
+    std::shared_ptr<const server::CardRows> rows;
 };
 
 std::vector<std::string> repeat(const std::vector<std::string>& names, int times);

@@ -20,6 +20,11 @@ bool T_Hero::TriggerUserSkill(int useTime, server::Minor* target) {
     return true;
 }
 
+void T_Cycler::C_useSkill() {
+    if (auto* t = getController()->board->getTarget(this)) t->Damage(this, server::DamageType::Skill, 1);
+    Heal(1);
+}
+
 void T_Faulty::C_useSkill() { throw std::runtime_error("faulty skill"); }
 
 namespace {

@@ -34,11 +34,11 @@ public:
     void C_useSkill() override;
 };
 
-// Skill every turn ("Cycle", cooldown 0): heals itself by 1. Level 1.
+// Skill every turn ("Cycle", cooldown 0): 1 skill damage to its target, then heals itself by 1. Level 1.
 class T_Cycler : public server::Minor {
 public:
     int A_cardID() const override { return 904; }
-    void C_useSkill() override { Heal(1); }
+    void C_useSkill() override;
 };
 
 // A hero: its power deals 3 skill damage to the target, twice at most; counts only with a target.
