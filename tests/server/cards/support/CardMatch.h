@@ -44,8 +44,9 @@ private:
     std::vector<std::string> deck_;
 };
 
+// Its operations are public so that tables of cases (CaseTable.h) can drive it from outside.
 class CardMatch : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
     // Each side's deck (override for other decks).
