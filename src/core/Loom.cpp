@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/MonoUpdateManager.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -103,6 +104,8 @@ void Loom::awake() {
         state().engineTime.store(n->engine()->time());
         n->engine()->dontDestroyOnLoad(n);
     }
+    // A new engine (a new test) gets the update pumps too.
+    if (Singleton<MonoUpdateManager>::Exists()) MonoUpdateManager::Instance().controller();
 }
 
 void Loom::start() { Current(); }
@@ -174,7 +177,8 @@ void Loom::BlockedQueueOnMainThread(Work action) {
         return;
     }
     auto record = QueueOnMainThread(std::move(action), 0);
-    while (!record->finished.load()) engine::clock().sleepMs(10);
+    std::shared_ptr<engine::Clock> clock = engine::clockPtr();  // kept alive while we sleep in it
+    while (!record->finished.load()) clock->sleepMs(10);
 }
 
 void Loom::RunAsync(Work action) {

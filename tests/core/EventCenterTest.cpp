@@ -42,7 +42,8 @@ TEST_F(EventCenterTest, IntEventRunsListenersInOrderThenTheSpectator) {
     spy();
     ASSERT_TRUE(bus.AddEventListener<int>(kCoin, {&h, &Heard::onInt}));
     ASSERT_TRUE(bus.AddEventListener<int>(kCoin, {&h, &Heard::onIntB}));
-    bus.EventTrigger(kCoin, 5);
+    const int five = 5;
+    bus.EventTrigger<int>(kCoin, five);
     EXPECT_EQ(h.calls, (std::vector<std::string>{"a5", "b5"}));
     ASSERT_EQ(spied.size(), 1u);
     EXPECT_EQ(spied[0].first, kCoin);

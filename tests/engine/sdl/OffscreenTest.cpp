@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GlyphMetrics.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpritePainter.h"
@@ -48,8 +50,9 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     // The reference canvas fits 640 by 360 at a third of its size.
     EXPECT_FLOAT_EQ(window->canvas().scale(), 1.0f / 3);
 
-    auto layout = layoutText(parseRichText("清耀城<color=#ff2020ff>烈焰</color>"), 60, TextBox{900, 200, true, true, 1},
-                             glyphMeasure(fonts));
+    GlyphMetrics metrics(fonts);
+    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>", kOwnColour), {"清耀城烈焰"}, 60,
+                             metrics, kOwnColour);
     ASSERT_EQ(layout.lines.size(), 1u);
     // Five characters of a square font at 60 units are about 300 wide.
     EXPECT_NEAR(layout.lines[0].width, 300, 30);
@@ -57,8 +60,8 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     window->clear();
     float ppu = window->canvas().scale();
     drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left, VAlign::Middle,
-                   ByteColor{255, 255, 255, 255});
-    auto path = (std::filesystem::temp_directory_path() / "quorvane_offscreen_text.png").string();
+                   Color::white());
+    auto path = (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(window->savePng(path, &error)) << error;
 

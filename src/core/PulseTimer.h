@@ -1,0 +1,30 @@
+#pragma once
+// A once-a-second pulse on a thread of its own. The thread runs every pulse action once, then sleeps
+// 1000 ms through engine::clock(), and repeats; the first pass comes as soon as the thread starts,
+// and an action added later is first called at the next pass. An action that throws goes to the
+// engine's error log; the pass goes on with the next action and the thread keeps running.
+// Actions may be added and removed from any thread, the pulse thread itself included.
+
+#include <memory>
+
+#include "core/Delegate.h"
+#include "core/Singleton.h"
+
+class PulseTimer : public Singleton<PulseTimer> {
+public:
+    using Action = Delegate<>;
+
+    PulseTimer();  // starts the pulse thread
+    // The process's timer is never destroyed; a timer of a test stops its thread at its next wake.
+    ~PulseTimer();
+    PulseTimer(const PulseTimer&) = delete;
+    PulseTimer& operator=(const PulseTimer&) = delete;
+
+    void AddPulseAction(Action action);
+    void RemovePulseAction(const Action& action);
+    bool running() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> s_;
+};
