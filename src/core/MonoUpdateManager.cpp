@@ -51,11 +51,11 @@ void MonoUpdateManager::RunForEveryTick(int ticks, std::function<void(int)> acti
     auto runner = std::make_shared<TickRunner>(TickRunner{std::move(action), ticks < 1 ? 1 : ticks, 0, std::move(callback)});
     // Keyed by the runner itself, so the step can remove itself without holding its own delegate.
     const void* key = runner.get();
-    AddFixUpdateListener(Callback::keyed(key, "RunForEveryTick", [this, runner, key] {
+    AddFixUpdateListener(Callback::keyed(key, "RunForEveryTick", [fixed = fixed_, runner, key] {
         TickRunner& r = *runner;
         ++r.count;
         // off the list before the last call, so a throwing last call cannot leave it running
-        if (r.count >= r.ticks) RemoveFixUpdateListener(Callback::keyed(key, "RunForEveryTick", [] {}));
+        if (r.count >= r.ticks) fixed->remove(Callback::keyed(key, "RunForEveryTick", [] {}));
         if (r.action) r.action(r.count);
         if (r.count >= r.ticks && r.callback) r.callback();
     }));

@@ -100,6 +100,17 @@ TEST_F(MonoTest, AThrowingCallbackEndsThatStepsPassOnly) {
     EXPECT_EQ(log[0].text, "step failed");
 }
 
+TEST_F(MonoTest, ATickRunnerWhoseLastCallThrowsStillEnds) {
+    int calls = 0;
+    mgr->RunForEveryTick(2, [&](int n) {
+        ++calls;
+        if (n == 2) throw std::runtime_error("last tick failed");
+    });
+    eng->runFixedSteps(4);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(mgr->fixedUpdateCount(), 0u);
+}
+
 TEST_F(MonoTest, ANewEngineGetsAControllerForTheSameLists) {
     int frames = 0;
     mgr->AddUpdateListener(MonoUpdateManager::Callback([&] { ++frames; }));
