@@ -26,7 +26,7 @@ struct LogLine {
 
 // Lines wait here until the console takes them.
 class LogSink {
-public:
+  public:
     static LogSink& instance();
     // Hands the line to the receiver, or buffers it while there is none. A line pushed while the
     // receiver is running on the same thread (the console logging while it takes a line) is not
@@ -40,7 +40,7 @@ public:
     void setReceiver(std::function<void(const LogLine&)> f);
     size_t size() const;
 
-private:
+  private:
     mutable std::mutex m_;
     std::deque<LogLine> lines_;
     std::function<void(const LogLine&)> receiver_;
@@ -48,7 +48,7 @@ private:
 };
 
 class Log {
-public:
+  public:
     static void Message(const std::string& str);
     static void Assertion(const std::string& str);
     static void Error(const std::string& str);

@@ -21,7 +21,7 @@ struct LoomCallback {
 };
 
 class Loom : public engine::Behaviour {
-public:
+  public:
     using Work = std::function<void()>;
     static constexpr int maxThreads = 8;
 
@@ -66,6 +66,6 @@ public:
     // Drops all queued work (tests that start from nothing).
     static void clearQueues();
 
-private:
+  private:
     void dispatch();
 };
