@@ -75,9 +75,10 @@ Clock& clock() {
 }
 
 void setClock(std::shared_ptr<Clock> c) {
-    static std::vector<std::shared_ptr<Clock>> retired;  // sleepers may still be inside an old clock
+    // Never freed: threads may still sleep inside an old clock while the process exits.
+    static auto* retired = new std::vector<std::shared_ptr<Clock>>();
     std::lock_guard<std::mutex> lk(g_clockMutex);
-    retired.push_back(globalClock());
+    retired->push_back(globalClock());
     globalClock() = c ? std::move(c) : std::make_shared<RealClock>();
 }
 
