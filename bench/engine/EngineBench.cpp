@@ -68,6 +68,20 @@ void BM_InstantiateCard(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateCard)->Unit(benchmark::kMicrosecond);
 
+void BM_CloneLiveCard(benchmark::State& state) {
+    setUp();
+    Engine eng(std::make_shared<ManualClock>());
+    Node* canvas = rootCanvas(eng);
+    Node* live = instantiate("UIComponent/BenchCard", canvas);
+    for (auto _ : state) {
+        Node* copy = clone(*live, canvas);
+        benchmark::DoNotOptimize(copy);
+        eng.destroyImmediate(copy);
+    }
+    eng.runFrames(1);
+}
+BENCHMARK(BM_CloneLiveCard)->Unit(benchmark::kMicrosecond);
+
 void BM_BattleFrame(benchmark::State& state) {
     setUp();
     Engine eng(std::make_shared<ManualClock>());

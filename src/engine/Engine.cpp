@@ -174,7 +174,7 @@ void Engine::wake(Node* node) {
 }
 
 void Engine::forgetBehaviour(Behaviour* b) {
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) behaviours_[b->slot_] = nullptr;
     toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), b), toStart_.end());
     std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
     b->owner_ = nullptr;
@@ -184,14 +184,21 @@ void Engine::registerBehaviour(Behaviour* b) {
     if (b->registered_) return;
     b->registered_ = true;
     b->owner_ = this;
+    b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     toStart_.push_back(b);
     b->awoken_ = true;
     guard("awake", [b] { b->awake(); });
 }
 
+void Engine::compactBehaviours() {
+    if (passDepth_ > 0) return;
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+}
+
 std::vector<Behaviour*> Engine::liveBehaviours() {
-    if (passDepth_ == 0) behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    compactBehaviours();
     std::vector<Behaviour*> out;
     for (Behaviour* b : behaviours_)
         if (b) out.push_back(b);
@@ -199,7 +206,7 @@ std::vector<Behaviour*> Engine::liveBehaviours() {
 }
 
 void Engine::eachRunning(const char* where, void (Behaviour::*callback)()) {
-    if (passDepth_ == 0) behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    compactBehaviours();
     ++passDepth_;
     // By index: behaviours that wake during the pass wait for the next one; destroyed ones are null.
     const size_t n = behaviours_.size();

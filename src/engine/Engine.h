@@ -135,6 +135,7 @@ private:
     void destroyTree(Node* node);
     void runList(const std::vector<std::pair<int, std::function<void()>>>& hooks);
     std::vector<Behaviour*> liveBehaviours();
+    void compactBehaviours();
     void eachRunning(const char* where, void (Behaviour::*callback)());
 
     std::shared_ptr<Clock> clock_;

@@ -142,11 +142,16 @@ Node* Node::findDeep(std::string_view name) const {
 }
 
 Vec2 Node::size() const {
+    if (anchorMin_ == anchorMax_) return sizeDelta_;
     const Vec2 ps = parent_ ? parent_->size() : Vec2{};
     return sizeDelta_ + (anchorMax_ - anchorMin_).mul(ps);
 }
 
 void Node::setSize(Vec2 s) {
+    if (anchorMin_ == anchorMax_) {
+        sizeDelta_ = s;
+        return;
+    }
     const Vec2 ps = parent_ ? parent_->size() : Vec2{};
     sizeDelta_ = s - (anchorMax_ - anchorMin_).mul(ps);
 }

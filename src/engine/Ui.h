@@ -30,6 +30,7 @@ public:
     bool overrideSorting = false;
 
     void fields(FieldVisitor& v) override;
+    Canvas* asCanvas() override { return this; }
     // No canvas above this one.
     bool isRootCanvas() const;
     // This canvas orders its own subtree (root canvas or override sorting).
@@ -52,6 +53,7 @@ public:
     bool raycastTarget = true;
 
     void fields(FieldVisitor& v) override;
+    Graphic* asGraphic() override { return this; }
     double alpha() const { return color.a; }
     void setAlpha(double a) { color.a = a; }
 };
@@ -103,7 +105,9 @@ void setTextMetrics(std::shared_ptr<const TextMetrics> m);
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);
 // A piece of rich text with one style: "<b>…</b>" makes bold, "<color=#rrggbb(aa)>…</color>" colours
-// (tags nest); other tags and malformed ones stay as plain text, as does everything with rich text off.
+// (tags nest; a colour that does not parse keeps the one around it). "<i>", "</i>", "<size=…>" and
+// "</size>" are removed without effect, as are closing tags with nothing open; unknown and unclosed
+// tags stay as text.
 struct TextRun {
     std::string text;
     Color color;

@@ -20,8 +20,12 @@ void BasePlayer::setMinorUser(std::unique_ptr<Minor> user) {
     auto game = getGame();
     if (!game || !user) return;
     user->Init(game.get());
-    // A replaced hero stays registered as a listener, so it lives as long as the match.
-    if (m_user) game->retain(std::shared_ptr<Minor>(std::move(m_user)));
+    // A replaced hero's rules end with it (its battle listeners leave the bus); the object stays
+    // registered as a message listener, so it lives as long as the match.
+    if (m_user) {
+        m_user->destroy();
+        game->retain(std::shared_ptr<Minor>(std::move(m_user)));
+    }
     m_user = std::move(user);
     m_user->InitUserSkill();
 }

@@ -6,6 +6,7 @@
 #include "server/CardRegistry.h"
 #include "server/CardRows.h"
 #include "server/TaskRunner.h"
+#include "server/terrain/TerrainRegistry.h"
 
 namespace server {
 
@@ -15,6 +16,7 @@ MatchServices MatchServices::withDefaults() const {
     if (!s.tasks) s.tasks = ThreadTaskRunner::shared();
     if (!s.cards) s.cards = CardRegistry::game();
     if (!s.rows) s.rows = databaseCardRows();
+    if (!s.terrain) s.terrain = TerrainRegistry::game();
     if (s.seed == 0) {
         static std::atomic<uint64_t> counter{0};
         auto t = std::chrono::system_clock::now().time_since_epoch().count();

@@ -15,13 +15,13 @@ class TaskRunner;
 class TerrainCatalog;
 
 struct MatchServices {
-    std::shared_ptr<engine::Clock> clock;           // default: the process clock
-    std::shared_ptr<TaskRunner> tasks;              // default: one background thread per item
-    std::shared_ptr<const CardRegistry> cards;      // default: the game's card classes
-    std::shared_ptr<const CardRows> rows;           // default: the card database
-    std::shared_ptr<const TerrainCatalog> terrain;  // default: none (terrain is then laid by the pack)
-    uint64_t seed = 0;                              // 0: drawn from the time
-    bool logTraffic = true;                         // the traffic lines in the log
+    std::shared_ptr<engine::Clock> clock;             // default: the process clock
+    std::shared_ptr<TaskRunner> tasks;                // default: one background thread per item
+    std::shared_ptr<const CardRegistry> cards;        // default: the game's card classes
+    std::shared_ptr<const CardRows> rows;             // default: the card database
+    std::shared_ptr<const TerrainCatalog> terrain;    // default: the game's terrain classes and rows
+    uint64_t seed = 0;                                // 0: drawn from the time
+    bool logTraffic = true;                           // the traffic lines in the log
 
     // Fills every unset member with its default.
     MatchServices withDefaults() const;

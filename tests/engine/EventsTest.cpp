@@ -268,3 +268,30 @@ TEST_F(Events, ScrollViewMovesItsContentWithinBoundsAndDrivesItsScrollbar) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Thrower : Behaviour, IPointerClickHandler {
+    void onPointerClick(PointerEventData&) override { throw std::runtime_error("handler failed"); }
+};
+
+TEST_F(Events, ADraggedObjectDestroyedMidDragAndAThrowingHandlerLeaveTheLoopRunning) {
+    Node* n = box("card", {0, 0}, {100, 100});
+    auto* r = n->addComponent<Recorder>();
+    (void)r;
+    press({0, 0});
+    moveTo({30, 0});
+    eng.destroyImmediate(n);
+    moveTo({60, 0});
+    release({60, 0});
+    EXPECT_EQ(eng.events().dragged(), nullptr);
+    Node* t = box("thrower", {300, 0}, {100, 100});
+    t->addComponent<Thrower>();
+    press({300, 0});
+    release({300, 0});
+    EXPECT_TRUE(logged("handler failed"));
+    EXPECT_EQ(count(LogType::Exception), 1);
+    eng.runFrames(2);
+}
+
+}  // namespace

@@ -45,6 +45,18 @@ TEST_F(Store, MalformedJsonIsAnErrorAndNone) {
     EXPECT_TRUE(logged("Scenes/Broken is not valid JSON"));
 }
 
+TEST_F(Store, KindsTellTemplatesFromOtherResources) {
+    auto& rs = resources();
+    EXPECT_EQ(rs.kindOf("UIPrefab/TestWindow"), ResourceKind::Template);
+    EXPECT_EQ(rs.kindOf("Scenes/TestBoard"), ResourceKind::Scene);
+    EXPECT_EQ(rs.kindOf("Animations/Fade"), ResourceKind::Controller);
+    EXPECT_EQ(rs.kindOf("Image/Views/Sky Blue"), ResourceKind::Image);
+    EXPECT_EQ(rs.kindOf("Sound/click"), ResourceKind::Audio);
+    EXPECT_EQ(rs.kindOf("Sound/none"), ResourceKind::Missing);
+    EXPECT_EQ(rs.loadTemplate("Animations/Fade"), nullptr);
+    EXPECT_TRUE(logged("Animations/Fade is not a template"));
+}
+
 struct Templates : EngineTest {};
 
 TEST_F(Templates, InstantiateBuildsNodesComponentsFieldsAndReferences) {

@@ -48,9 +48,21 @@ TEST_F(Ui, DrawOrderFollowsLayersOrdersAndSiblings) {
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "cards", "under", "top"}));
     EXPECT_EQ(raycast(eng, {0, 0}), top);
     EXPECT_EQ(raycast(eng, {100, 100}), nullptr);
-    // the root canvas's own layer is Default, below MinorChess
     (void)a;
     (void)b;
+}
+
+TEST_F(Ui, DrawListRectanglesAreTheNodesWorldRectangles) {
+    Node* canvas = rootCanvas();
+    Node* w = instantiate("UIPrefab/TestWindow", canvas);
+    w->setLocalScale({0.5, 2, 1});
+    w->setAnchoredPosition({30, -40});
+    Node* card = instantiate("UIComponent/TestCard", w->find("Scroll View/Viewport/Content"));
+    card->setLocalScale(1.5);
+    rebuildLayoutImmediate(w);
+    auto list = collectDrawList(eng);
+    ASSERT_GT(list.size(), 10u);
+    for (auto& d : list) EXPECT_EQ(d.rect, d.node->worldRect()) << d.node->name();
 }
 
 TEST_F(Ui, AWindowBlocksWhatLiesUnderIt) {
@@ -84,14 +96,15 @@ TEST_F(Ui, TextWrapsChineseAndWordsAndFitsBestSize) {
     EXPECT_EQ(wrapText("line\n二", 10, 0), (std::vector<std::string>{"line", "二"}));
     EXPECT_EQ(stripRichText("<b>强</b><color=#ff0000ff>红</color>"), "强红");
     EXPECT_EQ(decodeUtf8("a强").size(), 2u);
-    auto runs = parseRichText("普通<b>粗<color=#ff000080>红</color></b><i>", Color::white());
+    auto runs = parseRichText("普通<b>粗<color=#ff000080>红</color></b><u>", Color::white());
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].text, "普通");
     EXPECT_TRUE(runs[1].bold);
     EXPECT_EQ(runs[2].text, "红");
     EXPECT_TRUE(runs[2].bold);
     EXPECT_NEAR(runs[2].color.a, 128 / 255.0, 1e-9);
-    EXPECT_EQ(runs[3].text, "<i>");  // not a tag the text knows
+    EXPECT_EQ(runs[3].text, "<u>");  // not a tag the text knows
+    EXPECT_EQ(stripRichText("<i>斜</i><size=30>大</size></b>"), "斜大");
     EXPECT_EQ(runs[3].color, Color::white());
 
     Node* canvas = rootCanvas();

@@ -22,11 +22,6 @@ namespace engine::sdl {
 
 namespace {
 
-ByteColor toBytes(const Color& c) {
-    auto b = [](double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 Key toKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE: return Key::Escape;
@@ -115,13 +110,19 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const BackendOption
     in.setResolution(b->window_->pixelWidth(), b->window_->pixelHeight(), b->window_->fullscreen());
     SdlBackend* self = b.get();
     in.setResolutionHandler([self](int w, int h, bool full) { self->applyResolution(w, h, full); });
-    in.setClipboardHandler([](const std::string& s) { SDL_SetClipboardText(s.c_str()); },
-                           [] {
-                               char* t = SDL_GetClipboardText();
-                               std::string s = t ? t : "";
-                               SDL_free(t);
-                               return s;
-                           });
+    // The system clipboard; where there is none (no display), what the game wrote last.
+    in.setClipboardHandler(
+        [self](const std::string& s) {
+            self->clipboard_ = s;
+            SDL_SetClipboardText(s.c_str());
+        },
+        [self] {
+            if (!SDL_HasClipboardText()) return self->clipboard_;
+            char* t = SDL_GetClipboardText();
+            std::string s = t ? t : "";
+            SDL_free(t);
+            return s;
+        });
     SDL_StartTextInput();
     return b;
 }
@@ -298,14 +299,15 @@ void SdlBackend::drawText(const Text& t, const DrawItem& d, PixelBox box) {
                  cached.truncate == t.truncate && cached.rich == t.richText && cached.w == size.x && cached.h == size.y &&
                  cached.layout.size > 0;
     if (!fresh) {
-        std::vector<TextRun> runs = t.richText ? parseRichText(t.text) : std::vector<TextRun>{TextRun{t.text, false, std::nullopt}};
+        std::vector<TextRun> runs =
+            t.richText ? parseRichText(t.text, kOwnColour) : std::vector<TextRun>{TextRun{t.text, kOwnColour, false}};
         cached = {t.text, t.fontSize, t.minSize, t.maxSize, t.bestFit, t.wrap, t.truncate, t.richText,
-                  size.x, size.y, styleLines(runs, t.lines(), t.effectiveSize(), *metrics_), 0};
+                  size.x, size.y, styleLines(runs, t.lines(), t.effectiveSize(), *metrics_, kOwnColour), 0};
     }
     cached.lastUsed = frameNo_;
     double scale = std::abs(d.node->worldScale().x);
     drawTextLayout(window_->renderer(), *fonts_, cached.layout, box, float(window_->canvas().scale() * scale),
-                   hAlign(t.alignment), vAlign(t.alignment), toBytes(t.color));
+                   hAlign(t.alignment), vAlign(t.alignment), t.color);
 }
 
 void SdlBackend::present() { window_->present(); }

@@ -103,6 +103,7 @@ private:
     long long frameNo_ = 0;
     bool closed_ = false;
     FrameStats stats_;
+    std::string clipboard_;
 };
 
 }  // namespace engine::sdl

@@ -1,37 +1,13 @@
 #pragma once
-// Rich text ("<b>", "<color=#rrggbbaa>") as styled runs, and the engine's laid-out lines given back
-// their styles, so that the drawn text breaks exactly where the engine's layout (and every test of it)
-// says it does.
+// The engine's laid-out lines given back the styles of the rich-text runs they came from, so that the
+// drawn text breaks exactly where the engine's layout (and every test of it) says it does.
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace engine {
-class TextMetrics;
-}
+#include "engine/Ui.h"
 
 namespace engine::sdl {
-
-// A colour given by a tag, in bytes as written.
-struct TagColor {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const TagColor&) const = default;
-};
-
-struct TextRun {
-    std::string text;
-    bool bold = false;
-    std::optional<TagColor> color;  // none: the text's own colour
-    bool operator==(const TextRun&) const = default;
-};
-
-// Splits rich text into runs. The tags removed are the engine's (stripRichText): "<b>", "</b>",
-// "<i>", "</i>", "<color=...>", "</color>", "<size=...>", "</size>"; a colour that does not parse
-// leaves the colour as it was. Everything else is text.
-std::vector<TextRun> parseRichText(std::string_view text);
 
 struct PlacedRun {
     TextRun run;
@@ -50,8 +26,9 @@ struct TextLayoutResult {
 };
 
 // The plain lines of a layout (the runs' text with line breaks, breaking spaces dropped) with the
-// styles of the runs they came from, placed with the metrics at the size.
+// styles of the runs they came from, placed with the metrics at the size. Characters of a line that
+// no run holds any more take `base`.
 TextLayoutResult styleLines(const std::vector<TextRun>& runs, const std::vector<std::string>& lines, int size,
-                            const TextMetrics& metrics);
+                            const TextMetrics& metrics, Color base);
 
 }  // namespace engine::sdl

@@ -19,10 +19,16 @@ struct PixelBox {
 struct ByteColor {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
+ByteColor toBytes(const Color& c);
 
-// Draws the layout in the box; `pixelsPerUnit` turns layout units into window pixels. Runs without
-// a colour of their own take `base`; every alpha is multiplied by base's.
+// The colour of runs that no tag colours: they take the text's colour when drawn, so a layout does
+// not depend on it.
+inline constexpr Color kOwnColour{-1, -1, -1, -1};
+
+// Draws the layout in the box; `pixelsPerUnit` turns layout units into window pixels. Runs in
+// kOwnColour take `base`, the text's colour; runs coloured by a tag have their alpha multiplied by
+// base's, so a fading text fades whole.
 void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout, PixelBox box,
-                    float pixelsPerUnit, HAlign h, VAlign v, ByteColor base);
+                    float pixelsPerUnit, HAlign h, VAlign v, Color base);
 
 }  // namespace engine::sdl

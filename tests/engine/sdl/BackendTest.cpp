@@ -12,6 +12,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Controls.h"
+#include "engine/Effects.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Ui.h"
@@ -133,6 +134,50 @@ TEST_F(Backend, CanvasesDrawBySortingOrderAndHiddenNodesAreNotDrawn) {
     SDL_FreeSurface(s);
 }
 
+TEST_F(Backend, ScrollViewsShowTheirContentOnlyInTheViewport) {
+    Node* view = box(root, "Scroll View", {-300, -150, 600, 300});
+    Node* viewport = box(view, "Viewport", {-300, -150, 600, 300});
+    auto* scroll = view->addComponent<ScrollRect>();
+    scroll->viewport = viewport;
+    image(viewport, "Content", {-600, -600, 1200, 1200}, {1, 0, 0, 1});
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    // The viewport is window pixels 440..840 by 260..460.
+    EXPECT_EQ(at(s, 445, 265).r, 255);
+    EXPECT_EQ(at(s, 835, 455).r, 255);
+    EXPECT_EQ(at(s, 430, 360).r, 0);
+    EXPECT_EQ(at(s, 640, 250).r, 0);
+    EXPECT_EQ(at(s, 640, 470).r, 0);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(Backend, LinesAndParticlesAreDrawnWhereTheyAre) {
+    Node* ln = box(root, "Line", {-10, -10, 20, 20});
+    auto* line = ln->addComponent<LineRenderer>();
+    line->color = {0, 1, 0, 1};
+    line->positions = {{-300, 0, 0}, {300, 0, 0}};  // local to the node at the centre
+    line->setWidth(30, 30);
+    Node* fxNode = box(root, "Sparks", {590, 290, 20, 20});  // centred at (600, 300)
+    auto* fx = fxNode->addComponent<ParticleEffect>();
+    fx->color = {1, 1, 1, 1};
+    fx->loop = true;
+    fx->emissionRate = 600;
+    fx->startSpeed = 60;
+    fx->startSize = 12;
+    fx->play();
+    SDL_Surface* s = shot(10);
+    ASSERT_NE(s, nullptr);
+    // 600 units are 400 pixels: green from x 440 to 840 on the middle row, 20 pixels thick.
+    EXPECT_EQ(at(s, 450, 360).g, 255);
+    EXPECT_EQ(at(s, 830, 365).g, 255);
+    EXPECT_EQ(at(s, 640, 345).g, 0);
+    EXPECT_EQ(at(s, 860, 360).g, 0);
+    // Sparks around window pixel (1040, 160), none far away.
+    EXPECT_GT(bright(s, {1000, 120, 80, 80}, 100), 20);
+    EXPECT_EQ(bright(s, {0, 0, 400, 300}, 100), 0);
+    SDL_FreeSurface(s);
+}
+
 TEST_F(Backend, MouseKeysAndTypedTextReachTheEngine) {
     auto* button = image(root, "Button", {-100, -50, 200, 100}, {1, 1, 1, 1})->node()->addComponent<Button>();
     int clicks = 0;
@@ -163,7 +208,12 @@ TEST_F(Backend, MouseKeysAndTypedTextReachTheEngine) {
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "月");
     SDL_PushEvent(&text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2;
+    SDL_PushEvent(&wheel);
     backend->pumpEvents();
+    EXPECT_DOUBLE_EQ(eng->input().scrollDelta().y, -2);
     EXPECT_TRUE(eng->input().getKeyDown(Key::Escape));
     EXPECT_EQ(eng->input().typedText(), "月");
 
@@ -203,11 +253,13 @@ TEST_F(Backend, ClosingTheWindowEndsTheLoopAndRunsTheApplicationExit) {
     EXPECT_NEAR(clock->seconds(), 4.0 / 60, 0.01);
 }
 
-TEST_F(Backend, ResolutionRequestsResizeTheWindowAndTheInputFollows) {
+TEST_F(Backend, ResolutionClipboardAndMetricsAreTheWindows) {
     eng->input().setResolution(1600, 900, false);
     EXPECT_EQ(backend->window().pixelWidth(), 1600);
     EXPECT_EQ(eng->input().screenWidth(), 1600);
     EXPECT_EQ(eng->input().screenHeight(), 900);
+    eng->input().setClipboard("清耀城 42");
+    EXPECT_EQ(eng->input().clipboard(), "清耀城 42");
     // The glyph metrics are the font's: a Chinese character is about as wide as the size.
     EXPECT_NEAR(textMetrics().advance(U'城', 40), 40, 3);
     EXPECT_LT(textMetrics().advance(U'i', 40), 20);
