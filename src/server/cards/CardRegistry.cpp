@@ -3,10 +3,51 @@
 
 #include "server/CardRegistry.h"
 
+#include "server/cards/II_DaKuaiTou.h"
+#include "server/cards/II_LianJinShuShi.h"
+#include "server/cards/II_LingHunShouJiZhe.h"
+#include "server/cards/II_ShengTanJiSi.h"
+#include "server/cards/II_TanSuoZhe.h"
+#include "server/cards/I_FuZhouShangFan.h"
+#include "server/cards/I_MoLiZhiYuan.h"
+#include "server/cards/I_ShiXiMuShi.h"
+#include "server/cards/I_ShiXiSheng.h"
+#include "server/cards/I_ShuangRenCiKe.h"
+#include "server/cards/I_WeiXiuGongJiang.h"
+#include "server/cards/I_ZhiXuShouHuZhe.h"
+#include "server/cards/The_Elin.h"
+#include "server/cards/The_Elin_ShengGuangMoDian.h"
+#include "server/cards/The_Mang.h"
+#include "server/cards/The_Nancy.h"
+#include "server/cards/The_Rui.h"
+#include "server/cards/The_White.h"
+#include "server/cards/The_WhiteX.h"
+
 namespace server {
 
 void registerGameCards(CardRegistry& registry) {
-    (void)registry;
+    // Heroes
+    registry.add<The_Elin>("The_Elin");
+    registry.add<The_Elin_ShengGuangMoDian>("The_Elin_ShengGuangMoDian");
+    registry.add<The_Mang>("The_Mang");
+    registry.add<The_Nancy>("The_Nancy");
+    registry.add<The_Rui>("The_Rui");
+    registry.add<The_White>("The_White");
+    registry.add<The_WhiteX>("The_WhiteX");
+    // Tier I
+    registry.add<I_ShiXiMuShi>("I_ShiXiMuShi");
+    registry.add<I_FuZhouShangFan>("I_FuZhouShangFan");
+    registry.add<I_ShiXiSheng>("I_ShiXiSheng");
+    registry.add<I_WeiXiuGongJiang>("I_WeiXiuGongJiang");
+    registry.add<I_ZhiXuShouHuZhe>("I_ZhiXuShouHuZhe");
+    registry.add<I_ShuangRenCiKe>("I_ShuangRenCiKe");
+    registry.add<I_MoLiZhiYuan>("I_MoLiZhiYuan");
+    // Tier II
+    registry.add<II_ShengTanJiSi>("II_ShengTanJiSi");
+    registry.add<II_LianJinShuShi>("II_LianJinShuShi");
+    registry.add<II_LingHunShouJiZhe>("II_LingHunShouJiZhe");
+    registry.add<II_TanSuoZhe>("II_TanSuoZhe");
+    registry.add<II_DaKuaiTou>("II_DaKuaiTou");
 }
 
 }  // namespace server
