@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LayTerrain.h"
 #include "MatchHarness.h"
 #include "core/Log.h"
 #include "data/TempDataFolder.h"
@@ -22,19 +23,6 @@ TempDataFolder& data() {
     return d;
 }
 
-void layGroup(server::GameController& g, int group, uint64_t seed) {
-    auto terrain = server::TerrainRegistry::game();
-    auto rows = terrain->rowsOfGroup(group);
-    engine::Random pick(seed);
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y) {
-            const std::string cls =
-                "SE_" + rows[static_cast<size_t>(pick.Next(static_cast<int>(rows.size())))];
-            g.board->getGrid(x, y, true)->setEnvironment(terrain->create(cls));
-            g.board->getGrid(x, y, false)->setEnvironment(terrain->create(cls));
-        }
-}
-
 harness::Options options(uint64_t seed) {
     harness::Options o;
     o.seed = seed;
@@ -48,7 +36,7 @@ void BM_WholeMatchOnTerrainGroup(benchmark::State& state) {
     uint64_t seed = 1;
     for (auto _ : state) {
         harness::MatchHarness h(options(seed++));
-        h.pack->onLoaded = [&](server::GameController& g) { layGroup(g, group, seed); };
+        h.pack->onLoaded = [&](server::GameController& g) { effects_test::layGroup(g, group, seed); };
         h.start();
         benchmark::DoNotOptimize(h.playToEnd());
     }
