@@ -40,7 +40,7 @@ void HumanPlayer::drop() {
     if (dropped_.exchange(true)) return;
     m_socket->close();
     if (m_socket->hasReader()) return;  // the receive loop sees the closed connection
-    if (auto game = m_game.lock()) {
+    if (auto game = getGame()) {
         auto self = shared_from_this();
         game->services().tasks->post([self] { self->onPeerClosed(); });
     }

@@ -19,6 +19,9 @@ public:
     void OnShow() override;
     void OnHide() override;
 
+    // Fade threads still running (their last step may still wait for the main thread).
+    static int fadesRunning();
+
     engine::Image* m_imgBackground = nullptr;
     engine::Color alpha;
 

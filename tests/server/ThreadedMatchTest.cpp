@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -87,7 +88,7 @@ private:
     std::mutex inMutex_;
     std::condition_variable inCv_;
     std::deque<std::string> inbound_;
-    bool closed_ = false;
+    std::atomic<bool> closed_{false};
     bool stop_ = false;
     std::thread thread_;
 };

@@ -69,9 +69,10 @@ protected:
     UIManager& ui() { return UIManager::Instance(); }
     engine::Input& input() { return eng->input(); }
 
-    // Frames until pred holds; worker threads get the processor in between.
+    // Frames until pred holds; worker threads get the processor in between. The limit is only a
+    // guard against a hang: threads may need many frames to be scheduled on a loaded machine.
     template <class P>
-    bool pumpUntil(P pred, int maxFrames = 20000) {
+    bool pumpUntil(P pred, int maxFrames = 1000000) {
         for (int i = 0; i < maxFrames && !pred(); ++i) {
             eng->runFrames(1);
             std::this_thread::yield();

@@ -116,9 +116,16 @@ void ScriptedClient::onServerText(const std::string& text) {
 void ScriptedClient::plan() {
     std::vector<std::string> out;
     int left = coins;
+    // Protect the first card for one round, then take the protection off again (two sides that keep
+    // protected cards can draw for ever).
     if (!safeUsed_ && !ownCells.empty()) {
-        out.push_back("Minor|type:Safe,uuid:" + ownCells.begin()->second);
+        safeCard_ = ownCells.begin()->second;
+        out.push_back("Minor|type:Safe,uuid:" + safeCard_);
         safeUsed_ = true;
+    } else if (!safeCard_.empty()) {
+        for (auto& [cell, uuid] : ownCells)
+            if (uuid == safeCard_) out.push_back("Minor|type:Safe,uuid:" + safeCard_);
+        safeCard_.clear();
     }
     for (auto& [cell, uuid] : ownCells) {
         auto h = health.find(uuid);

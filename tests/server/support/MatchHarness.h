@@ -97,6 +97,7 @@ private:
     std::string hero_;
     std::deque<std::string> outbox_;  // "" marks a planned turn
     bool safeUsed_ = false;
+    std::string safeCard_;
 };
 
 // A player on side P2 that answers inside the server's own calls, as the computer opponent does.
