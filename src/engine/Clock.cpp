@@ -59,8 +59,8 @@ void ManualClock::waitForSleepers(int n) const {
 namespace {
 std::mutex g_clockMutex;
 std::shared_ptr<Clock>& globalClock() {
-    static std::shared_ptr<Clock> c = std::make_shared<RealClock>();
-    return c;
+    static auto* c = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
+    return *c;
 }
 }  // namespace
 
