@@ -51,7 +51,11 @@ const Limit kLimits[] = {
     {"PedlarRemovesTwice", "I_FuZhouShangFan", 2, false, enemy, nullptr},
     {"MangRemovesOnce", "The_Mang", 1, false, enemy, nullptr},
     {"RuiReadiesTwice", "The_Rui", 2, false, waitingSkill, readySkill},
+    {"LightBlessesTwiceAndSpendsAUseWithoutATarget", "The_Light", 2, true, fullAlly, nullptr},
     {"NancyHasNoActivePower", "The_Nancy", 0, false, enemy, nullptr},
+    {"XunHasNoActivePower", "The_Xun", 0, false, enemy, nullptr},
+    {"EnvoyHasNoActivePower", "I_DiJieShiZhe", 0, false, fullAlly, nullptr},
+    {"MoonIsNeverCounted", "The_Yue", 0, false, enemy, nullptr},
 };
 
 class HeroLimits : public CardMatch, public ::testing::WithParamInterface<Limit> {};
@@ -122,6 +126,20 @@ const Case kHeroPowers[] = {
          EXPECT_TRUE(t.useHero(true, ally));
          EXPECT_EQ(ally->getcooldownCount(), 0);
          EXPECT_TRUE(t.saw("Minor|type:update,uuid:" + ally->getUniqueId() + ",cooldown:0"));
+     }},
+    {"LightsBlessingMakesEveryHealOfTheTargetAddPower",
+     [](CardMatch& t) {
+         t.hero(true, "The_Light");
+         Minor* ally = t.place(true, "II_DaKuaiTou", 1, 1);
+         hurt(ally, 6);
+         EXPECT_TRUE(t.useHero(true, ally));
+         ally->Heal(2);
+         ally->Heal(2);
+         EXPECT_EQ(ally->getcurrentPower(), 3);
+         t.fightFinish(0);
+         EXPECT_EQ(ally->getcurrentPower(), 3);  // the power stays; the blessing ends with the fight
+         ally->Heal(2);
+         EXPECT_EQ(ally->getcurrentPower(), 3);
      }},
     {"NancyUnlocksEveryOwnCellAndTellsOnlyItsPlayer",
      [](CardMatch& t) {
