@@ -12,7 +12,7 @@
 
 template <class... Args>
 class CallbackList {
-public:
+  public:
     using List = std::vector<Delegate<Args...>>;
 
     CallbackList() : list_(std::make_shared<const List>()) {}
@@ -56,7 +56,7 @@ public:
         for (const auto& e : *cur) e(a...);
     }
 
-private:
+  private:
     mutable std::mutex m_;
     std::shared_ptr<const List> list_;
 };

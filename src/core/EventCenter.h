@@ -48,12 +48,14 @@ struct IEventInfo {
 template <class... Args>
 struct EventInfo final : IEventInfo {
     using List = typename CallbackList<Args...>::List;
-    EventInfo() { actions.add(Delegate<Args...>([](Args...) {})); }
+    EventInfo() {
+        actions.add(Delegate<Args...>([](Args...) {}));
+    }
     CallbackList<Args...> actions;
 };
 
 class EventCenter : public Singleton<EventCenter> {
-public:
+  public:
     struct GAME_EVENT {
         static constexpr int OpenCardDetail = EventId("GameEvent.OpenCardDetail");
         static constexpr int RecieveMessage = EventId("GameEvent.RecieveMessage");
@@ -104,7 +106,8 @@ public:
 
     // The value type an argument is fired and heard as (a text literal is a std::string).
     template <class T>
-    using ArgType = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+    using ArgType = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> ||
+                                           std::is_same_v<std::decay_t<T>, char*>,
                                        std::string, std::decay_t<T>>;
 
     EventCenter() = default;
@@ -159,7 +162,7 @@ public:
     // The warning text that starts every failed firing's line.
     static constexpr const char* kTriggerFailure = "在触发事件时出现异常: ";
 
-private:
+  private:
     template <class... A>
     bool add(int name, Delegate<A...> callback) {
         if (!callback) return false;

@@ -39,7 +39,9 @@ void GameApp::start() {
     run(steps_.initLogin);                // 14
 }
 
-void GameApp::update() { run(steps_.everyFrame); }
+void GameApp::update() {
+    run(steps_.everyFrame);
+}
 
 void GameApp::onApplicationQuit() {
     run(steps_.closeClientSocket);

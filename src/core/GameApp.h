@@ -15,7 +15,7 @@
 #include "engine/Random.h"
 
 class GameApp : public engine::Behaviour {
-public:
+  public:
     struct Steps {
         // Start-up, in this order (the numbers are the start-up order; 1, 2 and 7 are core's own).
         std::function<void()> initWindowManager;   // 3  UIManager: UI camera, root canvas, event system
@@ -26,10 +26,10 @@ public:
         std::function<void()> initDatabase;        // 9  FileMgr.InitDatabase; throws when another client runs
         std::function<void()> initManagers;        // 10 EcoController, ClientController, AchieveController,
                                                    //    AudioController, BotServerSocket, in that order
-        std::function<void()> initWindows;         // 11 MainMenu, GetObject, GameSetting, Dialogue, StoryDialogue
-        std::function<void()> applySettings;       // 12 show and hide GameSetting once
-        std::function<void()> showStartScreen;     // 13 LoginUI on layer 2
-        std::function<void()> initLogin;           // 14 TapTapAuthme
+        std::function<void()> initWindows;    // 11 MainMenu, GetObject, GameSetting, Dialogue, StoryDialogue
+        std::function<void()> applySettings;  // 12 show and hide GameSetting once
+        std::function<void()> showStartScreen;  // 13 LoginUI on layer 2
+        std::function<void()> initLogin;        // 14 TapTapAuthme
         // Every frame: the "click" sound when the pointer goes down over a button.
         std::function<void()> everyFrame;
         // Exit, in this order.
@@ -52,6 +52,6 @@ public:
     // main thread as it wakes, before anything starts) and the object "GameApp".
     static GameApp* populateFirstScene(engine::Engine& engine, Steps steps);
 
-private:
+  private:
     Steps steps_;
 };

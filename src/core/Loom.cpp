@@ -108,7 +108,9 @@ void Loom::awake() {
     if (Singleton<MonoUpdateManager>::Exists()) MonoUpdateManager::Instance().controller();
 }
 
-void Loom::start() { Current(); }
+void Loom::start() {
+    Current();
+}
 
 void Loom::onDisable() {
     Loom* self = this;
@@ -198,7 +200,9 @@ void Loom::RunAsync(Work action) {
     s.poolCv.notify_all();
 }
 
-int Loom::numThreads() { return state().numThreads.load(); }
+int Loom::numThreads() {
+    return state().numThreads.load();
+}
 
 Loom* Loom::Current() {
     State& s = state();
@@ -209,16 +213,22 @@ Loom* Loom::Current() {
     return s.current.load();
 }
 
-bool Loom::hasDispatcher() { return state().current.load() != nullptr; }
+bool Loom::hasDispatcher() {
+    return state().current.load() != nullptr;
+}
 
-std::thread::id Loom::mainThread() { return state().mainThread.load(); }
+std::thread::id Loom::mainThread() {
+    return state().mainThread.load();
+}
 
 bool Loom::isMainThread() {
     const std::thread::id m = state().mainThread.load();
     return m != std::thread::id{} && m == std::this_thread::get_id();
 }
 
-void Loom::setMainThread(std::thread::id id) { state().mainThread.store(id); }
+void Loom::setMainThread(std::thread::id id) {
+    state().mainThread.store(id);
+}
 
 size_t Loom::pendingCount() {
     std::lock_guard<std::mutex> lk(state().actionsLock);

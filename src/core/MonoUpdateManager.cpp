@@ -8,7 +8,9 @@ void MonoController::m_DontDestroyOnLoad(engine::Node* node) {
     if (node && node->engine()) node->engine()->dontDestroyOnLoad(node);
 }
 
-MonoUpdateManager::MonoUpdateManager() { controller(); }
+MonoUpdateManager::MonoUpdateManager() {
+    controller();
+}
 
 MonoController* MonoUpdateManager::controller() {
     static std::mutex m;  // the manager is reached from any thread
@@ -29,14 +31,18 @@ void MonoUpdateManager::AddUpdateListener(Callback c) {
     update_->add(std::move(c));
 }
 
-void MonoUpdateManager::RemoveUpdateListener(const Callback& c) { update_->remove(c); }
+void MonoUpdateManager::RemoveUpdateListener(const Callback& c) {
+    update_->remove(c);
+}
 
 void MonoUpdateManager::AddFixUpdateListener(Callback c) {
     controller();
     fixed_->add(std::move(c));
 }
 
-void MonoUpdateManager::RemoveFixUpdateListener(const Callback& c) { fixed_->remove(c); }
+void MonoUpdateManager::RemoveFixUpdateListener(const Callback& c) {
+    fixed_->remove(c);
+}
 
 namespace {
 struct TickRunner {
@@ -47,15 +53,17 @@ struct TickRunner {
 };
 }  // namespace
 
-void MonoUpdateManager::RunForEveryTick(int ticks, std::function<void(int)> action, std::function<void()> callback) {
-    auto runner = std::make_shared<TickRunner>(TickRunner{std::move(action), ticks < 1 ? 1 : ticks, 0, std::move(callback)});
+void MonoUpdateManager::RunForEveryTick(int ticks, std::function<void(int)> action,
+                                        std::function<void()> callback) {
+    auto runner = std::make_shared<TickRunner>(
+        TickRunner{std::move(action), ticks < 1 ? 1 : ticks, 0, std::move(callback)});
     // Keyed by the runner itself, so the step can remove itself without holding its own delegate.
     const void* key = runner.get();
-    AddFixUpdateListener(Callback::keyed(key, "RunForEveryTick", [this, runner, key] {
+    AddFixUpdateListener(Callback::keyed(key, "RunForEveryTick", [fixed = fixed_, runner, key] {
         TickRunner& r = *runner;
         ++r.count;
         // off the list before the last call, so a throwing last call cannot leave it running
-        if (r.count >= r.ticks) RemoveFixUpdateListener(Callback::keyed(key, "RunForEveryTick", [] {}));
+        if (r.count >= r.ticks) fixed->remove(Callback::keyed(key, "RunForEveryTick", [] {}));
         if (r.action) r.action(r.count);
         if (r.count >= r.ticks && r.callback) r.callback();
     }));

@@ -16,7 +16,7 @@
 #include "engine/Node.h"
 
 class MonoController : public engine::Behaviour {
-public:
+  public:
     using Callback = Delegate<>;
     using Lists = std::shared_ptr<CallbackList<>>;
 
@@ -33,12 +33,12 @@ public:
     // Marks a (non-null) object of the engine to survive scene changes.
     static void m_DontDestroyOnLoad(engine::Node* node);
 
-private:
+  private:
     Lists updateEvent_, fixedUpdateEvent_;
 };
 
 class MonoUpdateManager : public Singleton<MonoUpdateManager> {
-public:
+  public:
     using Callback = Delegate<>;
 
     MonoUpdateManager();
@@ -60,7 +60,7 @@ public:
     size_t updateCount() const { return update_->size(); }
     size_t fixedUpdateCount() const { return fixed_->size(); }
 
-private:
+  private:
     MonoController::Lists update_ = std::make_shared<CallbackList<>>();
     MonoController::Lists fixed_ = std::make_shared<CallbackList<>>();
     engine::NodeRef node_;

@@ -23,7 +23,8 @@ PulseTimer::PulseTimer() : s_(std::make_shared<State>()) {
                 } catch (const std::exception& e) {
                     engine::EngineLog::exception(e.what(), engine::stackTrace(2));
                 } catch (...) {
-                    engine::EngineLog::exception("unknown exception in a pulse action", engine::stackTrace(2));
+                    engine::EngineLog::exception("unknown exception in a pulse action",
+                                                 engine::stackTrace(2));
                 }
             }
             if (!s->running.load()) break;
@@ -34,10 +35,18 @@ PulseTimer::PulseTimer() : s_(std::make_shared<State>()) {
     }).detach();  // the thread keeps its own share of the state
 }
 
-PulseTimer::~PulseTimer() { s_->running.store(false); }
+PulseTimer::~PulseTimer() {
+    s_->running.store(false);
+}
 
-void PulseTimer::AddPulseAction(Action action) { s_->actions.add(std::move(action)); }
+void PulseTimer::AddPulseAction(Action action) {
+    s_->actions.add(std::move(action));
+}
 
-void PulseTimer::RemovePulseAction(const Action& action) { s_->actions.remove(action); }
+void PulseTimer::RemovePulseAction(const Action& action) {
+    s_->actions.remove(action);
+}
 
-bool PulseTimer::running() const { return s_->running.load(); }
+bool PulseTimer::running() const {
+    return s_->running.load();
+}

@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 
 class PulseTimer : public Singleton<PulseTimer> {
-public:
+  public:
     using Action = Delegate<>;
 
     PulseTimer();  // starts the pulse thread
@@ -24,7 +24,7 @@ public:
     void RemovePulseAction(const Action& action);
     bool running() const;
 
-private:
+  private:
     struct State;
     std::shared_ptr<State> s_;
 };

@@ -10,7 +10,7 @@
 
 template <class T>
 class Singleton {
-public:
+  public:
     // The one instance; created with T's parameterless constructor on first use.
     static T& Instance() {
         if (T* p = ptr().load(std::memory_order_acquire)) return *p;
@@ -34,10 +34,10 @@ public:
     }
     static bool Exists() { return ptr().load(std::memory_order_acquire) != nullptr; }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     // Under the lock. A constructor that reaches its own Instance would make a second one.
     static void create() {
         static bool creating = false;

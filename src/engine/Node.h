@@ -92,6 +92,9 @@ public:
     Node* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     int siblingIndex() const;
     void setSiblingIndex(int index);
+    // Drawn on top of (or below) its siblings.
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+    void setAsFirstSibling() { setSiblingIndex(0); }
     // Moves this node under p (nullptr: detach); local values are kept.
     void setParent(Node* p);
     Node* addChild(std::shared_ptr<Node> child);

@@ -14,13 +14,12 @@ void BoxCollider2D::fields(FieldVisitor& v) {
 }
 
 void BoxCollider2D::awake() {
-    world_ = node()->engine();
-    if (world_) world_->physics().add(this);
+    if (Engine* e = node()->engine()) e->physics().add(this);
 }
 
 void BoxCollider2D::onDestroy() {
-    if (world_) world_->physics().remove(this);
-    world_ = nullptr;
+    // A collider that left its engine is dropped by the world's next step.
+    if (Engine* e = node() ? node()->engine() : nullptr) e->physics().remove(this);
 }
 
 Rect BoxCollider2D::worldBox() const {

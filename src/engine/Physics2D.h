@@ -25,9 +25,6 @@ public:
     void onDestroy() override;
     // The box in world space.
     Rect worldBox() const;
-
-private:
-    Engine* world_ = nullptr;
 };
 
 class Physics2D {

@@ -65,7 +65,7 @@ void Image::fields(FieldVisitor& v) {
     v.field("preserveAspect", preserveAspect);
     const std::string before = spritePath_;
     v.field("sprite", spritePath_);
-    if (spritePath_ != before || (!spritePath_.empty() && !sprite_)) setSprite(std::string_view(spritePath_));
+    if (spritePath_ != before) setSprite(std::string_view(spritePath_));
 }
 
 void Image::setSprite(std::shared_ptr<const Sprite> s) {

@@ -9,7 +9,7 @@ BasePlayer::~BasePlayer() = default;
 
 void BasePlayer::SendMessageToServer(Message m) {
     m.setIsP1(m_isP1);
-    auto game = m_game.lock();
+    auto game = getGame();
     if (!game) return;
     auto lk = game->lock();
     if (game->isDestroyed()) return;
@@ -17,7 +17,7 @@ void BasePlayer::SendMessageToServer(Message m) {
 }
 
 void BasePlayer::setMinorUser(std::unique_ptr<Minor> user) {
-    auto game = m_game.lock();
+    auto game = getGame();
     if (!game || !user) return;
     user->Init(game.get());
     // A replaced hero's rules end with it (its battle listeners leave the bus); the object stays
@@ -37,6 +37,7 @@ void BasePlayer::UseSkill(Minor* target) {
 
 void BasePlayer::destory() {
     onDestory();
+    std::lock_guard<std::mutex> lk(gameMutex_);
     m_game.reset();
 }
 

@@ -7,16 +7,20 @@
 
 namespace {
 class GameAppTest : public CoreTest {
-protected:
+  protected:
     std::vector<std::string> order;
     GameApp::Steps recording() {
         auto rec = [this](const char* name) { return [this, name] { order.push_back(name); }; };
         GameApp::Steps s;
-        s.initWindowManager = [this] { order.push_back(Loom::isMainThread() ? "windows(main recorded)" : "windows"); };
+        s.initWindowManager = [this] {
+            order.push_back(Loom::isMainThread() ? "windows(main recorded)" : "windows");
+        };
         s.initConsole = rec("console");
         s.initErrorCollector = rec("errors");
         s.disableMultiTouch = rec("touch");
-        s.initPackagedFiles = [this] { order.push_back(EventCenter::Exists() ? "files(bus exists)" : "files"); };
+        s.initPackagedFiles = [this] {
+            order.push_back(EventCenter::Exists() ? "files(bus exists)" : "files");
+        };
         s.initDatabase = rec("database");
         s.initManagers = rec("managers");
         s.initWindows = rec("hidden windows");
@@ -37,9 +41,9 @@ TEST_F(GameAppTest, StartUpRunsOnceInOrderAndExitClosesInOrder) {
     GameApp* app = GameApp::populateFirstScene(*eng, recording());
     ASSERT_NE(eng->findObject("Loom"), nullptr);
     eng->runFrames(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"windows(main recorded)", "console", "errors", "touch", "files(bus exists)",
-                                               "database", "managers", "hidden windows", "settings", "login screen",
-                                               "login service", "frame"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"windows(main recorded)", "console", "errors", "touch",
+                                               "files(bus exists)", "database", "managers", "hidden windows",
+                                               "settings", "login screen", "login service", "frame"}));
     EXPECT_TRUE(eng->isPersistent(app->node()));
     order.clear();
     eng->runFrames(2);
@@ -54,8 +58,8 @@ TEST_F(GameAppTest, AFailingStepEndsStartUpThere) {
     steps.initDatabase = [] { throw std::runtime_error("已经有另一个客户端正在运行了！"); };
     GameApp::populateFirstScene(*eng, std::move(steps));
     eng->runFrames(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"windows(main recorded)", "console", "errors", "touch", "files(bus exists)",
-                                               "frame"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"windows(main recorded)", "console", "errors", "touch",
+                                               "files(bus exists)", "frame"}));
     auto log = engineLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].text, "已经有另一个客户端正在运行了！");

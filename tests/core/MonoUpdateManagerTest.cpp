@@ -6,7 +6,7 @@
 
 namespace {
 class MonoTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         mgr = std::make_unique<MonoUpdateManager>();
@@ -36,8 +36,10 @@ TEST_F(MonoTest, TheControllerIsAPersistentObjectNamedMonoController) {
 TEST_F(MonoTest, RunForEveryTickCountsUpThenCallsBackOnce) {
     std::vector<int> a, b;
     int doneA = 0, doneB = 0;
-    mgr->RunForEveryTick(3, [&](int n) { a.push_back(n); }, [&] { ++doneA; });
-    mgr->RunForEveryTick(2, [&](int n) { b.push_back(n); }, [&] { ++doneB; });
+    mgr->RunForEveryTick(
+        3, [&](int n) { a.push_back(n); }, [&] { ++doneA; });
+    mgr->RunForEveryTick(
+        2, [&](int n) { b.push_back(n); }, [&] { ++doneB; });
     eng->runFixedSteps(1);
     EXPECT_EQ(a, (std::vector<int>{1}));
     EXPECT_EQ(b, (std::vector<int>{1}));
@@ -80,7 +82,7 @@ TEST_F(MonoTest, AddedDuringAFrameRunsFromTheNextAndRemovalIsByTargetAndOperatio
     EXPECT_EQ(t.n, 0);
     eng->runFrames(1);
     EXPECT_EQ(t.n, 1);
-    mgr->RemoveUpdateListener({&t, &Ticker::tick});  // a fresh delegate of the same pair
+    mgr->RemoveUpdateListener({&t, &Ticker::tick});                 // a fresh delegate of the same pair
     mgr->RemoveUpdateListener(MonoUpdateManager::Callback([] {}));  // absent: nothing
     eng->runFrames(3);
     EXPECT_EQ(t.n, 1);
@@ -98,6 +100,17 @@ TEST_F(MonoTest, AThrowingCallbackEndsThatStepsPassOnly) {
     auto log = engineLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].text, "step failed");
+}
+
+TEST_F(MonoTest, ATickRunnerWhoseLastCallThrowsStillEnds) {
+    int calls = 0;
+    mgr->RunForEveryTick(2, [&](int n) {
+        ++calls;
+        if (n == 2) throw std::runtime_error("last tick failed");
+    });
+    eng->runFixedSteps(4);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(mgr->fixedUpdateCount(), 0u);
 }
 
 TEST_F(MonoTest, ANewEngineGetsAControllerForTheSameLists) {

@@ -26,7 +26,7 @@ struct Probe {
 };
 
 class PulseTest : public CoreTest {
-protected:
+  protected:
     // Advances one second once the pulse thread sleeps again after pass `n` of the probe.
     void nextSecond(int n) {
         probe.waitFor(n);

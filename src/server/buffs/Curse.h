@@ -1,11 +1,11 @@
 #pragma once
 // A curse: every damage its card takes is one more. Namesakes stand side by side.
 
-#include "server/buffs/Buff.h"
+#include "server/buffs/ListeningBuff.h"
 
 namespace server {
 
-class Curse final : public buffs::Buff, public ActionListener<MinorDamagedEvent> {
+class Curse final : public buffs::ListeningBuff<buffs::Buff, MinorDamagedEvent> {
   public:
     explicit Curse(int duration) {
         m_tag = BuffTag::Negative;
@@ -16,10 +16,6 @@ class Curse final : public buffs::Buff, public ActionListener<MinorDamagedEvent>
     std::string description() const override { return "受到所有伤害+1"; }
     void onEventCallBack(MinorDamagedEvent& e) override;
     int piority() const override { return 3; }
-
-  protected:
-    void onBuffEnable() override { listen<MinorDamagedEvent>(this); }
-    void onBuffDisable() override { unlisten<MinorDamagedEvent>(this); }
 };
 
 }  // namespace server

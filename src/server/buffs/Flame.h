@@ -2,10 +2,11 @@
 // Burning: after each turn of its owner, 1 damage. Survives fights; namesakes merge by adding.
 
 #include "server/buffs/AddingBuff.h"
+#include "server/buffs/ListeningBuff.h"
 
 namespace server {
 
-class Flame final : public buffs::AddingBuff, public ActionListener<MinorActionFinishEvent> {
+class Flame final : public buffs::ListeningBuff<buffs::AddingBuff, MinorActionFinishEvent> {
   public:
     // duration in the owner's turns (-1: without end).
     Flame(int duration, BuffTag tag);
@@ -14,10 +15,6 @@ class Flame final : public buffs::AddingBuff, public ActionListener<MinorActionF
     std::string description() const override;
     void onEventCallBack(MinorActionFinishEvent& e) override;
     int piority() const override { return 5; }
-
-  protected:
-    void onBuffEnable() override { listen<MinorActionFinishEvent>(this); }
-    void onBuffDisable() override { unlisten<MinorActionFinishEvent>(this); }
 };
 
 }  // namespace server

@@ -1,11 +1,11 @@
 #pragma once
 // Recovery: its card is healed at each fight end. Namesakes stand side by side.
 
-#include "server/buffs/Buff.h"
+#include "server/buffs/ListeningBuff.h"
 
 namespace server {
 
-class RecoverEveryRound final : public buffs::Buff, public ActionListener<FightFinishEvent> {
+class RecoverEveryRound final : public buffs::ListeningBuff<buffs::Buff, FightFinishEvent> {
   public:
     explicit RecoverEveryRound(int amount) : m_amount(amount) { m_tag = BuffTag::Positive; }
     std::string name() const override { return "RecoverEveryRound"; }
@@ -13,10 +13,6 @@ class RecoverEveryRound final : public buffs::Buff, public ActionListener<FightF
     std::string description() const override { return "每回合结束时恢复" + std::to_string(m_amount); }
     void onEventCallBack(FightFinishEvent& e) override;
     int piority() const override { return 5; }
-
-  protected:
-    void onBuffEnable() override { listen<FightFinishEvent>(this); }
-    void onBuffDisable() override { unlisten<FightFinishEvent>(this); }
 
   private:
     int m_amount;

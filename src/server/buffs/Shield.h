@@ -2,11 +2,11 @@
 // A temporary shield that absorbs damage of any source until its amount is spent. A namesake replaces
 // its amount (and takes it away again when it is disabled).
 
-#include "server/buffs/Buff.h"
+#include "server/buffs/ListeningBuff.h"
 
 namespace server {
 
-class Shield final : public buffs::Buff, public ActionListener<MinorDamagedEvent> {
+class Shield final : public buffs::ListeningBuff<buffs::Buff, MinorDamagedEvent> {
   public:
     Shield(int amount, int time);
     std::string name() const override { return "Shield"; }
@@ -17,8 +17,6 @@ class Shield final : public buffs::Buff, public ActionListener<MinorDamagedEvent
     int getAmount() const { return m_amount; }
 
   protected:
-    void onBuffEnable() override { listen<MinorDamagedEvent>(this); }
-    void onBuffDisable() override { unlisten<MinorDamagedEvent>(this); }
     bool onDuplicated(Buff& donor) override;
     void onUnDuplicated(Buff& donor) override;
 

@@ -2,10 +2,11 @@
 // Silence: its owner never uses its skill. Namesakes merge by adding.
 
 #include "server/buffs/AddingBuff.h"
+#include "server/buffs/ListeningBuff.h"
 
 namespace server {
 
-class Silenced final : public buffs::AddingBuff, public ActionListener<MinorActionEvent> {
+class Silenced final : public buffs::ListeningBuff<buffs::AddingBuff, MinorActionEvent> {
   public:
     explicit Silenced(BuffTag tag) { m_tag = tag; }
     std::string name() const override { return "Silenced"; }
@@ -13,10 +14,6 @@ class Silenced final : public buffs::AddingBuff, public ActionListener<MinorActi
     std::string description() const override { return "无法释放技能"; }
     void onEventCallBack(MinorActionEvent& e) override;
     int piority() const override { return 1; }
-
-  protected:
-    void onBuffEnable() override { listen<MinorActionEvent>(this); }
-    void onBuffDisable() override { unlisten<MinorActionEvent>(this); }
 };
 
 }  // namespace server

@@ -3,17 +3,18 @@
 namespace server {
 
 namespace {
-struct Inducing {
-    explicit Inducing(bool& flag) : flag(flag) { flag = true; }
-    ~Inducing() { flag = false; }
+struct Holding {
+    explicit Holding(bool& flag) : flag(flag) { flag = true; }
+    ~Holding() { flag = false; }
     bool& flag;
 };
 }  // namespace
 
 void The_Rui::onEventCallBack(MinorActionEvent& e) {
     Minor* actor = e.getMinor();
-    if (actor == this || !sameSide(actor) || e.isCancelled() || !e.isUseSkill() || m_inducing) return;
-    Inducing guard(m_inducing);
+    if (actor == this || !sameSide(actor) || e.isCancelled() || !e.isUseSkill()) return;
+    if (m_reacting || m_inducing) return;
+    Holding guard(m_reacting);
     triggered();
     action();
 }
@@ -24,7 +25,7 @@ void The_Rui::C_useSkill() {
     for (int i = 0; pick && (pick == this || pick->getcooldownCount() < 0) && i < kRedraws; ++i) pick = randomAlly();
     for (int i = 0; pick == this && i < kSelfRedraws; ++i) pick = randomAlly();
     if (!pick || pick == this) return;
-    Inducing guard(m_inducing);
+    Holding guard(m_inducing);
     affect(pick);
     if (pick->getcooldownCount() >= 1) pick->ChangeCooldown(-1);
     pick->action();

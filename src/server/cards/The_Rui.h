@@ -19,8 +19,11 @@ public:
     static constexpr int kSelfRedraws = 5;
 
 private:
-    // Set while this card makes a card act (its skill, or its own turn after an ally's skill): a chain of
-    // them (two of these, or one with a fast ally) then ends instead of recursing without end.
+    // A chain of these cards (two of them, or one with a fast ally) would make each other act without
+    // end. So the card does not react while its own reaction runs or while its skill is making a card
+    // act, and its skill does nothing while its skill is already making a card act: each card holds at
+    // most one reaction and one skill on the stack, which bounds every chain.
+    bool m_reacting = false;
     bool m_inducing = false;
 };
 

@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_AshForest::AshForestBuff::onBuffEnable() {
-    listen<server::MinorDeathEvent>(this);
-}
-
-void SE_AshForest::AshForestBuff::onBuffDisable() {
-    unlisten<server::MinorDeathEvent>(this);
-}
-
 void SE_AshForest::AshForestBuff::onEventCallBack(server::MinorDeathEvent& e) {
     if (aboutOwner(e)) m_owner->Attack(3);
 }

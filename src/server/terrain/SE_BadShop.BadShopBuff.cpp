@@ -3,14 +3,6 @@
 #include "server/CoinManager.h"
 #include "server/Minor.h"
 
-void SE_BadShop::BadShopBuff::onBuffEnable() {
-    listen<server::FightStartEvent>(this);
-}
-
-void SE_BadShop::BadShopBuff::onBuffDisable() {
-    unlisten<server::FightStartEvent>(this);
-}
-
 void SE_BadShop::BadShopBuff::onEventCallBack(server::FightStartEvent&) {
     if (!m_owner) return;
     m_owner->triggered();

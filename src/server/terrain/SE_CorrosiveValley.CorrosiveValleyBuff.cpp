@@ -3,16 +3,6 @@
 #include "server/CoinManager.h"
 #include "server/Minor.h"
 
-void SE_CorrosiveValley::CorrosiveValleyBuff::onBuffEnable() {
-    listen<server::MinorDamagedByMinorEvent>(this);
-    listen<server::MinorDeathEvent>(this);
-}
-
-void SE_CorrosiveValley::CorrosiveValleyBuff::onBuffDisable() {
-    unlisten<server::MinorDamagedByMinorEvent>(this);
-    unlisten<server::MinorDeathEvent>(this);
-}
-
 void SE_CorrosiveValley::CorrosiveValleyBuff::onEventCallBack(server::MinorDamagedByMinorEvent& e) {
     if (aboutOwner(e)) e.setDamage(e.getDamage() * 2);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Damage to its card from a card is doubled; when the card dies its side gains 1 coin.
 
+#include "server/buffs/ListeningBuff.h"
 #include "server/terrain/EnviornmentBuff.h"
 #include "server/terrain/SE_CorrosiveValley.h"
 
 class SE_CorrosiveValley::CorrosiveValleyBuff final
-    : public server::EnviornmentBuff,
-      public server::ActionListener<server::MinorDamagedByMinorEvent>,
-      public server::ActionListener<server::MinorDeathEvent> {
+    : public server::buffs::ListeningBuff<server::EnviornmentBuff, server::MinorDamagedByMinorEvent,
+                                          server::MinorDeathEvent> {
   public:
     std::string name() const override { return "CorrosiveValleyBuff"; }
     std::string display() const override { return "腐蚀"; }
@@ -15,8 +15,4 @@ class SE_CorrosiveValley::CorrosiveValleyBuff final
     void onEventCallBack(server::MinorDamagedByMinorEvent& e) override;
     void onEventCallBack(server::MinorDeathEvent& e) override;
     int piority() const override { return 1; }
-
-  protected:
-    void onBuffEnable() override;
-    void onBuffDisable() override;
 };

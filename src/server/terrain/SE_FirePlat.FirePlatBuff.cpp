@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_FirePlat::FirePlatBuff::onBuffEnable() {
-    listen<server::FightFinishEvent>(this);
-}
-
-void SE_FirePlat::FirePlatBuff::onBuffDisable() {
-    unlisten<server::FightFinishEvent>(this);
-}
-
 void SE_FirePlat::FirePlatBuff::onEventCallBack(server::FightFinishEvent&) {
     if (m_owner && !m_owner->isDestroyed()) m_owner->ChangePower(1);
 }

@@ -3,14 +3,6 @@
 #include <algorithm>
 #include "server/Minor.h"
 
-void SE_HighStoneTower::HighStoneTowerBuff::onBuffEnable() {
-    listen<server::MinorDamagedByMinorEvent>(this);
-}
-
-void SE_HighStoneTower::HighStoneTowerBuff::onBuffDisable() {
-    unlisten<server::MinorDamagedByMinorEvent>(this);
-}
-
 void SE_HighStoneTower::HighStoneTowerBuff::onEventCallBack(server::MinorDamagedByMinorEvent& e) {
     if (m_owner && (e.getMinor() == m_owner || e.getDamager() == m_owner))
         e.setDamage(std::max(e.getDamage() - 1, 1));

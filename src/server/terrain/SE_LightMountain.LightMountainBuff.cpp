@@ -2,16 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_LightMountain::LightMountainBuff::onBuffEnable() {
-    listen<server::MinorDamagedEvent>(this);
-    listen<server::FightStartEvent>(this);
-}
-
-void SE_LightMountain::LightMountainBuff::onBuffDisable() {
-    unlisten<server::MinorDamagedEvent>(this);
-    unlisten<server::FightStartEvent>(this);
-}
-
 void SE_LightMountain::LightMountainBuff::onEventCallBack(server::MinorDamagedEvent& e) {
     if (!aboutOwner(e) || m_owner->getGroup() != 1 || m_isattacked) return;
     m_owner->triggered();

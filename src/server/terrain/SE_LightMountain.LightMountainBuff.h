@@ -1,12 +1,13 @@
 #pragma once
 // A group-1 card ignores the first damage of each fight.
 
+#include "server/buffs/ListeningBuff.h"
 #include "server/terrain/EnviornmentBuff.h"
 #include "server/terrain/SE_LightMountain.h"
 
-class SE_LightMountain::LightMountainBuff final : public server::EnviornmentBuff,
-                                                  public server::ActionListener<server::MinorDamagedEvent>,
-                                                  public server::ActionListener<server::FightStartEvent> {
+class SE_LightMountain::LightMountainBuff final
+    : public server::buffs::ListeningBuff<server::EnviornmentBuff, server::MinorDamagedEvent,
+                                          server::FightStartEvent> {
   public:
     std::string name() const override { return "LightMountainBuff"; }
     std::string display() const override { return "光明免疫"; }
@@ -14,10 +15,6 @@ class SE_LightMountain::LightMountainBuff final : public server::EnviornmentBuff
     void onEventCallBack(server::MinorDamagedEvent& e) override;
     void onEventCallBack(server::FightStartEvent& e) override;
     int piority() const override { return 1; }
-
-  protected:
-    void onBuffEnable() override;
-    void onBuffDisable() override;
 
   private:
     bool m_isattacked = false;

@@ -3,14 +3,6 @@
 #include "server/CoinManager.h"
 #include "server/Minor.h"
 
-void SE_MountainCamp::MountainCampBuff::onBuffEnable() {
-    listen<server::FightFinishEvent>(this);
-}
-
-void SE_MountainCamp::MountainCampBuff::onBuffDisable() {
-    unlisten<server::FightFinishEvent>(this);
-}
-
 void SE_MountainCamp::MountainCampBuff::onEventCallBack(server::FightFinishEvent&) {
     if (!m_owner) return;
     m_owner->triggered();

@@ -3,14 +3,6 @@
 #include <algorithm>
 #include "server/Minor.h"
 
-void SE_MuddyMarsh::MuddyMarshBuff::onBuffEnable() {
-    listen<server::MinorDamagedByMinorEvent>(this);
-}
-
-void SE_MuddyMarsh::MuddyMarshBuff::onBuffDisable() {
-    unlisten<server::MinorDamagedByMinorEvent>(this);
-}
-
 void SE_MuddyMarsh::MuddyMarshBuff::onEventCallBack(server::MinorDamagedByMinorEvent& e) {
     if (aboutOwner(e) && e.getType() == server::DamageType::Attack)
         e.setDamage(std::max(e.getDamage() - 1, 1));

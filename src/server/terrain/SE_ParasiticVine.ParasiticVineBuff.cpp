@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_ParasiticVine::ParasiticVineBuff::onBuffEnable() {
-    listen<server::FightFinishEvent>(this);
-}
-
-void SE_ParasiticVine::ParasiticVineBuff::onBuffDisable() {
-    unlisten<server::FightFinishEvent>(this);
-}
-
 void SE_ParasiticVine::ParasiticVineBuff::onEventCallBack(server::FightFinishEvent&) {
     if (!m_owner) return;
     server::Minor* owner = m_owner;

@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_PineMountain::PineMountainBuff::onBuffEnable() {
-    listen<server::MinorActionEvent>(this);
-}
-
-void SE_PineMountain::PineMountainBuff::onBuffDisable() {
-    unlisten<server::MinorActionEvent>(this);
-}
-
 void SE_PineMountain::PineMountainBuff::onEventCallBack(server::MinorActionEvent& e) {
     if (!aboutOwner(e) || e.isUseSkill()) return;
     if (random().Next(9) <= 4) m_owner->Heal(1);

@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_Shelter::ShelterBuff::onBuffEnable() {
-    listen<server::MinorDamagedEvent>(this);
-}
-
-void SE_Shelter::ShelterBuff::onBuffDisable() {
-    unlisten<server::MinorDamagedEvent>(this);
-}
-
 void SE_Shelter::ShelterBuff::onEventCallBack(server::MinorDamagedEvent& e) {
     if (aboutOwner(e) && e.getDamage() > 0) e.setDamage(1);
 }

@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_ShopShip::ShopShipBuff::onBuffEnable() {
-    listen<server::FightFinishEvent>(this);
-}
-
-void SE_ShopShip::ShopShipBuff::onBuffDisable() {
-    unlisten<server::FightFinishEvent>(this);
-}
-
 void SE_ShopShip::ShopShipBuff::onEventCallBack(server::FightFinishEvent&) {
     if (m_owner && m_owner->getcurrentHealth() > 2) m_owner->ChangePower(1);
 }

@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_SideWall::SideWallBuff::onBuffEnable() {
-    listen<server::MinorDamagedByMinorEvent>(this);
-}
-
-void SE_SideWall::SideWallBuff::onBuffDisable() {
-    unlisten<server::MinorDamagedByMinorEvent>(this);
-}
-
 void SE_SideWall::SideWallBuff::onEventCallBack(server::MinorDamagedByMinorEvent& e) {
     if (aboutOwner(e) && e.getType() == server::DamageType::Attack && e.getDamage() > 2) m_owner->Heal(1);
 }

@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_StoneMountain::StoneMountainBuff::onBuffEnable() {
-    listen<server::MinorActionEvent>(this);
-}
-
-void SE_StoneMountain::StoneMountainBuff::onBuffDisable() {
-    unlisten<server::MinorActionEvent>(this);
-}
-
 void SE_StoneMountain::StoneMountainBuff::onEventCallBack(server::MinorActionEvent& e) {
     if (aboutOwner(e) && e.isUseSkill() && !e.isCancelled()) m_owner->Attack(1);
 }

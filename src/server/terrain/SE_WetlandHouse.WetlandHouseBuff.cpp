@@ -2,14 +2,6 @@
 
 #include "server/Minor.h"
 
-void SE_WetlandHouse::WetlandHouseBuff::onBuffEnable() {
-    listen<server::MinorActionEvent>(this);
-}
-
-void SE_WetlandHouse::WetlandHouseBuff::onBuffDisable() {
-    unlisten<server::MinorActionEvent>(this);
-}
-
 void SE_WetlandHouse::WetlandHouseBuff::onEventCallBack(server::MinorActionEvent& e) {
     if (aboutOwner(e) && e.isUseSkill()) m_owner->Attack(1);
 }

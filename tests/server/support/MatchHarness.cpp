@@ -46,7 +46,10 @@ std::vector<std::string> repeat(const std::vector<std::string>& names, int times
 // --- Scripted client ---
 
 ScriptedClient::ScriptedClient(bool isP1, std::vector<std::string> deck, std::string hero)
-    : transport(std::make_shared<MemoryTransport>()), isP1_(isP1), deck_(std::move(deck)), hero_(std::move(hero)) {
+    : transport(std::make_shared<MemoryTransport>()),
+      isP1_(isP1),
+      deck_(std::move(deck)),
+      hero_(std::move(hero)) {
     player = std::make_shared<server::HumanPlayer>(transport);
     transport->onWrite = [this](const std::string& t) { onServerText(t); };
 }
@@ -116,9 +119,16 @@ void ScriptedClient::onServerText(const std::string& text) {
 void ScriptedClient::plan() {
     std::vector<std::string> out;
     int left = coins;
+    // Protect the first card for one round, then take the protection off again (two sides that keep
+    // protected cards can draw for ever).
     if (!safeUsed_ && !ownCells.empty()) {
-        out.push_back("Minor|type:Safe,uuid:" + ownCells.begin()->second);
+        safeCard_ = ownCells.begin()->second;
+        out.push_back("Minor|type:Safe,uuid:" + safeCard_);
         safeUsed_ = true;
+    } else if (!safeCard_.empty()) {
+        for (auto& [cell, uuid] : ownCells)
+            if (uuid == safeCard_) out.push_back("Minor|type:Safe,uuid:" + safeCard_);
+        safeCard_.clear();
     }
     for (auto& [cell, uuid] : ownCells) {
         auto h = health.find(uuid);
@@ -135,7 +145,8 @@ void ScriptedClient::plan() {
         if (level > left) continue;
         auto free = std::find_if(enabled.begin(), enabled.end(), [&](auto& c) { return !taken.count(c); });
         if (free == enabled.end()) break;
-        out.push_back("Attach|x:" + std::to_string(free->first) + ",y:" + std::to_string(free->second) + ",uuid:" + uuid);
+        out.push_back("Attach|x:" + std::to_string(free->first) + ",y:" + std::to_string(free->second) +
+                      ",uuid:" + uuid);
         taken.insert(*free);
         left -= level;
     }

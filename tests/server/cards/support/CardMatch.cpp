@@ -68,6 +68,7 @@ int tierOf(const std::string& cls) {
 std::shared_ptr<server::TerrainCatalog> fixtureTerrain() { return std::make_shared<FixtureTerrain>(); }
 
 void CardMatch::SetUp() {
+    data_ = std::make_unique<TempDataFolder>();
     auto registry = server::CardRegistry::game();
     rows_ = std::make_shared<FixtureRows>();
     for (const auto& name : registry->names()) {
@@ -117,6 +118,9 @@ void CardMatch::TearDown() {
         game_->DestroyGame();
         h_->tasks->runAll();
     }
+    game_.reset();
+    h_.reset();
+    data_.reset();
 }
 
 void CardMatch::run() {

@@ -1,7 +1,7 @@
 #pragma once
 // A small match for tests of the game's card classes: side P1 is a scripted person (its client's
 // received texts are kept), side P2 a quiet computer-side player that places nothing; both decks are
-// three II_DaKuaiTou; every cell of both sides carries a plain terrain; the match has loaded and
+// three II_DaKuaiTou; every cell of both sides carries a plain terrain; the shipped databases are open; the match has loaded and
 // stands in round 1's preparation with 1 coin each. Nothing is placed; cells are placed on directly.
 //
 //   numbers("I_ShiXiSheng").Health = 4;          // rows of cards made from now on
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "MatchHarness.h"
+#include "data/TempDataFolder.h"
 #include "server/CardRows.h"
 #include "server/GameController.h"
 #include "server/Minor.h"
@@ -44,8 +45,9 @@ private:
     std::vector<std::string> deck_;
 };
 
+// Its operations are public so that tables of cases (CaseTable.h) can drive it from outside.
 class CardMatch : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
     // Each side's deck (override for other decks).
@@ -102,6 +104,8 @@ protected:
 
 private:
     void run();
+    // The shipped databases, for the terrain classes that card rules build (they read their rows).
+    std::unique_ptr<TempDataFolder> data_;
     std::unique_ptr<harness::MatchHarness> h_;  // its clock, task runner and P1 client
     // Rows a test may edit between cards.
     struct FixtureRows final : server::CardRows {
