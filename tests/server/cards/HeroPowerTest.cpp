@@ -12,7 +12,7 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 // One hero power. `valid` makes a fresh target the power accepts (none for a power that needs none);
 // `refused` one it turns down without counting the use.
