@@ -35,6 +35,49 @@
 #include "server/cards/The_Xun.h"
 #include "server/cards/The_Yue.h"
 
+// Tiers III to V and the story-level cards
+#include "server/cards/III_AnYingGuanChaZhe.h"
+#include "server/cards/III_ChongNengJiQiRen.h"
+#include "server/cards/III_FangYuZhe.h"
+#include "server/cards/III_HuoYanShenPanGuan.h"
+#include "server/cards/III_HuoYanWuNv.h"
+#include "server/cards/III_JingHuaShi.h"
+#include "server/cards/III_ShiKongZhanShi.h"
+#include "server/cards/III_WuDuWaWa.h"
+#include "server/cards/III_ZhengYiDiaoXiang.h"
+#include "server/cards/III_ZuZhouShi.h"
+#include "server/cards/IV_AnYingLieShou.h"
+#include "server/cards/IV_CaiJueZhe.h"
+#include "server/cards/IV_FengHuangQiShi.h"
+#include "server/cards/IV_GuangMingMuShi.h"
+#include "server/cards/IV_GuangMingZhiHuiGuan.h"
+#include "server/cards/IV_HuoZhiJingLing.h"
+#include "server/cards/IV_LingHunShuFuZhe.h"
+#include "server/cards/IV_LingHunXueJiaDeMao.h"
+#include "server/cards/IV_XingYueXinShi.h"
+#include "server/cards/IV_ZhiXuGuanLiYuan.h"
+#include "server/cards/V_FengHuangZhiShen.h"
+#include "server/cards/V_GuangMingZhiShen.h"
+#include "server/cards/V_HeiAnZhuJiao.h"
+#include "server/cards/V_LingHunXueJia.h"
+#include "server/cards/V_SiWangZhiShen.h"
+#include "server/cards/V_YanBao.h"
+#include "server/cards/V_YanMieZhiShen.h"
+#include "server/cards/V_YueShi.h"
+#include "server/cards/V_ZhiXuZhiShen.h"
+#include "server/cards/Lv1_5_HeiAnFengBao.h"
+#include "server/cards/Lv1_6_AnYingMoDian.h"
+#include "server/cards/Lv1_6_Elin.h"
+#include "server/cards/Lv2_1_YueZhiJing.h"
+#include "server/cards/Lv2_2_NengLiangFengBao.h"
+#include "server/cards/Lv2_2_NengLiangTi.h"
+#include "server/cards/Lv2_4_HuoYanHeXin.h"
+#include "server/cards/Lv2_4_ShuiJiaoDeShouWei.h"
+#include "server/cards/Lv2_6_FuChouLieYan.h"
+#include "server/cards/Lv2_6_LingHunLieYan.h"
+#include "server/cards/Lv2_6_WuJinLieYan.h"
+#include "server/cards/Lv2_8_HeiAnFengYin.h"
+
 namespace server {
 
 void registerGameCards(CardRegistry& registry) {
@@ -72,6 +115,51 @@ void registerGameCards(CardRegistry& registry) {
     registry.add<II_LingHunShouJiZhe>("II_LingHunShouJiZhe");
     registry.add<II_ShengTanJiSi>("II_ShengTanJiSi");
     registry.add<II_TanSuoZhe>("II_TanSuoZhe");
+    // Tier III
+    registry.add<III_AnYingGuanChaZhe>("III_AnYingGuanChaZhe");
+    registry.add<III_ChongNengJiQiRen>("III_ChongNengJiQiRen");
+    registry.add<III_FangYuZhe>("III_FangYuZhe");
+    registry.add<III_HuoYanShenPanGuan>("III_HuoYanShenPanGuan");
+    registry.add<III_HuoYanWuNv>("III_HuoYanWuNv");
+    registry.add<III_JingHuaShi>("III_JingHuaShi");
+    registry.add<III_ShiKongZhanShi>("III_ShiKongZhanShi");
+    registry.add<III_WuDuWaWa>("III_WuDuWaWa");
+    registry.add<III_ZhengYiDiaoXiang>("III_ZhengYiDiaoXiang");
+    registry.add<III_ZuZhouShi>("III_ZuZhouShi");
+    // Tier IV
+    registry.add<IV_AnYingLieShou>("IV_AnYingLieShou");
+    registry.add<IV_CaiJueZhe>("IV_CaiJueZhe");
+    registry.add<IV_FengHuangQiShi>("IV_FengHuangQiShi");
+    registry.add<IV_GuangMingMuShi>("IV_GuangMingMuShi");
+    registry.add<IV_GuangMingZhiHuiGuan>("IV_GuangMingZhiHuiGuan");
+    registry.add<IV_HuoZhiJingLing>("IV_HuoZhiJingLing");
+    registry.add<IV_LingHunShuFuZhe>("IV_LingHunShuFuZhe");
+    registry.add<IV_LingHunXueJiaDeMao>("IV_LingHunXueJiaDeMao");
+    registry.add<IV_XingYueXinShi>("IV_XingYueXinShi");
+    registry.add<IV_ZhiXuGuanLiYuan>("IV_ZhiXuGuanLiYuan");
+    // Tier V
+    registry.add<V_FengHuangZhiShen>("V_FengHuangZhiShen");
+    registry.add<V_GuangMingZhiShen>("V_GuangMingZhiShen");
+    registry.add<V_HeiAnZhuJiao>("V_HeiAnZhuJiao");
+    registry.add<V_LingHunXueJia>("V_LingHunXueJia");
+    registry.add<V_SiWangZhiShen>("V_SiWangZhiShen");
+    registry.add<V_YanBao>("V_YanBao");
+    registry.add<V_YanMieZhiShen>("V_YanMieZhiShen");
+    registry.add<V_YueShi>("V_YueShi");
+    registry.add<V_ZhiXuZhiShen>("V_ZhiXuZhiShen");
+    // Story levels (Lv2_1_YueZhiJing shares card row 49 with Lv1_5_HeiAnFengBao)
+    registry.add<Lv1_5_HeiAnFengBao>("Lv1_5_HeiAnFengBao");
+    registry.add<Lv1_6_AnYingMoDian>("Lv1_6_AnYingMoDian");
+    registry.add<Lv1_6_Elin>("Lv1_6_Elin");
+    registry.add<Lv2_1_YueZhiJing>("Lv2_1_YueZhiJing");
+    registry.add<Lv2_2_NengLiangFengBao>("Lv2_2_NengLiangFengBao");
+    registry.add<Lv2_2_NengLiangTi>("Lv2_2_NengLiangTi");
+    registry.add<Lv2_4_HuoYanHeXin>("Lv2_4_HuoYanHeXin");
+    registry.add<Lv2_4_ShuiJiaoDeShouWei>("Lv2_4_ShuiJiaoDeShouWei");
+    registry.add<Lv2_6_FuChouLieYan>("Lv2_6_FuChouLieYan");
+    registry.add<Lv2_6_LingHunLieYan>("Lv2_6_LingHunLieYan");
+    registry.add<Lv2_6_WuJinLieYan>("Lv2_6_WuJinLieYan");
+    registry.add<Lv2_8_HeiAnFengYin>("Lv2_8_HeiAnFengYin");
 }
 
 }  // namespace server
