@@ -27,6 +27,10 @@ const std::set<std::string> kWithoutSkill = {
     "I_DiJieShiZhe", "I_JinGuLingHun",      "I_HuoHuaFaZhang", "I_WeiXiuGongJiang", "I_ShuangRenCiKe",
     "II_LingHunShouJiZhe", "II_TanSuoZhe", "II_DaKuaiTou",    "The_Light",         "The_Xun",
     "The_Yue",
+    // Tiers III to V and the story-level cards
+    "III_WuDuWaWa", "III_ShiKongZhanShi", "III_ChongNengJiQiRen", "III_AnYingGuanChaZhe", "III_FangYuZhe",
+    "IV_GuangMingZhiHuiGuan", "IV_HuoZhiJingLing", "IV_ZhiXuGuanLiYuan", "V_GuangMingZhiShen", "V_SiWangZhiShen",
+    "Lv2_2_NengLiangFengBao", "Lv2_4_ShuiJiaoDeShouWei",
 };
 
 // The families whose skill-less classes the list above holds completely: heroes, tiers I and II.
