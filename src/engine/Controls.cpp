@@ -252,7 +252,15 @@ void ScrollRect::fields(FieldVisitor& v) {
 
 Node* ScrollRect::view() const { return viewport.get() ? viewport.get() : node(); }
 
+void ScrollRect::maskView() {
+    Node* v = view();
+    if (v && !v->getComponent<RectMask>()) v->addComponent<RectMask>();
+}
+
+void ScrollRect::awake() { maskView(); }
+
 void ScrollRect::start() {
+    maskView();
     if (verticalScrollbar)
         barTokenV_ = verticalScrollbar->onValueChanged.add([this](double t) { setVerticalNormalizedPosition(t); });
     if (horizontalScrollbar)

@@ -148,6 +148,8 @@ public:
     Scrollbar* verticalScrollbar = nullptr;
 
     void fields(FieldVisitor& v) override;
+    // Both put a RectMask on the viewport unless it has one.
+    void awake() override;
     void start() override;
     void update() override;
     double verticalNormalizedPosition() const;
@@ -161,6 +163,7 @@ public:
 
 private:
     Node* view() const;
+    void maskView();
     Rect contentInView() const;   // the content's rectangle in the viewport's space
     Vec2 overflow() const;        // how far the content can move on each axis
     void moveContent(Vec2 delta);
