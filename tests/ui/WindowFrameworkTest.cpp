@@ -273,6 +273,40 @@ TEST_F(WindowFramework, OrderedByDescendingSortOrderAndElementsBelongToTheirCrea
     EXPECT_EQ(menu->CreateUIComponent("NoSuchElement"), nullptr);
 }
 
+// An element whose own button empties its owner's list and then still reads itself.
+class ListTile : public KeyExplainNode {
+    UI_CLASS(ListTile, KeyExplainNode)
+public:
+    ~ListTile() override {
+        if (freed) *freed = true;
+    }
+    bool* freed = nullptr;
+    UIComponent* owner = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(WindowFramework, ClearingTheElementsFromAnElementsOwnHandlerFreesThemOnlyAtTheNextFrame) {
+    ui().ShowWindow<FixtureMenu>();
+    auto* menu = ui().FindWindow<FixtureMenu>();
+    bool freed = false;
+    auto* tile = menu->CreateUIComponent<ListTile>();
+    ASSERT_NE(tile->instance(), nullptr);  // the template of its base, KeyExplainNode
+    tile->freed = &freed;
+    tile->owner = menu;
+    auto* button = tile->instance()->addComponent<engine::Button>();
+    button->onClick.add([tile] {
+        tile->owner->DestoryAllChildComponent();
+        ++tile->clicks;  // the tile is still there for the rest of its handler
+        EXPECT_TRUE(tile->isDestroyed());
+    });
+    button->press();
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(tile->clicks, 1);
+    EXPECT_TRUE(menu->childComponents().empty());
+    eng->runFrames(1);
+    EXPECT_TRUE(freed);
+}
+
 TEST_F(WindowFramework, TheUiRootIsTheCameraTemplateKeptAcrossScenes) {
     ASSERT_NE(UIManager::rootNode(), nullptr);
     EXPECT_NE(UIManager::root(), nullptr);

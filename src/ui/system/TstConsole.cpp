@@ -38,6 +38,13 @@ bool parseInt(const std::string& s, int& v) {
     return r.ec == std::errc() && r.ptr == e;
 }
 
+// The pieces of a text split at line breaks (an ending line break leaves an empty last piece).
+int pieces(const std::string& s) {
+    int n = 1;
+    for (char c : s) n += c == '\n';
+    return n;
+}
+
 const char* const kHelp[] = {
     "====指令帮助====",
     "coin <amount>            获得若干金币",
@@ -94,13 +101,16 @@ void TstConsole::showText() {
 
 void TstConsole::PushLog(const std::string& log, bool hidden) {
     if (!hidden) logs += log + "\n";
-    line = 1;
-    for (char c : logs) line += c == '\n';
-    if (line > kMaxPieces) {
+    line = pieces(logs);
+    // Each pass drops the oldest line and leaves the text starting with a line break. One pass does
+    // for a one-line entry; an entry of several lines (an error with its stack trace) takes more, so
+    // the text never holds more than kMaxPieces pieces.
+    for (int n = line; n > kMaxPieces; n = pieces(logs)) {
         size_t first = logs.find('\n');
         logs.erase(0, first + 1);
         size_t next = logs.find('\n');
-        if (next != std::string::npos) logs.erase(0, next);
+        if (next == std::string::npos) break;
+        logs.erase(0, next);
     }
     if (IsShowing()) showText();
 }
