@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/Controls.h"
+#include "engine/Template.h"
 #include "engine/Ui.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
@@ -271,6 +272,20 @@ TEST_F(WindowFramework, OrderedByDescendingSortOrderAndElementsBelongToTheirCrea
     menu->DestoryAllChildComponent();
     EXPECT_TRUE(menu->childComponents().empty());
     EXPECT_EQ(menu->CreateUIComponent("NoSuchElement"), nullptr);
+}
+
+TEST_F(WindowFramework, EveryShippedTemplateBuildsWithoutAnError) {
+    const char* const paths[] = {"UIPrefab/UICamera",   "UIPrefab/TransitionDoor", "UIPrefab/ConfirmBox",
+                                 "UIPrefab/ConfirmBox_2", "UIPrefab/BackGround",   "UIPrefab/Error",
+                                 "UIPrefab/TstConsole",  "UIPrefab/GameSetting",   "UIPrefab/RectSelecter",
+                                 "UIComponent/KeyExplainNode"};
+    for (const char* path : paths) {
+        clearLogs();
+        auto tpl = engine::resources().loadTemplate(path);
+        ASSERT_TRUE(tpl) << path;
+        EXPECT_NE(tpl->instantiate(UIManager::rootNode()), nullptr) << path;
+        EXPECT_EQ(engineErrors(), 0) << path;  // every reference names a node of the template
+    }
 }
 
 // An element whose own button empties its owner's list and then still reads itself.
