@@ -102,15 +102,19 @@ void TstConsole::showText() {
 void TstConsole::PushLog(const std::string& log, bool hidden) {
     if (!hidden) logs += log + "\n";
     line = pieces(logs);
-    // Each pass drops the oldest line and leaves the text starting with a line break. One pass does
-    // for a one-line entry; an entry of several lines (an error with its stack trace) takes more, so
-    // the text never holds more than kMaxPieces pieces.
-    for (int n = line; n > kMaxPieces; n = pieces(logs)) {
-        size_t first = logs.find('\n');
-        logs.erase(0, first + 1);
-        size_t next = logs.find('\n');
-        if (next == std::string::npos) break;
-        logs.erase(0, next);
+    // Over the cap: the oldest lines go and the text starts with a line break. A one-line entry
+    // drops two lines' text and leaves an empty first piece; an entry of several lines (an error
+    // with its stack trace) drops one more line for each extra piece, so the text never holds more
+    // than kMaxPieces pieces: cut before the (excess + 1)th line break.
+    if (line > kMaxPieces) {
+        int breaks = line - kMaxPieces + 1;
+        size_t at = 0;
+        for (size_t i = 0; i < logs.size(); ++i)
+            if (logs[i] == '\n' && --breaks == 0) {
+                at = i;
+                break;
+            }
+        logs.erase(0, at);
     }
     if (IsShowing()) showText();
 }
