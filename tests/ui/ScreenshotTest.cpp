@@ -89,6 +89,16 @@ TEST_F(Screenshot, QuestionBoxWithItsChineseMessage) {
     EXPECT_GT(count({-400, 180, 800, 60}, gold), 50);     // the title 提示
 }
 
+TEST_F(Screenshot, NoticeBoxWithTwoLines) {
+    ConfirmBox::SendMessage("您的金币不足噢！\n需要: 100  拥有: 20");
+    take("ui_notice_box");
+    // Both lines of the message inside the box, its Sure button below them.
+    EXPECT_GT(count({-370, 40, 740, 60}, white), 150);
+    EXPECT_GT(count({-370, -30, 740, 60}, white), 150);
+    EXPECT_GT(count({-140, -185, 280, 90}, white), 40);  // 确定
+    EXPECT_EQ(count({-960, 300, 1920, 240}, white), 0);
+}
+
 TEST_F(Screenshot, ClosedCurtainWithATip) {
     auto* door = ui().GetWindow<TransitionDoor>();
     TransitionDoor::ran().setSeed(7);
