@@ -1,5 +1,6 @@
 // The window framework over fixture templates: template fallback, layers, threads, Escape, HideAll.
 
+#include <atomic>
 #include <thread>
 
 #include "engine/Controls.h"
@@ -158,6 +159,27 @@ TEST_F(WindowFramework, WindowCallsOffTheMainThreadAreRefused) {
     FixtureMenu* seen = nullptr;
     std::thread([&] { seen = ui().GetWindow<FixtureMenu>(); }).join();
     EXPECT_EQ(seen, ui().FindWindow<FixtureMenu>());
+}
+
+TEST_F(WindowFramework, AWorkerLooksUpAWindowWhileTheMainThreadMakesAndDestroysOthers) {
+    FixtureMenu* menu = ui().InitWindow<FixtureMenu>();
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::thread worker([&] {
+        while (!stop)
+            if (ui().GetWindow<FixtureMenu>() != menu || ui().FindWindow<FixtureMenu>() != menu) ++wrong;
+    });
+    for (int i = 0; i < 200; ++i) {
+        ui().InitWindow<FixtureBox>();
+        ui().InitWindow<FixtureBar>();
+        ui().InitWindow<Orphan>();
+        ui().DestroyWindow<FixtureBox>();
+        ui().DestroyWindow<FixtureBar>();
+        ui().DestroyWindow<Orphan>();
+    }
+    stop = true;
+    worker.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(WindowFramework, EscapeGoesToTheTopmostShowingWindowThatTakesIt) {
