@@ -217,7 +217,7 @@ protected:
     }
     void TearDown() override {
         UiTest::TearDown();
-        BugglyMgr::ResetForTests();
+        BugglyMgr::StopForTests();
     }
 };
 
