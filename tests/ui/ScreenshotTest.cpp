@@ -131,6 +131,15 @@ TEST_F(Screenshot, ConsoleWithChineseLines) {
     EXPECT_GT(count({-900, -500, 600, 80}, white), 100);  // the typed command in the input field
 }
 
+TEST_F(Screenshot, FullConsoleStaysInsideItsScrollView) {
+    auto* console = ui().InitWindow<TstConsole>();
+    for (int i = 1; i <= 250; ++i) console->PushLog("第" + std::to_string(i) + "行 [recieve] Minor|type:damaged$", false);
+    ui().ShowWindow<TstConsole>();
+    take("ui_console_full");
+    EXPECT_GT(count({-940, -370, 900, 40}, white), 100);  // lines down to the bottom of the view
+    EXPECT_EQ(count({-900, -490, 1000, 60}, white), 0);   // none over the input row
+}
+
 TEST_F(Screenshot, ErrorWindowWithAStackTrace) {
     auto* w = ui().GetWindow<Error>();
     std::string text = "NullReferenceException: 未找到卡牌The_Yue的数据";
