@@ -1,6 +1,7 @@
 #include "server/GameLoader.h"
 
 #include "core/Log.h"
+#include "core/PulseTimer.h"
 #include "engine/EngineLog.h"
 #include "server/ActionEventHandler.h"
 #include "server/BasePlayer.h"
@@ -37,7 +38,24 @@ void GameLoader::init(std::shared_ptr<BasePlayer> first, std::shared_ptr<BasePla
     controller->init(first, second);
     first->onActive();
     second->onActive();
+    startPulse();
     queueNext();
+}
+
+// The pulse holds the match only weakly: a match that is gone takes its pulse off the timer.
+void GameLoader::startPulse() {
+    std::shared_ptr<PulseTimer> pulses = controller->services().pulses;
+    if (!pulses) return;
+    std::weak_ptr<GameController> weak = controller->shared_from_this();
+    auto handle = std::make_shared<std::atomic<PulseTimer::Handle>>(0);
+    std::weak_ptr<PulseTimer> weakPulses = pulses;
+    PulseTimer::Handle h = pulses->AddPulseAction([weak, handle, weakPulses] {
+        auto game = weak.lock();
+        bool keep = game && !game->isDestroyed() && game->loader && game->loader->pulse();
+        if (keep) return;
+        if (auto p = weakPulses.lock()) p->RemovePulseAction(handle->load());
+    });
+    handle->store(h);
 }
 
 void GameLoader::queueNext() {

@@ -7,6 +7,8 @@
 
 #include "engine/Clock.h"
 
+class PulseTimer;
+
 namespace server {
 
 class CardRegistry;
@@ -20,6 +22,9 @@ struct MatchServices {
     std::shared_ptr<const CardRegistry> cards;        // default: the game's card classes
     std::shared_ptr<const CardRows> rows;             // default: the card database
     std::shared_ptr<const TerrainCatalog> terrain;    // default: none (terrain is then laid by the pack)
+    // default: the process's once-a-second pulse for a match on the process clock; a match given a
+    // clock of its own gets a timer that pulses only when told (pulseOnce), so tests own time limits.
+    std::shared_ptr<PulseTimer> pulses;
     uint64_t seed = 0;                                // 0: drawn from the time
     bool logTraffic = true;                           // the traffic lines in the log
 
