@@ -138,9 +138,17 @@ void BotServerSocket::startMatch(const std::shared_ptr<TcpSocket>& conn) {
         auto matchLock = game->lock();
         game->player1Send(ready);
     }
-    std::lock_guard<std::mutex> lk(m_);
-    lastMatch_ = game;
-    ++matches_;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        lastMatch_ = game;
+        ++matches_;
+    }
+    cv_.notify_all();
+}
+
+void BotServerSocket::waitForMatches(size_t n) {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return matches_ >= n; });
 }
 
 }  // namespace net

@@ -41,6 +41,8 @@ public:
     int boundPort() const { return port_; }
     bool hasOpponent() const;
     size_t matchesStarted() const { return matches_; }
+    // Blocks until n matches have started.
+    void waitForMatches(size_t n);
     // The latest match this server started, while it lives.
     std::shared_ptr<server::GameController> lastMatch() const;
 

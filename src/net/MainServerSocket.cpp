@@ -115,6 +115,16 @@ size_t MainServerSocket::queued() const {
     return players.size();
 }
 
+void MainServerSocket::waitForQueued(size_t n) {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return players.size() == n; });
+}
+
+void MainServerSocket::waitForMatches(size_t n) {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return matches_ >= n; });
+}
+
 std::shared_ptr<server::GameController> MainServerSocket::lastMatch() const {
     std::lock_guard<std::mutex> lk(m_);
     return lastMatch_.lock();
@@ -212,6 +222,7 @@ void MainServerSocket::acceptLoop(uint64_t generation) {
                 players.push_back(conn);
                 waiting = players.size();
             }
+            cv_.notify_all();
             if (waiting >= 2) pairUp();
         } catch (const std::exception& e) {
             if (closed) break;
@@ -233,6 +244,7 @@ void MainServerSocket::pairUp() {
             players.pop_front();
             busy_.insert(c);
         }
+        cv_.notify_all();
         // A queued connection is checked again: one that vanished meanwhile fails here.
         if (identify(*c))
             pair.push_back(c);
@@ -240,14 +252,17 @@ void MainServerSocket::pairUp() {
             deny(c);
     }
     auto putBack = [&](const std::vector<Conn>& back) {
-        std::lock_guard<std::mutex> lk(m_);
-        for (auto it = back.rbegin(); it != back.rend(); ++it) {
-            busy_.erase(*it);
-            if (closed)
-                (*it)->shutdown();
-            else
-                players.push_front(*it);
+        {
+            std::lock_guard<std::mutex> lk(m_);
+            for (auto it = back.rbegin(); it != back.rend(); ++it) {
+                busy_.erase(*it);
+                if (closed)
+                    (*it)->shutdown();
+                else
+                    players.push_front(*it);
+            }
         }
+        cv_.notify_all();
     };
     if (pair.size() < 2) {
         putBack(pair);
@@ -271,9 +286,12 @@ void MainServerSocket::startMatch(const Conn& first, const Conn& second) {
     auto p1 = std::make_shared<server::HumanPlayer>(std::make_shared<SocketTransport>(first));
     auto p2 = std::make_shared<server::HumanPlayer>(std::make_shared<SocketTransport>(second));
     game->loader->init(p1, p2);
-    std::lock_guard<std::mutex> lk(m_);
-    lastMatch_ = game;
-    ++matches_;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        lastMatch_ = game;
+        ++matches_;
+    }
+    cv_.notify_all();
 }
 
 int MainServerSocket::Main(const std::function<void()>& serveUntil) {

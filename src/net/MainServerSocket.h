@@ -48,6 +48,9 @@ public:
     // Blocks until the latest accept thread has bound (its port) or failed (-1); -1 without one.
     int waitForPort();
     size_t queued() const;
+    // Blocks until exactly n connections wait in the queue / n matches have started.
+    void waitForQueued(size_t n);
+    void waitForMatches(size_t n);
     size_t matchesStarted() const { return matches_; }
     std::shared_ptr<server::GameController> lastMatch() const;
     // The device's address: the first IPv4 address of the first Ethernet or wireless interface.

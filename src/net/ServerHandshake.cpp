@@ -18,9 +18,8 @@ long long msLeft(engine::Clock& clock, engine::Clock::Duration deadline) {
 
 // Reads until `done` holds for the bytes read so far, the deadline passes or the connection ends.
 template <class Done>
-bool readUntil(TcpSocket& socket, engine::Clock& clock, int deadlineMs, size_t maxBytes, std::string& bytes,
-               Done done) {
-    const auto deadline = clock.now() + std::chrono::milliseconds(deadlineMs);
+bool readUntil(TcpSocket& socket, engine::Clock& clock, engine::Clock::Duration deadline, size_t maxBytes,
+               std::string& bytes, Done done) {
     while (true) {
         long long left = msLeft(clock, deadline);
         if (left <= 0) return false;
@@ -37,10 +36,11 @@ bool readUntil(TcpSocket& socket, engine::Clock& clock, int deadlineMs, size_t m
 }
 }  // namespace
 
-std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, int deadlineMs, size_t maxBytes) {
+std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, engine::Clock::Duration deadline,
+                                     size_t maxBytes) {
     std::string bytes;
     auto hasEnd = [](const std::string& b) { return b.find('$') != std::string::npos; };
-    if (!readUntil(socket, clock, deadlineMs, maxBytes, bytes, hasEnd)) return std::nullopt;
+    if (!readUntil(socket, clock, deadline, maxBytes, bytes, hasEnd)) return std::nullopt;
     size_t end = bytes.find('$');
     if (end > maxBytes) return std::nullopt;
     return bytes.substr(0, end);
@@ -49,8 +49,9 @@ std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, in
 Answer askVersion(TcpSocket& socket, const std::string& serverVersion, engine::Clock& clock, int deadlineMs,
                   size_t maxBytes) {
     Answer a;
+    const auto deadline = clock.now() + std::chrono::milliseconds(deadlineMs);
     if (socket.write("Identify|available:check$") != TcpSocket::Io::Data) return a;
-    auto piece = readPiece(socket, clock, deadlineMs, maxBytes);
+    auto piece = readPiece(socket, clock, deadline, maxBytes);
     if (!piece) return a;
     std::optional<std::string> version;
     try {
@@ -67,9 +68,10 @@ Answer askVersion(TcpSocket& socket, const std::string& serverVersion, engine::C
 }
 
 bool askPrepared(TcpSocket& socket, engine::Clock& clock, int deadlineMs, size_t maxBytes) {
+    const auto deadline = clock.now() + std::chrono::milliseconds(deadlineMs);
     if (socket.write("Identify|available:GameReady$") != TcpSocket::Io::Data) return false;
     // Any reply counts (the client echoes the notice); it is read whole, so none of it is left for the match.
-    return readPiece(socket, clock, deadlineMs, maxBytes).has_value();
+    return readPiece(socket, clock, deadline, maxBytes).has_value();
 }
 
 void denyClient(TcpSocket& socket) {

@@ -22,11 +22,13 @@ struct Answer {
     std::string clientVersion;
 };
 
-// The bytes before the first "$" the peer sends before the deadline; none when the deadline passes,
-// the connection ends or more than maxBytes arrive without a "$".
-std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, int deadlineMs, size_t maxBytes);
+// The bytes before the first "$" the peer sends before the deadline (a time of the clock); none when
+// the deadline passes, the connection ends or more than maxBytes arrive without a "$".
+std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, engine::Clock::Duration deadline,
+                                     size_t maxBytes);
 
-// Sends "Identify|available:check$" and compares the answer's "version" with the server's.
+// Sends "Identify|available:check$" and compares the answer's "version" with the server's. The
+// deadline counts from before the question is sent.
 Answer askVersion(TcpSocket& socket, const std::string& serverVersion, engine::Clock& clock, int deadlineMs,
                   size_t maxBytes);
 
