@@ -58,7 +58,8 @@ void BotServerSocket::close() {
     {
         std::lock_guard<std::mutex> lk(m_);
         closed = true;
-        current = current_;
+        // A connection waiting for its opponent is woken instead, and refused with the close message.
+        if (identifying_) current = current_;
     }
     cv_.notify_all();
     if (m_serverSocket) m_serverSocket->shutdown();
@@ -95,8 +96,15 @@ void BotServerSocket::acceptLoop() {
             {
                 std::lock_guard<std::mutex> lk(m_);
                 current_ = conn;
+                identifying_ = true;
+                if (closed) conn->shutdown();
             }
-            if (closed || !identify(*conn)) {
+            bool accepted = identify(*conn);
+            {
+                std::lock_guard<std::mutex> lk(m_);
+                identifying_ = false;
+            }
+            if (closed || !accepted) {
                 // The stored opponent and pack stay for the next connection.
                 handshake::denyClient(*conn);
             } else {

@@ -60,6 +60,7 @@ private:
     std::shared_ptr<server::AIPlayer> m_AI;
     std::shared_ptr<server::GamePacks> m_pack;
     std::shared_ptr<TcpSocket> current_;  // the connection being turned into a match
+    bool identifying_ = false;            // current_ is in the handshake (a close cuts it)
     std::weak_ptr<server::GameController> lastMatch_;
     std::atomic<size_t> matches_{0};
     std::thread m_listener;

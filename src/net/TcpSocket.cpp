@@ -132,11 +132,15 @@ bool TcpSocket::connect(const std::string& ip, int port, std::string* error) {
 std::shared_ptr<TcpSocket> TcpSocket::accept(std::string* error) {
     while (!shut_) {
         if (!waitFor(POLLIN, -1)) break;
-        int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        int fd = ::accept4(fd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
         if (fd >= 0) {
             int one = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            return std::shared_ptr<TcpSocket>(new TcpSocket(fd));
+            auto s = std::shared_ptr<TcpSocket>(new TcpSocket(fd));
+            s->peer_ = describe(peer);
+            return s;
         }
         if (errno == EINTR || errno == EAGAIN || errno == ECONNABORTED) continue;
         if (shut_) break;
@@ -200,6 +204,7 @@ int TcpSocket::localPort() const {
 }
 
 std::string TcpSocket::peerAddress() const {
+    if (!peer_.empty()) return peer_;
     sockaddr_in a{};
     socklen_t len = sizeof a;
     if (::getpeername(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return "?";

@@ -48,7 +48,7 @@ public:
     bool isShutdown() const { return shut_; }
 
     int localPort() const;
-    // "address:port" of the peer and of this end.
+    // "address:port" of the peer (as it was when the connection was accepted) and of this end.
     std::string peerAddress() const;
     std::string localAddress() const;
 
@@ -58,6 +58,7 @@ private:
     bool waitFor(short events, int timeoutMs);
 
     const int fd_;
+    std::string peer_;  // set once at accept
     std::atomic<bool> shut_{false};
     std::atomic<int> sendTimeoutMs_{10000};
     std::mutex writeMutex_;

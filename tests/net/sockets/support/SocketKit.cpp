@@ -235,8 +235,11 @@ EventRecorder::EventRecorder() {
                              ++starts_;
                          }));
     bus.AddEventListener(EventCenter::MULPLAY_EVENT::ConnectSuccess, Delegate<>::keyed(this, "success", [this] {
-                             std::lock_guard<std::mutex> lk(m_);
-                             ++successes_;
+                             {
+                                 std::lock_guard<std::mutex> lk(m_);
+                                 ++successes_;
+                             }
+                             cv_.notify_all();
                          }));
 }
 
@@ -264,6 +267,8 @@ int EventRecorder::successes() const {
 }
 
 bool EventRecorder::waitLost(size_t n) { return waitUntil(m_, cv_, [&] { return lost_.size() >= n; }); }
+
+bool EventRecorder::waitSuccesses(int n) { return waitUntil(m_, cv_, [&] { return successes_ >= n; }); }
 
 // --- Log ---
 

@@ -97,6 +97,8 @@ public:
     int successes() const;
     // Until n connection-lost events have been recorded.
     bool waitLost(size_t n);
+    // Until n connection-success events have been recorded.
+    bool waitSuccesses(int n);
 
 private:
     mutable std::mutex m_;
