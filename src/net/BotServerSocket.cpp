@@ -72,7 +72,7 @@ bool BotServerSocket::identify(TcpSocket& conn) {
     switch (a.outcome) {
         case handshake::Outcome::Accepted:
             Log::Message("Identifying Success");
-            return conn.write("Identify|available:1$") == TcpSocket::Io::Data;
+            return true;
         case handshake::Outcome::VersionMismatch:
             Log::Message("The version doesn't match: client-" + a.clientVersion + ", server-" + mine);
             Log::Message("Connection Refused.");
@@ -104,6 +104,8 @@ void BotServerSocket::acceptLoop() {
                 std::lock_guard<std::mutex> lk(m_);
                 identifying_ = false;
             }
+            // Told only now, so a close from here on refuses it with the close message.
+            if (accepted) accepted = conn->write("Identify|available:1$") == TcpSocket::Io::Data;
             if (closed || !accepted) {
                 // The stored opponent and pack stay for the next connection.
                 handshake::denyClient(*conn);
