@@ -5,19 +5,20 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace net {
 
 namespace {
 
-// Long waits are cut into slices so that a shutdown from another thread is seen soon even where
-// shutting a descriptor down does not wake a poll (a socket that is still connecting).
+// Long waits are cut into slices, a guard should a wake-up ever be missed.
 constexpr int kSliceMs = 50;
 
 void setError(std::string* error, const std::string& what) {
@@ -64,7 +65,7 @@ std::shared_ptr<TcpSocket> TcpSocket::listen(const std::string& address, int por
         ::close(fd);
         return nullptr;
     }
-    return std::shared_ptr<TcpSocket>(new TcpSocket(fd));
+    return std::shared_ptr<TcpSocket>(new TcpSocket(fd, true));
 }
 
 std::shared_ptr<TcpSocket> TcpSocket::create(std::string* error) {
@@ -73,10 +74,35 @@ std::shared_ptr<TcpSocket> TcpSocket::create(std::string* error) {
         setError(error, "socket");
         return nullptr;
     }
-    return std::shared_ptr<TcpSocket>(new TcpSocket(fd));
+    return std::shared_ptr<TcpSocket>(new TcpSocket(fd, false));
 }
 
-TcpSocket::~TcpSocket() { ::close(fd_); }
+TcpSocket::TcpSocket(int fd, bool listening)
+    : fd_(fd), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), listening_(listening) {}
+
+TcpSocket::~TcpSocket() {
+    if (wake_ >= 0) ::close(wake_);
+    if (listening_) {
+        ::close(fd_);
+        return;
+    }
+    // Closing with unread bytes would reset the connection and cost the peer what it has not read
+    // yet; so the end of the stream goes out first and the peer's bytes are read until it closes.
+    ::shutdown(fd_, SHUT_WR);
+    const int fd = fd_;
+    std::thread([fd] {
+        char buf[4096];
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLingerMs);
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, kSliceMs) < 0 && errno != EINTR) break;
+            if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+        }
+        ::close(fd);
+    }).detach();
+}
 
 bool TcpSocket::waitFor(short events, int timeoutMs) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -87,9 +113,9 @@ bool TcpSocket::waitFor(short events, int timeoutMs) {
             if (left <= 0) return false;
             if (left < slice) slice = static_cast<int>(left);
         }
-        pollfd p{fd_, events, 0};
-        int r = ::poll(&p, 1, slice);
-        if (r > 0) return !shut_;
+        pollfd p[2] = {{fd_, events, 0}, {wake_, POLLIN, 0}};
+        int r = ::poll(p, wake_ >= 0 ? 2 : 1, slice);
+        if (r > 0 && (p[0].revents != 0 || shut_)) return !shut_;
         if (r < 0 && errno != EINTR) return !shut_;  // let the call itself report the failure
     }
     return false;
@@ -138,7 +164,7 @@ std::shared_ptr<TcpSocket> TcpSocket::accept(std::string* error) {
         if (fd >= 0) {
             int one = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-            auto s = std::shared_ptr<TcpSocket>(new TcpSocket(fd));
+            auto s = std::shared_ptr<TcpSocket>(new TcpSocket(fd, false));
             s->peer_ = describe(peer);
             return s;
         }
@@ -193,7 +219,14 @@ TcpSocket::Io TcpSocket::write(std::string_view bytes) {
 
 void TcpSocket::shutdown() {
     if (shut_.exchange(true)) return;
-    ::shutdown(fd_, SHUT_RDWR);
+    if (wake_ >= 0) {
+        uint64_t one = 1;
+        ssize_t r = ::write(wake_, &one, sizeof one);
+        (void)r;
+    }
+    // The end of the stream follows every byte already written; reading stays possible so that
+    // the last close can wait for the peer's end.
+    if (!listening_) ::shutdown(fd_, SHUT_WR);
 }
 
 int TcpSocket::localPort() const {

@@ -1,7 +1,10 @@
 #pragma once
 // An IPv4 TCP socket (POSIX). Any thread may shut a socket down: a blocked connect, accept, read or
-// write then returns at once. The descriptor itself is closed only when the last owner lets go, so
-// no thread ever uses a number that has been handed to another socket.
+// write then returns at once, and the peer is sent the end of the stream after every byte written.
+// The descriptor itself is closed only when the last owner lets go, so no thread ever uses a number
+// that has been handed to another socket; a connection is then closed gracefully (what the peer
+// still sends is read and dropped until it closes too, for a short while), so the peer never loses
+// the last messages it has not read yet to a reset.
 
 #include <atomic>
 #include <memory>
@@ -53,11 +56,15 @@ public:
     std::string localAddress() const;
 
 private:
-    explicit TcpSocket(int fd) : fd_(fd) {}
+    static constexpr int kLingerMs = 3000;
+
+    TcpSocket(int fd, bool listening);
     // Waits for the events on the descriptor; false on time-out or once shut down.
     bool waitFor(short events, int timeoutMs);
 
     const int fd_;
+    const int wake_;        // an event that wakes every wait on this socket once it is shut down
+    const bool listening_;
     std::string peer_;  // set once at accept
     std::atomic<bool> shut_{false};
     std::atomic<int> sendTimeoutMs_{10000};

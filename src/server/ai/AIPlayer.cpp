@@ -9,15 +9,6 @@
 
 namespace server {
 
-namespace {
-Message typed(const char* identity, const char* type) {
-    Message m;
-    m.setIdentity(identity);
-    m.add("type", type);
-    return m;
-}
-}  // namespace
-
 AIPlayer::AIPlayer(std::shared_ptr<AIBaseScript> script, const AIEnemy& enemy)
     : m_script(std::move(script)), m_AIcontroller(this), life_(enemy.getLife()), userName_(enemy.getUserName()),
       dk(enemy.getDeckMap()) {
@@ -48,10 +39,10 @@ void AIPlayer::RecieveMessageFromServer(const Message& m) {
     const std::string& id = m.getIdentity();
     const std::string type = m.get("type").value_or("");
     if (id == "GameData" && type == "requiredata") {
-        SendMessageToServer(typed("GameData", "user").add("value", GetUser()));
-        SendMessageToServer(typed("GameData", "deck").add("value", GetDeckList()));
+        SendMessageToServer(Message("GameData|type:user").add("value", GetUser()));
+        SendMessageToServer(Message("GameData|type:deck").add("value", GetDeckList()));
     } else if (id == "Controller" && type == "waitingPrepared") {
-        SendMessageToServer(typed("GameLoad", "prepared"));
+        SendMessageToServer(Message("GameLoad|type:prepared"));
     } else if (id == "Controller" && (type == "gameStart" || type == "newRound")) {
         auto game = getGame();
         if (game && m_script) m_script->Action(game->board->getRound(), m_AIcontroller);

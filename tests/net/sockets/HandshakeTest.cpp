@@ -112,9 +112,7 @@ TEST(Handshake, ARefusedConnectionLeavesTheStoredOpponentForTheNext) {
     EXPECT_TRUE(server.hasOpponent());
 
     auto accepted = connectRaw(server.boundPort());
-    readUntil(*accepted, "check$");
-    accepted->write("Identify|version:kit-1$");
-    EXPECT_EQ(readUntil(*accepted, "GameReady,isP1:True$").rfind("Identify|available:1$", 0), 0u);
+    EXPECT_EQ(identifyRaw(*accepted, "GameReady,isP1:True$").rfind("Identify|available:1$", 0), 0u);
     server.waitForMatches(1);
     EXPECT_FALSE(server.hasOpponent());
 }
@@ -122,9 +120,7 @@ TEST(Handshake, ARefusedConnectionLeavesTheStoredOpponentForTheNext) {
 TEST(Handshake, AnIdentifiedConnectionWaitsForItsOpponentWithoutAMatch) {
     net::BotServerSocket server(botSettings());
     auto peer = connectRaw(server.boundPort());
-    readUntil(*peer, "check$");
-    peer->write("Identify|version:kit-1$");
-    EXPECT_EQ(readUntil(*peer, "$"), "Identify|available:1$");
+    EXPECT_EQ(identifyRaw(*peer), "Identify|available:1$");
     EXPECT_EQ(server.matchesStarted(), 0u);
 
     server::AIEnemy enemy("K_Captain", 6, aikit::registry());
@@ -137,9 +133,7 @@ TEST(Handshake, AnIdentifiedConnectionWaitsForItsOpponentWithoutAMatch) {
 TEST(Handshake, ClosingTheServerRefusesTheConnectionWaitingForAnOpponent) {
     auto server = std::make_unique<net::BotServerSocket>(botSettings());
     auto peer = connectRaw(server->boundPort());
-    readUntil(*peer, "check$");
-    peer->write("Identify|version:kit-1$");
-    readUntil(*peer, "available:1$");
+    identifyRaw(*peer, "available:1$");
     server.reset();
     EXPECT_EQ(readToEnd(*peer), "Controller|type:close$");
 }

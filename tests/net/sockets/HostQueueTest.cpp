@@ -53,9 +53,7 @@ TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
 
 TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
     auto gone = connectRaw(port);
-    readUntil(*gone, "check$");
-    gone->write("Identify|version:kit-1$");
-    readUntil(*gone, "available:1$");
+    identifyRaw(*gone, "available:1$");
     host.waitForQueued(1);
     gone->shutdown();
 
@@ -80,9 +78,7 @@ TEST_F(HostQueue, OpeningTwiceKeepsTheFirstServingAndReopeningBindsThePortAgain)
     EXPECT_TRUE(contains(log, "ServerConnection Failed"));
 
     auto first = connectRaw(port);
-    readUntil(*first, "check$");
-    first->write("Identify|version:kit-1$");
-    EXPECT_EQ(readUntil(*first, "$"), "Identify|available:1$");
+    EXPECT_EQ(identifyRaw(*first), "Identify|available:1$");
     host.waitForQueued(1);
 
     host.close();
@@ -105,9 +101,7 @@ TEST(HostQueueBound, AFullQueueRefusesNewcomers) {
     host.OpenServer();
     int port = host.waitForPort();
     auto first = connectRaw(port);
-    readUntil(*first, "check$");
-    first->write("Identify|version:kit-1$");
-    readUntil(*first, "available:1$");
+    identifyRaw(*first, "available:1$");
     host.waitForQueued(1);
     // A second would pair, so the bound shows with a queue of one only when the first is still
     // there: the newcomer is refused before any question.

@@ -96,9 +96,8 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     ASSERT_TRUE(peer);
-    readUntil(*peer, "check$");
-    peer->write("Identify|version:" + std::string(kVersion) + "$");
-    EXPECT_NE(readUntil(*peer, "GameReady").find("Identify|available:GameReady,isP1:True$"), std::string::npos);
+    EXPECT_NE(identifyRaw(*peer, "GameReady,isP1:True$").find("Identify|available:GameReady,isP1:True$"),
+              std::string::npos);
 
     // Three messages in one write, the middle one malformed; then one split inside a Chinese character.
     peer->write("Controller|type:refresh$bad:piece$Controller|type:lock$");
@@ -125,9 +124,7 @@ TEST_F(SocketMatch, APeerThatNeverEndsAMessageLosesItsSeat) {
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     ASSERT_TRUE(peer);
-    readUntil(*peer, "check$");
-    peer->write("Identify|version:" + std::string(kVersion) + "$");
-    readUntil(*peer, "GameReady");
+    identifyRaw(*peer, "GameReady,isP1:True$");
     server.waitForMatches(1);
     auto game = server.lastMatch();
     ASSERT_TRUE(game);

@@ -90,6 +90,8 @@ void ProtocolClient::handle(const Message& m) {
                 return;
             }
             afterRoundEnd_ = true;
+            // A person gives up a match that goes nowhere; every test match therefore ends.
+            if (++roundEnds_ == kGiveUpAfterRounds) send("Controller|type:surrender");
         } else if (type == "close") {
             closedByServer_ = true;
             lk.unlock();
@@ -148,15 +150,19 @@ void ProtocolClient::handle(const Message& m) {
     cv_.notify_all();
 }
 
+// Offers are bought onto free enabled cells while the coins last; the server's "Attach" answers
+// tell which placements it took.
 void ProtocolClient::takeTurn() {
+    std::set<std::pair<int, int>> taken;
+    int coins = coins_;
     for (const auto& id : shop_) {
         int level = aikit::levelOf(classOf_[id]);
-        if (level > coins_) continue;
+        if (level > coins) continue;
         for (const auto& cell : enabled_) {
-            if (ownCells_.count(cell)) continue;
+            if (ownCells_.count(cell) || taken.count(cell)) continue;
             send("Attach|uuid:" + id + ",x:" + std::to_string(cell.first) + ",y:" + std::to_string(cell.second));
-            ownCells_[cell] = id;
-            coins_ -= level;
+            taken.insert(cell);
+            coins -= level;
             ++placements_;
             break;
         }
@@ -207,6 +213,12 @@ std::string readUntil(net::TcpSocket& s, const std::string& needle) {
         if (s.read(bytes, kReadGuardMs) != net::TcpSocket::Io::Data) break;
     }
     return bytes;
+}
+
+std::string identifyRaw(net::TcpSocket& s, const std::string& until) {
+    readUntil(s, "check$");
+    s.write("Identify|version:" + std::string(kVersion) + "$");
+    return readUntil(s, until);
 }
 
 std::string readToEnd(net::TcpSocket& s) {

@@ -35,6 +35,8 @@ bool waitUntil(std::mutex& m, std::condition_variable& cv, const std::function<b
 // enabled cells, asks the computer opponent's match to fight, and closes at the final result.
 class ProtocolClient {
 public:
+    static constexpr int kGiveUpAfterRounds = 40;
+
     ProtocolClient(std::vector<std::string> deck, std::string hero, bool againstComputer,
                    net::ClientSettings settings = clientSettings());
     ~ProtocolClient();
@@ -67,7 +69,7 @@ private:
     bool closedByServer_ = false;
     std::atomic<bool> gameReady_{false};
     bool afterRoundEnd_ = false;
-    int coins_ = 0, placements_ = 0;
+    int coins_ = 0, placements_ = 0, roundEnds_ = 0;
     std::vector<std::string> shop_;
     std::map<std::string, std::string> classOf_;
     std::set<std::pair<int, int>> enabled_;
@@ -82,6 +84,9 @@ public:
 std::shared_ptr<net::TcpSocket> connectRaw(int port);
 // Reads until the bytes read hold the needle (or the connection ends); answers everything read.
 std::string readUntil(net::TcpSocket& s, const std::string& needle);
+// Answers the version question with the kit's version; answers what the server said next, up to
+// the needle.
+std::string identifyRaw(net::TcpSocket& s, const std::string& until = "$");
 // Reads until the peer closes the connection.
 std::string readToEnd(net::TcpSocket& s);
 // A listening socket on a free loopback port.
