@@ -12,16 +12,16 @@ endif()
 
 # quorvane_target(<target>): warnings (as errors when QUORVANE_WERROR) and the src/ include root.
 function(quorvane_target tgt)
+  get_target_property(kind ${tgt} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${tgt} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    return()
+  endif()
   target_compile_options(${tgt} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   if(QUORVANE_WERROR)
     target_compile_options(${tgt} PRIVATE -Werror)
   endif()
-  get_target_property(kind ${tgt} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${tgt} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-  else()
-    target_include_directories(${tgt} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  endif()
+  target_include_directories(${tgt} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
 # quorvane_library(<name> SOURCES ... DEPS ...): a static library of one src/ folder.

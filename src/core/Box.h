@@ -3,7 +3,7 @@
 
 template <class T>
 class Box {
-public:
+  public:
     explicit Box(T v) : value(std::move(v)) {}
     T value;
 };

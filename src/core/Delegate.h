@@ -21,7 +21,6 @@
 #include <typeindex>
 #include <utility>
 
-
 namespace delegate_detail {
 // Identity of a callback. `kind` tells the forms apart, `target` is the object (or null), `op` the
 // operation's bytes (member or free function pointer, a key text, or a token number).
@@ -52,27 +51,31 @@ inline uint64_t nextDelegateToken() {
 
 template <class... Args>
 class Delegate {
-public:
+  public:
     using Function = std::function<void(Args...)>;
 
     Delegate() = default;
 
     // A member function bound to its object (the object may be of a class derived from T's).
     template <class O, class T, class R, class... P>
-        requires(std::is_base_of_v<T, O> && std::is_invocable_v<R (T::*)(P...), O*, Args...>)
-    Delegate(O* obj, R (T::*method)(P...)) {
+    requires(std::is_base_of_v<T, O>&& std::is_invocable_v<R (T::*)(P...), O*, Args...>)
+        Delegate(O* obj, R (T::*method)(P...)) {
         if (!obj || !method) return;
         T* self = obj;
-        fn_ = std::make_shared<const Function>([self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); });
-        key_ = {delegate_detail::DelegateKey::Member, self, std::type_index(typeid(method)), delegate_detail::pointerBytes(method)};
+        fn_ = std::make_shared<const Function>(
+            [self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); });
+        key_ = {delegate_detail::DelegateKey::Member, self, std::type_index(typeid(method)),
+                delegate_detail::pointerBytes(method)};
     }
     template <class O, class T, class R, class... P>
-        requires(std::is_base_of_v<T, O> && std::is_invocable_v<R (T::*)(P...) const, const O*, Args...>)
-    Delegate(const O* obj, R (T::*method)(P...) const) {
+    requires(std::is_base_of_v<T, O>&& std::is_invocable_v<R (T::*)(P...) const, const O*, Args...>)
+        Delegate(const O* obj, R (T::*method)(P...) const) {
         if (!obj || !method) return;
         const T* self = obj;
-        fn_ = std::make_shared<const Function>([self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); });
-        key_ = {delegate_detail::DelegateKey::Member, self, std::type_index(typeid(method)), delegate_detail::pointerBytes(method)};
+        fn_ = std::make_shared<const Function>(
+            [self, method](Args... a) { (self->*method)(std::forward<Args>(a)...); });
+        key_ = {delegate_detail::DelegateKey::Member, self, std::type_index(typeid(method)),
+                delegate_detail::pointerBytes(method)};
     }
 
     // A free (or static member) function.
@@ -80,14 +83,14 @@ public:
     Delegate(R (*f)(Args...)) {  // NOLINT: implicit on purpose
         if (!f) return;
         fn_ = std::make_shared<const Function>([f](Args... a) { f(std::forward<Args>(a)...); });
-        key_ = {delegate_detail::DelegateKey::Function, nullptr, std::type_index(typeid(f)), delegate_detail::pointerBytes(f)};
+        key_ = {delegate_detail::DelegateKey::Function, nullptr, std::type_index(typeid(f)),
+                delegate_detail::pointerBytes(f)};
     }
 
     // Any other callable: it gets a token of its own, shared only by the copies of this delegate.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-                 std::is_invocable_v<F&, Args...>)
-    Delegate(F&& f) {  // NOLINT: implicit on purpose
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+             std::is_invocable_v<F&, Args...>) Delegate(F&& f) {  // NOLINT: implicit on purpose
         if constexpr (std::is_constructible_v<bool, const std::decay_t<F>&>) {
             if (!static_cast<bool>(f)) return;  // an empty std::function stays empty
         }
@@ -102,7 +105,8 @@ public:
     static Delegate keyed(const void* target, std::string_view key, F&& f) {
         Delegate d;
         d.fn_ = std::make_shared<const Function>(std::forward<F>(f));
-        d.key_ = {delegate_detail::DelegateKey::Keyed, target, std::type_index(typeid(void)), std::string(key)};
+        d.key_ = {delegate_detail::DelegateKey::Keyed, target, std::type_index(typeid(void)),
+                  std::string(key)};
         return d;
     }
 
@@ -120,10 +124,9 @@ public:
     // The object a bound or keyed delegate belongs to (null for the other forms).
     const void* target() const { return key_.target; }
 
-private:
+  private:
     std::shared_ptr<const Function> fn_;
     delegate_detail::DelegateKey key_;
 };
 
 using Action = Delegate<>;
-

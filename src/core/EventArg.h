@@ -12,13 +12,12 @@
 #include <typeinfo>
 
 class EventArg {
-public:
+  public:
     // No value: what an event without argument carries.
     EventArg() = default;
 
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, EventArg>)
-    static EventArg of(T&& v) {
+    requires(!std::is_same_v<std::decay_t<T>, EventArg>) static EventArg of(T&& v) {
         EventArg a;
         a.h_ = std::make_shared<const Holder<Stored<T>>>(Stored<T>(std::forward<T>(v)));
         return a;
@@ -44,10 +43,11 @@ public:
     }
     bool operator!=(const EventArg& o) const { return !(*this == o); }
 
-private:
+  private:
     // Text literals are kept as std::string.
     template <class T>
-    using Stored = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+    using Stored = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> ||
+                                          std::is_same_v<std::decay_t<T>, char*>,
                                       std::string, std::decay_t<T>>;
 
     struct HolderBase {

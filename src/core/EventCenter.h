@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/CallbackList.h"
 #include "core/Delegate.h"
 #include "core/EventArg.h"
 #include "core/Singleton.h"
@@ -43,15 +44,18 @@ struct IEventInfo {
 };
 
 // The listeners of one id: a do-nothing first entry, then the listeners in the order they were added.
-// The list is never changed in place; every change replaces it, so a firing runs the list it took.
+// A firing runs the list as it was when the firing took it.
 template <class... Args>
 struct EventInfo final : IEventInfo {
-    using List = std::vector<Delegate<Args...>>;
-    std::shared_ptr<const List> actions;
+    using List = typename CallbackList<Args...>::List;
+    EventInfo() {
+        actions.add(Delegate<Args...>([](Args...) {}));
+    }
+    CallbackList<Args...> actions;
 };
 
 class EventCenter : public Singleton<EventCenter> {
-public:
+  public:
     struct GAME_EVENT {
         static constexpr int OpenCardDetail = EventId("GameEvent.OpenCardDetail");
         static constexpr int RecieveMessage = EventId("GameEvent.RecieveMessage");
@@ -102,7 +106,8 @@ public:
 
     // The value type an argument is fired and heard as (a text literal is a std::string).
     template <class T>
-    using ArgType = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>,
+    using ArgType = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> ||
+                                           std::is_same_v<std::decay_t<T>, char*>,
                                        std::string, std::decay_t<T>>;
 
     EventCenter() = default;
@@ -132,9 +137,9 @@ public:
 
     void EventTrigger(int name);
     template <class T>
-    void EventTrigger(int name, T&& info) {
+    void EventTrigger(int name, const T& info) {
         using V = ArgType<T>;
-        V value(std::forward<T>(info));
+        V value(info);
         std::shared_ptr<const typename EventInfo<V>::List> list;
         const bool found = snapshot<V>(name, list);
         try {
@@ -157,24 +162,16 @@ public:
     // The warning text that starts every failed firing's line.
     static constexpr const char* kTriggerFailure = "在触发事件时出现异常: ";
 
-private:
+  private:
     template <class... A>
     bool add(int name, Delegate<A...> callback) {
         if (!callback) return false;
         {
             std::lock_guard<std::mutex> lk(m_);
             auto& slot = eventDic_[name];
-            if (!slot) {
-                auto rec = std::make_shared<EventInfo<A...>>();
-                rec->actions = std::make_shared<const typename EventInfo<A...>::List>(
-                    typename EventInfo<A...>::List{Delegate<A...>([](A...) {}), std::move(callback)});
-                slot = std::move(rec);
-                return true;
-            }
+            if (!slot) slot = std::make_shared<EventInfo<A...>>();
             if (auto* rec = dynamic_cast<EventInfo<A...>*>(slot.get())) {
-                auto next = std::make_shared<typename EventInfo<A...>::List>(*rec->actions);
-                next->push_back(std::move(callback));
-                rec->actions = std::move(next);
+                rec->actions.add(std::move(callback));
                 return true;
             }
         }
@@ -184,21 +181,10 @@ private:
 
     template <class... A>
     void remove(int name, const Delegate<A...>& callback) {
-        if (!callback) return;
         std::lock_guard<std::mutex> lk(m_);
         auto it = eventDic_.find(name);
         if (it == eventDic_.end()) return;
-        auto* rec = dynamic_cast<EventInfo<A...>*>(it->second.get());
-        if (!rec) return;
-        const auto& cur = *rec->actions;
-        for (size_t i = cur.size(); i-- > 1;) {  // entry 0 is the do-nothing one
-            if (cur[i] == callback) {
-                auto next = std::make_shared<typename EventInfo<A...>::List>(cur);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                rec->actions = std::move(next);
-                return;
-            }
-        }
+        if (auto* rec = dynamic_cast<EventInfo<A...>*>(it->second.get())) rec->actions.remove(callback);
     }
 
     // Takes the current list of an id under the lock. Answers whether the id has a record; `list`
@@ -208,7 +194,7 @@ private:
         std::lock_guard<std::mutex> lk(m_);
         auto it = eventDic_.find(name);
         if (it == eventDic_.end()) return false;
-        if (auto* rec = dynamic_cast<EventInfo<A...>*>(it->second.get())) list = rec->actions;
+        if (auto* rec = dynamic_cast<EventInfo<A...>*>(it->second.get())) list = rec->actions.snapshot();
         return true;
     }
 

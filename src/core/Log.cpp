@@ -101,4 +101,6 @@ void Log::Error(const std::string& str) {
     });
 }
 
-void Log::DebugMessage(const std::string& str) { LogSink::instance().push({"[" + TimeNow() + "] " + str, true}); }
+void Log::DebugMessage(const std::string& str) {
+    LogSink::instance().push({"[" + TimeNow() + "] " + str, true});
+}

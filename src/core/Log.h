@@ -26,7 +26,7 @@ struct LogLine {
 
 // Lines wait here until the console takes them.
 class LogSink {
-public:
+  public:
     static LogSink& instance();
     // Hands the line to the receiver, or buffers it while there is none. A line pushed while the
     // receiver is running on the same thread (the console logging while it takes a line) is not
@@ -35,11 +35,12 @@ public:
     // Takes every line pushed so far.
     std::vector<LogLine> drain();
     // Every line pushed from now on goes to f instead of the buffer (the console, once it exists);
-    // lines already buffered are handed over first. An empty f goes back to buffering.
+    // lines already buffered are handed over first. An empty f goes back to buffering. While a
+    // dispatcher is alive, Log pushes only on the main thread, so f is called there.
     void setReceiver(std::function<void(const LogLine&)> f);
     size_t size() const;
 
-private:
+  private:
     mutable std::mutex m_;
     std::deque<LogLine> lines_;
     std::function<void(const LogLine&)> receiver_;
@@ -47,7 +48,7 @@ private:
 };
 
 class Log {
-public:
+  public:
     static void Message(const std::string& str);
     static void Assertion(const std::string& str);
     static void Error(const std::string& str);

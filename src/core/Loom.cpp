@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/MonoUpdateManager.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -103,9 +104,13 @@ void Loom::awake() {
         state().engineTime.store(n->engine()->time());
         n->engine()->dontDestroyOnLoad(n);
     }
+    // A new engine (a new test) gets the update pumps too.
+    if (Singleton<MonoUpdateManager>::Exists()) MonoUpdateManager::Instance().controller();
 }
 
-void Loom::start() { Current(); }
+void Loom::start() {
+    Current();
+}
 
 void Loom::onDisable() {
     Loom* self = this;
@@ -174,7 +179,8 @@ void Loom::BlockedQueueOnMainThread(Work action) {
         return;
     }
     auto record = QueueOnMainThread(std::move(action), 0);
-    while (!record->finished.load()) engine::clock().sleepMs(10);
+    std::shared_ptr<engine::Clock> clock = engine::clockPtr();  // kept alive while we sleep in it
+    while (!record->finished.load()) clock->sleepMs(10);
 }
 
 void Loom::RunAsync(Work action) {
@@ -194,7 +200,9 @@ void Loom::RunAsync(Work action) {
     s.poolCv.notify_all();
 }
 
-int Loom::numThreads() { return state().numThreads.load(); }
+int Loom::numThreads() {
+    return state().numThreads.load();
+}
 
 Loom* Loom::Current() {
     State& s = state();
@@ -205,16 +213,22 @@ Loom* Loom::Current() {
     return s.current.load();
 }
 
-bool Loom::hasDispatcher() { return state().current.load() != nullptr; }
+bool Loom::hasDispatcher() {
+    return state().current.load() != nullptr;
+}
 
-std::thread::id Loom::mainThread() { return state().mainThread.load(); }
+std::thread::id Loom::mainThread() {
+    return state().mainThread.load();
+}
 
 bool Loom::isMainThread() {
     const std::thread::id m = state().mainThread.load();
     return m != std::thread::id{} && m == std::this_thread::get_id();
 }
 
-void Loom::setMainThread(std::thread::id id) { state().mainThread.store(id); }
+void Loom::setMainThread(std::thread::id id) {
+    state().mainThread.store(id);
+}
 
 size_t Loom::pendingCount() {
     std::lock_guard<std::mutex> lk(state().actionsLock);

@@ -21,7 +21,7 @@ struct LoomCallback {
 };
 
 class Loom : public engine::Behaviour {
-public:
+  public:
     using Work = std::function<void()>;
     static constexpr int maxThreads = 8;
 
@@ -54,6 +54,8 @@ public:
 
     // The thread recorded as the main thread (a default id until a dispatcher has woken).
     static std::thread::id mainThread();
+    // Whether the caller is on the recorded main thread; false while none is recorded. The window
+    // manager refuses window calls for which this is false.
     static bool isMainThread();
     // Records the main thread without a dispatcher (the dispatcher does this when it wakes).
     static void setMainThread(std::thread::id id);
@@ -64,6 +66,6 @@ public:
     // Drops all queued work (tests that start from nothing).
     static void clearQueues();
 
-private:
+  private:
     void dispatch();
 };

@@ -1,44 +1,30 @@
 #pragma once
-// Actions run once a second on a thread of their own. The process's timer (Instance) starts its
-// thread when first used; a timer made with Manual never starts one and runs a pass on pulseOnce(),
-// which is how tests drive time limits.
+// A once-a-second pulse on a thread of its own. The thread runs every pulse action once, then sleeps
+// 1000 ms through engine::clock(), and repeats; the first pass comes as soon as the thread starts,
+// and an action added later is first called at the next pass. An action that throws goes to the
+// engine's error log; the pass goes on with the next action and the thread keeps running.
+// Actions may be added and removed from any thread, the pulse thread itself included.
 
-#include <atomic>
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 
+#include "core/Delegate.h"
 #include "core/Singleton.h"
-#include "engine/Clock.h"
 
 class PulseTimer : public Singleton<PulseTimer> {
-public:
-    using Action = std::function<void()>;
-    using Handle = uint64_t;
-    struct ManualTag {};
-    static constexpr ManualTag Manual{};
-    static constexpr long long kPeriodMs = 1000;
+  public:
+    using Action = Delegate<>;
 
-    // The process's timer: its thread pulses through the process clock.
-    PulseTimer();
-    explicit PulseTimer(std::shared_ptr<engine::Clock> clock);
-    explicit PulseTimer(ManualTag);
+    PulseTimer();  // starts the pulse thread
+    // The process's timer is never destroyed; a timer of a test stops its thread at its next wake.
     ~PulseTimer();
     PulseTimer(const PulseTimer&) = delete;
     PulseTimer& operator=(const PulseTimer&) = delete;
 
-    // Adds an action (first called at the next pass) and answers the handle that removes it.
-    Handle AddPulseAction(Action action);
-    // Removes the action; an action may remove itself while it runs.
-    void RemovePulseAction(Handle handle);
-    // Runs every action once, in the order they were added. A throwing action is logged and the
-    // pass goes on.
-    void pulseOnce();
-    size_t actionCount() const;
+    void AddPulseAction(Action action);
+    void RemovePulseAction(const Action& action);
+    bool running() const;
 
-private:
-    // Shared with the pulse thread, so a timer with a thread may go away while the thread sleeps.
+  private:
     struct State;
-    std::shared_ptr<State> state_;
+    std::shared_ptr<State> s_;
 };

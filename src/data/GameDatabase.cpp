@@ -142,6 +142,43 @@ std::vector<Decks> decksOfType(Connection& c, int type) {
     return out;
 }
 
+using Db = std::shared_ptr<Connection> (*)();
+
+// Every row of a query on one connection, read in full under its lock.
+template <class F, class... A>
+auto queryAll(Db db, const std::string& sql, F f, const A&... args) {
+    auto c = db();
+    Lock lk(c->mutex());
+    return readAll(*c, sql, f, args...);
+}
+
+// The first row in stored order, or none.
+template <class F, class... A>
+auto queryFirst(Db db, const std::string& sql, F f, const A&... args) {
+    auto rows = queryAll(db, sql + " ORDER BY rowid LIMIT 1", f, args...);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+// The first row in stored order; fails with the text missing when there is none.
+template <class F, class... A>
+auto queryRequired(Db db, const std::string& sql, const std::string& missing, F f, const A&... args) {
+    auto row = queryFirst(db, sql, f, args...);
+    if (!row) throw Error(missing);
+    return std::move(*row);
+}
+
+// Counts the matches first and answers none without a match, else reads the first one.
+template <class F, class... A>
+auto queryCounted(Db db, const std::string& table, const std::string& where, const std::string& cols, F f,
+                  const A&... args) {
+    auto c = db();
+    Lock lk(c->mutex());
+    using R = decltype(f(std::declval<const Statement&>()));
+    if (countRows(*c, "SELECT COUNT(*) FROM " + table + " WHERE " + where, args...) == 0) return std::optional<R>();
+    auto rows = readAll(*c, "SELECT " + cols + " FROM " + table + " WHERE " + where + " ORDER BY rowid LIMIT 1", f, args...);
+    return rows.empty() ? std::optional<R>() : std::optional<R>(std::move(rows.front()));
+}
+
 void checkPage(int page) {
     if (page < 1) throw Error("page " + std::to_string(page) + " does not exist; pages count from 1");
 }
@@ -214,121 +251,74 @@ std::string GameDatabase::simpleClassName(const std::type_info& t) {
 // --- cards
 
 MinorDataPtr GameDatabase::LoadMinor(int id) {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    if (countRows(*c, "SELECT COUNT(*) FROM MinorData WHERE ChessID = ?", id) == 0) return nullptr;
-    auto rows = readAll(*c, std::string("SELECT ") + kMinorCols + " FROM MinorData WHERE ChessID = ? ORDER BY rowid LIMIT 1",
-                        readMinor, id);
-    return rows.empty() ? nullptr : rows.front();
+    return queryCounted(minorDb, "MinorData", "ChessID = ?", kMinorCols, readMinor, id).value_or(nullptr);
 }
 
 MinorDataPtr GameDatabase::LoadMinor(const std::string& name) {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    if (countRows(*c, "SELECT COUNT(*) FROM MinorData WHERE Name = ?", name) == 0) return nullptr;
-    auto rows = readAll(*c, std::string("SELECT ") + kMinorCols + " FROM MinorData WHERE Name = ? ORDER BY rowid LIMIT 1",
-                        readMinor, name);
-    return rows.empty() ? nullptr : rows.front();
+    return queryCounted(minorDb, "MinorData", "Name = ?", kMinorCols, readMinor, name).value_or(nullptr);
 }
 
 std::string GameDatabase::LoadMinorType(int id) {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, "SELECT Name FROM MinorData WHERE ChessID = ? ORDER BY rowid LIMIT 1",
-                        [](const Statement& s) { return s.getText(0); }, id);
-    if (rows.empty()) throw Error("no card with id " + std::to_string(id));
-    return rows.front();
+    return queryRequired(minorDb, "SELECT Name FROM MinorData WHERE ChessID = ?", "no card with id " + std::to_string(id),
+                         [](const Statement& s) { return s.getText(0); }, id);
 }
 
 std::vector<MinorDataPtr> GameDatabase::LoadMinors(const std::string& sourcename) {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    return readAll(*c, std::string("SELECT ") + kMinorCols + " FROM MinorData WHERE Source = ? ORDER BY rowid", readMinor,
-                   sourcename);
+    return queryAll(minorDb, std::string("SELECT ") + kMinorCols + " FROM MinorData WHERE Source = ? ORDER BY rowid",
+                    readMinor, sourcename);
 }
 
 std::vector<MinorDataPtr> GameDatabase::LoadMinors() {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    return readAll(*c, std::string("SELECT ") + kMinorCols + " FROM MinorData ORDER BY rowid", readMinor);
+    return queryAll(minorDb, std::string("SELECT ") + kMinorCols + " FROM MinorData ORDER BY rowid", readMinor);
 }
 
 GroupData GameDatabase::LoadGroup(int id) {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, "SELECT ID, Display FROM GroupData WHERE ID = ? ORDER BY rowid LIMIT 1",
-                        [](const Statement& s) { return GroupData{s.getInt(0), s.getText(1)}; }, id);
-    if (rows.empty()) throw Error("no card group with id " + std::to_string(id));
-    return rows.front();
+    return queryRequired(minorDb, "SELECT ID, Display FROM GroupData WHERE ID = ?",
+                         "no card group with id " + std::to_string(id),
+                         [](const Statement& s) { return GroupData{s.getInt(0), s.getText(1)}; }, id);
 }
 
 std::optional<SkillData> GameDatabase::LoadSkill(const std::string& type) {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    if (countRows(*c, "SELECT COUNT(*) FROM SkillData WHERE UserName = ?", type) == 0) return std::nullopt;
-    auto rows = readAll(*c, std::string("SELECT ") + kSkillCols + " FROM SkillData WHERE UserName = ? ORDER BY rowid LIMIT 1",
-                        readSkill, type);
-    if (rows.empty()) return std::nullopt;
-    return rows.front();
+    return queryCounted(minorDb, "SkillData", "UserName = ?", kSkillCols, readSkill, type);
 }
 
 std::vector<SkillData> GameDatabase::LoadSoldCards() {
-    auto c = minorDb();
-    Lock lk(c->mutex());
-    return readAll(*c, std::string("SELECT ") + kSkillCols + " FROM SkillData WHERE CanSold = 1 ORDER BY rowid", readSkill);
+    return queryAll(minorDb, std::string("SELECT ") + kSkillCols + " FROM SkillData WHERE CanSold = 1 ORDER BY rowid",
+                    readSkill);
 }
 
 // --- terrains
 
 SmallEnv GameDatabase::LoadSmallEnv(int id) {
-    auto c = envDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, std::string("SELECT ") + kEnvCols + " FROM SmallEnv WHERE EnvID = ? ORDER BY rowid LIMIT 1",
-                        readEnv, id);
-    if (rows.empty()) throw Error("no terrain with id " + std::to_string(id));
-    return rows.front();
+    return queryRequired(envDb, std::string("SELECT ") + kEnvCols + " FROM SmallEnv WHERE EnvID = ?",
+                         "no terrain with id " + std::to_string(id), readEnv, id);
 }
 
 std::vector<SmallEnv> GameDatabase::LoadSmallEnvUsingHugeEnv(int hugid) {
-    auto c = envDb();
-    Lock lk(c->mutex());
-    return readAll(*c, std::string("SELECT ") + kEnvCols + " FROM SmallEnv WHERE InGroup = ? ORDER BY rowid", readEnv, hugid);
+    return queryAll(envDb, std::string("SELECT ") + kEnvCols + " FROM SmallEnv WHERE InGroup = ? ORDER BY rowid", readEnv,
+                    hugid);
 }
 
 std::vector<SmallEnv> GameDatabase::LoadAllSmallEnv() {
-    auto c = envDb();
-    Lock lk(c->mutex());
-    return readAll(*c, std::string("SELECT ") + kEnvCols + " FROM SmallEnv ORDER BY rowid", readEnv);
+    return queryAll(envDb, std::string("SELECT ") + kEnvCols + " FROM SmallEnv ORDER BY rowid", readEnv);
 }
 
 HugeEnv GameDatabase::LoadHugeEnv(int id) {
-    auto c = envDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, "SELECT ID, Name FROM HugeEnv WHERE ID = ? ORDER BY rowid LIMIT 1",
-                        [](const Statement& s) { return HugeEnv{s.getInt(0), s.getText(1)}; }, id);
-    if (rows.empty()) throw Error("no terrain group with id " + std::to_string(id));
-    return rows.front();
+    return queryRequired(envDb, "SELECT ID, Name FROM HugeEnv WHERE ID = ?", "no terrain group with id " + std::to_string(id),
+                         [](const Statement& s) { return HugeEnv{s.getInt(0), s.getText(1)}; }, id);
 }
 
 // --- story and unlocks
 
 Level GameDatabase::LoadLevel(const std::string& str) {
-    auto c = levelDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, std::string("SELECT ") + kLevelCols + " FROM Level WHERE Name = ? ORDER BY rowid LIMIT 1",
-                        readLevel, str);
-    if (rows.empty()) throw Error("no level named " + str);
-    return rows.front();
+    return queryRequired(levelDb, std::string("SELECT ") + kLevelCols + " FROM Level WHERE Name = ?", "no level named " + str,
+                         readLevel, str);
 }
 
 std::optional<Chapter> GameDatabase::LoadChapter(const std::string& str) {
-    auto c = levelDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(
-        *c, "SELECT iconName, ID, Name, Display, Unlock FROM Chapter WHERE Name = ? ORDER BY rowid LIMIT 1",
+    return queryFirst(
+        levelDb, "SELECT iconName, ID, Name, Display, Unlock FROM Chapter WHERE Name = ?",
         [](const Statement& s) { return Chapter{s.getText(0), s.getInt(1), s.getText(2), s.getText(3), s.getInt(4)}; }, str);
-    if (rows.empty()) return std::nullopt;
-    return rows.front();
 }
 
 namespace {
@@ -380,9 +370,7 @@ void GameDatabase::UnlockEnv(int ID) {
 }
 
 std::vector<Unlock> GameDatabase::ReturnAllUnlockEnv() {
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    return readAll(*c, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid",
+    return queryAll(playerDb, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid",
                    [](const Statement& s) { return Unlock{s.getInt(0), s.getText(1)}; }, std::string("Env"));
 }
 
@@ -403,9 +391,7 @@ bool GameDatabase::IsUnlockCommon(int i) {
 // --- collection
 
 std::vector<OwnMinors> GameDatabase::LoadCards() {
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    return readAll(*c, "SELECT cardID, amount FROM OwnMinors ORDER BY rowid",
+    return queryAll(playerDb, "SELECT cardID, amount FROM OwnMinors ORDER BY rowid",
                    [](const Statement& s) { return OwnMinors{s.getInt(0), s.getInt(1)}; });
 }
 
@@ -444,9 +430,7 @@ void GameDatabase::UnlockUserCards(int ID) {
 
 std::vector<Unlock> GameDatabase::LoadUserCards(int page) {
     checkPage(page);
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    return readAll(*c, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid LIMIT ? OFFSET ?",
+    return queryAll(playerDb, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid LIMIT ? OFFSET ?",
                    [](const Statement& s) { return Unlock{s.getInt(0), s.getText(1)}; }, std::string("User"), kPageSize,
                    (page - 1) * kPageSize);
 }
@@ -471,11 +455,8 @@ std::vector<Decks> GameDatabase::LoadDecks(int type, int page) {
 }
 
 Decks GameDatabase::LoadDeck(int id) {
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, std::string("SELECT ") + kDeckCols + " FROM Decks WHERE ID = ? ORDER BY rowid LIMIT 1", readDeck, id);
-    if (rows.empty()) throw Error("no deck with id " + std::to_string(id));
-    return rows.front();
+    return queryRequired(playerDb, std::string("SELECT ") + kDeckCols + " FROM Decks WHERE ID = ?",
+                         "no deck with id " + std::to_string(id), readDeck, id);
 }
 
 void GameDatabase::SaveDeck(Decks& d, bool newDeck) {
@@ -537,9 +518,7 @@ void GameDatabase::SetEco(const std::string& st, int co) {
 // --- achievements, settings and keys
 
 std::vector<Achievements> GameDatabase::LoadAchievement() {
-    auto c = levelDb();
-    Lock lk(c->mutex());
-    return readAll(*c,
+    return queryAll(levelDb,
                    "SELECT ID, Display, Name, Description, Type, CoinReward, PointReward FROM Achievements ORDER BY rowid",
                    [](const Statement& s) {
                        return Achievements{s.getInt(0), s.getText(1), s.getText(2), s.getText(3),
@@ -548,12 +527,8 @@ std::vector<Achievements> GameDatabase::LoadAchievement() {
 }
 
 std::optional<AchieveData> GameDatabase::LoadAchieveDataByID(int id) {
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    auto rows = readAll(*c, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData WHERE ID = ? ORDER BY rowid LIMIT 1",
-                        readAchieveData, id);
-    if (rows.empty()) return std::nullopt;
-    return rows.front();
+    return queryFirst(playerDb, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData WHERE ID = ?",
+                      readAchieveData, id);
 }
 
 namespace {
@@ -577,9 +552,7 @@ void GameDatabase::UpdateAchieveData(const AchieveData& adata) {
 }
 
 std::vector<AchieveData> GameDatabase::LoadAchieveData() {
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    return readAll(*c, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData ORDER BY rowid", readAchieveData);
+    return queryAll(playerDb, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData ORDER BY rowid", readAchieveData);
 }
 
 bool GameDatabase::checkAchievementUnlocked(int id) {
@@ -599,9 +572,7 @@ bool GameDatabase::UnlockAchievement(int id) {
 }
 
 std::vector<Setting> GameDatabase::LoadSettingData() {
-    auto c = playerDb();
-    Lock lk(c->mutex());
-    return readAll(*c, "SELECT Key, Value FROM Setting ORDER BY rowid",
+    return queryAll(playerDb, "SELECT Key, Value FROM Setting ORDER BY rowid",
                    [](const Statement& s) { return Setting{s.getText(0), s.getText(1)}; });
 }
 

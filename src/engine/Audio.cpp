@@ -53,6 +53,11 @@ void AudioSource::fields(FieldVisitor& v) {
     }
 }
 
+void AudioSource::setClip(std::shared_ptr<const AudioClip> c) {
+    clip_ = std::move(c);
+    clipPath_ = clip_ ? clip_->path : std::string{};
+}
+
 void AudioSource::awake() {
     if (playOnAwake) play();
 }

@@ -46,7 +46,7 @@ public:
     void onDestroy() override;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
-    void setClip(std::shared_ptr<const AudioClip> c) { clip_ = std::move(c); }
+    void setClip(std::shared_ptr<const AudioClip> c);
     double volume() const { return volume_; }
     // Takes effect at once on a playing source.
     void setVolume(double v);

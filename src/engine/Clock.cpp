@@ -59,8 +59,8 @@ void ManualClock::waitForSleepers(int n) const {
 namespace {
 std::mutex g_clockMutex;
 std::shared_ptr<Clock>& globalClock() {
-    static std::shared_ptr<Clock> c = std::make_shared<RealClock>();
-    return c;
+    static auto* c = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
+    return *c;
 }
 }  // namespace
 
@@ -75,9 +75,10 @@ Clock& clock() {
 }
 
 void setClock(std::shared_ptr<Clock> c) {
-    static std::vector<std::shared_ptr<Clock>> retired;  // sleepers may still be inside an old clock
+    // Never freed: threads may still sleep inside an old clock while the process exits.
+    static auto* retired = new std::vector<std::shared_ptr<Clock>>();
     std::lock_guard<std::mutex> lk(g_clockMutex);
-    retired.push_back(globalClock());
+    retired->push_back(globalClock());
     globalClock() = c ? std::move(c) : std::make_shared<RealClock>();
 }
 

@@ -130,14 +130,6 @@ void ToggleGroup::notifyOn(Toggle* on) {
 namespace {
 const char* const kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
 
-template <class E>
-void directionField(FieldVisitor& v, E& d) {
-    std::string s = kDirections[static_cast<int>(d)];
-    v.field("direction", s);
-    for (int i = 0; i < 4; ++i)
-        if (s == kDirections[i]) d = static_cast<E>(i);
-}
-
 // Position along a direction, 0..1, from a point normalized in the rectangle.
 double along(int direction, Vec2 t) {
     switch (direction) {
@@ -164,7 +156,7 @@ void Slider::fields(FieldVisitor& v) {
     v.field("minValue", minValue);
     v.field("maxValue", maxValue);
     v.field("wholeNumbers", wholeNumbers);
-    directionField(v, direction);
+    v.enumeration("direction", direction, kDirections);
     v.field("fillRect", fillRect);
     v.field("handleRect", handleRect);
     double val = value_;
@@ -212,7 +204,7 @@ void Slider::onDrag(PointerEventData& e) { fromPointer(e); }
 
 void Scrollbar::fields(FieldVisitor& v) {
     Selectable::fields(v);
-    directionField(v, direction);
+    v.enumeration("direction", direction, kDirections);
     v.field("size", size);
     v.field("handleRect", handleRect);
     double val = value_;

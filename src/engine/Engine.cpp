@@ -35,6 +35,12 @@ void Engine::setAudioOutput(std::unique_ptr<AudioOutput> out) {
 Engine::~Engine() {
     playing_ = false;
     // Free the tree without running game callbacks: the engine is going away.
+    for (Behaviour* b : behaviours_)
+        if (b) b->owner_ = nullptr;
+    for (Behaviour* b : toStart_)
+        if (b) b->owner_ = nullptr;
+    for (Behaviour* b : starting_)
+        if (b) b->owner_ = nullptr;
     roots_.clear();
     graveyard_.clear();
     physics_.reset();
@@ -92,8 +98,7 @@ void Engine::destroyTree(Node* node) {
                 if (b->enabled_ && node->activeInHierarchy()) guard("onDisable", [b] { b->onDisable(); });
                 guard("onDestroy", [b] { b->onDestroy(); });
             }
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-            toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), b), toStart_.end());
+            forgetBehaviour(b);
         }
     }
     node->destroyed_ = true;
@@ -168,18 +173,48 @@ void Engine::wake(Node* node) {
         if (k->parent_ == node) wake(k);
 }
 
+void Engine::forgetBehaviour(Behaviour* b) {
+    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) behaviours_[b->slot_] = nullptr;
+    toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), b), toStart_.end());
+    std::replace(starting_.begin(), starting_.end(), b, static_cast<Behaviour*>(nullptr));
+    b->owner_ = nullptr;
+}
+
 void Engine::registerBehaviour(Behaviour* b) {
     if (b->registered_) return;
     b->registered_ = true;
+    b->owner_ = this;
+    b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     toStart_.push_back(b);
     b->awoken_ = true;
     guard("awake", [b] { b->awake(); });
 }
 
-std::vector<Behaviour*> Engine::liveBehaviours() {
+void Engine::compactBehaviours() {
+    if (passDepth_ > 0) return;
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    return behaviours_;
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+}
+
+std::vector<Behaviour*> Engine::liveBehaviours() {
+    compactBehaviours();
+    std::vector<Behaviour*> out;
+    for (Behaviour* b : behaviours_)
+        if (b) out.push_back(b);
+    return out;
+}
+
+void Engine::eachRunning(const char* where, void (Behaviour::*callback)()) {
+    compactBehaviours();
+    ++passDepth_;
+    // By index: behaviours that wake during the pass wait for the next one; destroyed ones are null.
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) guard(where, [b, callback] { (b->*callback)(); });
+    }
+    --passDepth_;
 }
 
 void Engine::runList(const std::vector<std::pair<int, std::function<void()>>>& hooks) {
@@ -190,11 +225,7 @@ void Engine::runList(const std::vector<std::pair<int, std::function<void()>>>& h
 void Engine::runFixedStep() {
     ++fixedCount_;
     fixedTime_ += kFixedStep;
-    for (Behaviour* b : liveBehaviours()) {
-        // a behaviour destroyed earlier in this step is skipped
-        if (std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) continue;
-        if (b->started_ && b->isActiveAndEnabled()) guard("fixedUpdate", [b] { b->fixedUpdate(); });
-    }
+    eachRunning("fixedUpdate", &Behaviour::fixedUpdate);
     runList(fixedHooks_);
 }
 
@@ -203,10 +234,11 @@ void Engine::runFrame() {
     if (hasPendingScene_) loadSceneNow(pendingScene_);
 
     // Start what woke since the last frame (an object woken by a start starts in the next frame).
-    auto starting = std::move(toStart_);
+    starting_ = std::move(toStart_);
     toStart_.clear();
-    for (Behaviour* b : starting) {
-        if (std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) continue;
+    for (size_t i = 0; i < starting_.size(); ++i) {
+        Behaviour* b = starting_[i];
+        if (!b) continue;  // destroyed by an earlier start
         if (!b->isActiveAndEnabled()) {
             toStart_.push_back(b);  // starts when it is first active
             continue;
@@ -214,6 +246,7 @@ void Engine::runFrame() {
         b->started_ = true;
         guard("start", [b] { b->start(); });
     }
+    starting_.clear();
 
     // Time and the fixed steps owed to it.
     const Clock::Duration nowClock = clock_->now();
@@ -235,10 +268,8 @@ void Engine::runFrame() {
     }
 
     runList(frameHooks_);
-    for (Behaviour* b : liveBehaviours()) {
-        if (std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) continue;
-        if (b->started_ && b->isActiveAndEnabled()) guard("update", [b] { b->update(); });
-    }
+    eachRunning("update", &Behaviour::update);
+    eachRunning("lateUpdate", &Behaviour::lateUpdate);
     runList(lateHooks_);
     input_->endFrame();
 

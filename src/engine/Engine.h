@@ -7,7 +7,7 @@
 //   2. start the behaviours that woke since the last frame;
 //   3. run the fixed steps owed to the elapsed engine time (0.02 s each);
 //   4. run the frame hooks (the event system), then every behaviour's update;
-//   5. run the late hooks (layout rebuilds), forget this frame's input;
+//   5. every behaviour's lateUpdate (layout groups rebuild there), the late hooks; forget this frame's input;
 //   6. destroy what was destroyed during the frame; deliver log lines from other threads.
 //
 // The engine owns the input state, the pointer event processing, the 2D trigger world and the audio
@@ -81,7 +81,7 @@ public:
     // Called in step 4 before the behaviours' updates (input and the event system register here).
     int addFrameHook(std::function<void()> hook);
     void removeFrameHook(int token);
-    // Called after every behaviour's update (layout groups rebuild here).
+    // Called after every behaviour's lateUpdate.
     int addLateHook(std::function<void()> hook);
     void removeLateHook(int token);
     // Called after each fixed step's behaviours (trigger overlap registers here).
@@ -129,11 +129,14 @@ private:
     void nodeJoined(Node* node);  // a subtree came under a root
     void wake(Node* node);
     void registerBehaviour(Behaviour* b);
+    void forgetBehaviour(Behaviour* b);
     void runFixedStep();
     void finishDestroy();
     void destroyTree(Node* node);
     void runList(const std::vector<std::pair<int, std::function<void()>>>& hooks);
     std::vector<Behaviour*> liveBehaviours();
+    void compactBehaviours();
+    void eachRunning(const char* where, void (Behaviour::*callback)());
 
     std::shared_ptr<Clock> clock_;
     std::thread::id mainThread_;
@@ -141,6 +144,8 @@ private:
     std::vector<Node*> persistent_;
     std::vector<Behaviour*> behaviours_;  // in the order they woke
     std::vector<Behaviour*> toStart_;
+    std::vector<Behaviour*> starting_;  // being started this frame
+    int passDepth_ = 0;
     std::vector<NodeRef> toDestroy_;
     std::vector<std::shared_ptr<Node>> graveyard_;  // freed at the end of the frame
     std::map<std::string, SceneBuilder> scenes_;

@@ -68,7 +68,22 @@ public:
         for (Component* c : cs) list.push_back(dynamic_cast<T*>(c));
     }
 
+    // An enumeration stored as one of its names (names[i] is the name of value i); an unknown name is
+    // an error and leaves the value as it was.
+    template <class E, size_t N>
+    void enumeration(std::string_view name, E& e, const char* const (&names)[N]) {
+        std::string s = names[static_cast<size_t>(e)];
+        field(name, s);
+        for (size_t i = 0; i < N; ++i)
+            if (s == names[i]) {
+                e = static_cast<E>(i);
+                return;
+            }
+        unknownName(name, s);
+    }
+
 protected:
+    void unknownName(std::string_view field, const std::string& value);
     using Pick = Component* (*)(Node*);
     using Accept = bool (*)(Component*);
     virtual void componentField(std::string_view name, Component*& c, Pick pick, Accept accept) = 0;

@@ -18,27 +18,10 @@ void LayoutGroup::fields(FieldVisitor& v) {
     v.field("cellSize", cellSize);
     v.field("gridSpacing", gridSpacing);
     v.field("constraintCount", constraintCount);
-    static const char* const names[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-    std::string a = names[static_cast<int>(childAlignment)];
-    v.field("childAlignment", a);
-    for (int i = 0; i < 9; ++i)
-        if (a == names[i]) childAlignment = static_cast<TextAnchor>(i);
+    v.enumeration("childAlignment", childAlignment, kTextAnchorNames);
     v.field("childControlWidth", childControlWidth);
     v.field("childControlHeight", childControlHeight);
     v.field("fitContent", fitContent);
-}
-
-void LayoutGroup::awake() {
-    engine_ = node()->engine();
-    if (engine_) hook_ = engine_->addLateHook([this] {
-        if (isActiveAndEnabled()) rebuild();
-    });
-}
-
-void LayoutGroup::onDestroy() {
-    if (engine_) engine_->removeLateHook(hook_);
-    engine_ = nullptr;
 }
 
 void LayoutGroup::rebuild() {

@@ -24,16 +24,13 @@ public:
     bool fitContent = false;
 
     void fields(FieldVisitor& v) override;
-    void awake() override;
-    void onDestroy() override;
+    void lateUpdate() override { rebuild(); }
     // Lays out the children now (child groups first).
     void rebuild();
     Kind kind() const { return kind_; }
 
 private:
     Kind kind_;
-    Engine* engine_ = nullptr;
-    int hook_ = 0;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Behaviour::~Behaviour() {
+    // A node freed while its engine still lists it (one that left the tree without being destroyed).
+    if (owner_) owner_->forgetBehaviour(this);
+}
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -137,11 +142,16 @@ Node* Node::findDeep(std::string_view name) const {
 }
 
 Vec2 Node::size() const {
+    if (anchorMin_ == anchorMax_) return sizeDelta_;
     const Vec2 ps = parent_ ? parent_->size() : Vec2{};
     return sizeDelta_ + (anchorMax_ - anchorMin_).mul(ps);
 }
 
 void Node::setSize(Vec2 s) {
+    if (anchorMin_ == anchorMax_) {
+        sizeDelta_ = s;
+        return;
+    }
     const Vec2 ps = parent_ ? parent_->size() : Vec2{};
     sizeDelta_ = s - (anchorMax_ - anchorMin_).mul(ps);
 }
@@ -272,12 +282,7 @@ void Node::removeComponent(Component* c) {
     if (it == components_.end()) return;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->awoken_) Engine::guard("onDestroy", [b] { b->onDestroy(); });
-        if (engine_) {
-            auto& v = engine_->behaviours_;
-            std::replace(v.begin(), v.end(), b, static_cast<Behaviour*>(nullptr));
-            auto& s = engine_->toStart_;
-            s.erase(std::remove(s.begin(), s.end(), b), s.end());
-        }
+        if (b->owner_) b->owner_->forgetBehaviour(b);
     }
     components_.erase(it);
 }

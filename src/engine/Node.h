@@ -17,6 +17,8 @@ class Engine;
 class Node;
 class FieldVisitor;
 class BoxCollider2D;
+class Canvas;
+class Graphic;
 
 // Anything a node carries. Behaviours (with callbacks) derive from Behaviour.
 class Component {
@@ -27,6 +29,9 @@ public:
     virtual void fields(FieldVisitor& v) {}
     // The name the component registry knows this class by ("" when it is not registered).
     std::string typeName() const;
+    // Cheap kind tests for the per-frame passes.
+    virtual Canvas* asCanvas() { return nullptr; }
+    virtual Graphic* asGraphic() { return nullptr; }
 
 private:
     friend class Node;
@@ -35,9 +40,12 @@ private:
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
     virtual void awake() {}
     virtual void start() {}
     virtual void update() {}
+    // After every behaviour's update (layout rebuilds).
+    virtual void lateUpdate() {}
     virtual void fixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -64,6 +72,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool registered_ = false;
+    Engine* owner_ = nullptr;  // the engine that lists this behaviour
+    size_t slot_ = 0;          // its place in that engine's list
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 
@@ -82,6 +92,9 @@ public:
     Node* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     int siblingIndex() const;
     void setSiblingIndex(int index);
+    // Drawn on top of (or below) its siblings.
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+    void setAsFirstSibling() { setSiblingIndex(0); }
     // Moves this node under p (nullptr: detach); local values are kept.
     void setParent(Node* p);
     Node* addChild(std::shared_ptr<Node> child);
@@ -155,6 +168,20 @@ public:
             if (auto* t = ch->getComponentInChildren<T>()) return t;
         return nullptr;
     }
+    // This node's first T, else its parent's, and so on up.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (auto* t = n->getComponent<T>()) return t;
+        return nullptr;
+    }
+    // Every T on this node and below, depth first in child order.
+    template <class T>
+    std::vector<T*> getComponentsInChildren() const {
+        std::vector<T*> out;
+        collectInChildren(out);
+        return out;
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -176,6 +203,13 @@ public:
 private:
     friend class Engine;
     explicit Node(std::string name) : name_(std::move(name)) {}
+    template <class T>
+    void collectInChildren(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_)
+            if (!ch->destroyed_) ch->collectInChildren(out);
+    }
     void setEngineRecursive(Engine* e);
 
     std::string name_;

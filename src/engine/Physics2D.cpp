@@ -14,13 +14,12 @@ void BoxCollider2D::fields(FieldVisitor& v) {
 }
 
 void BoxCollider2D::awake() {
-    world_ = node()->engine();
-    if (world_) world_->physics().add(this);
+    if (Engine* e = node()->engine()) e->physics().add(this);
 }
 
 void BoxCollider2D::onDestroy() {
-    if (world_) world_->physics().remove(this);
-    world_ = nullptr;
+    // A collider that left its engine is dropped by the world's next step.
+    if (Engine* e = node() ? node()->engine() : nullptr) e->physics().remove(this);
 }
 
 Rect BoxCollider2D::worldBox() const {
@@ -37,7 +36,14 @@ Physics2D::Physics2D(Engine& e) : e_(e) {
 Physics2D::~Physics2D() = default;
 
 void Physics2D::add(BoxCollider2D* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+    for (auto& r : colliders_)
+        if (r.get() == c) return;
+    colliders_.emplace_back(c);
+}
+
+void Physics2D::prune() {
+    std::erase_if(colliders_, [](const ComponentRef<BoxCollider2D>& r) { return !r.get(); });
+    std::erase_if(contacts_, [](const auto& kv) { return !kv.second.first.get() || !kv.second.second.get(); });
 }
 
 void Physics2D::notify(BoxCollider2D* self, BoxCollider2D* other, bool enter) {
@@ -52,11 +58,12 @@ void Physics2D::notify(BoxCollider2D* self, BoxCollider2D* other, bool enter) {
 }
 
 void Physics2D::remove(BoxCollider2D* c) {
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    std::erase_if(colliders_, [c](const ComponentRef<BoxCollider2D>& r) { return r.get() == c || !r.get(); });
     std::vector<Pair> ended;
-    for (auto& p : contacts_)
+    for (auto& [p, refs] : contacts_)
         if (p.first == c || p.second == c) ended.push_back(p);
     for (auto& p : ended) contacts_.erase(p);
+    prune();
     for (auto& p : ended) {
         BoxCollider2D* other = p.first == c ? p.second : p.first;
         notify(other, c, false);
@@ -69,20 +76,29 @@ bool Physics2D::touching(const BoxCollider2D* a, const BoxCollider2D* b) const {
 }
 
 void Physics2D::step() {
+    prune();
     std::vector<std::pair<BoxCollider2D*, Rect>> live;
-    for (BoxCollider2D* c : colliders_)
-        if (c->isActiveAndEnabled()) live.emplace_back(c, c->worldBox());
-    std::set<Pair> now;
+    for (auto& r : colliders_)
+        if (BoxCollider2D* c = r.get(); c && c->isActiveAndEnabled()) live.emplace_back(c, c->worldBox());
+    std::map<Pair, std::pair<ComponentRef<BoxCollider2D>, ComponentRef<BoxCollider2D>>> now;
     for (size_t i = 0; i < live.size(); ++i)
         for (size_t j = i + 1; j < live.size(); ++j)
-            if (live[i].second.w > 0 && live[j].second.w > 0 && live[i].second.overlaps(live[j].second))
-                now.insert(key(live[i].first, live[j].first));
+            if (live[i].second.w > 0 && live[j].second.w > 0 && live[i].second.overlaps(live[j].second)) {
+                const Pair k = key(live[i].first, live[j].first);
+                now.emplace(k, std::pair{ComponentRef<BoxCollider2D>(k.first), ComponentRef<BoxCollider2D>(k.second)});
+            }
     std::vector<Pair> entered, exited;
-    std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(), std::back_inserter(entered));
-    std::set_difference(contacts_.begin(), contacts_.end(), now.begin(), now.end(), std::back_inserter(exited));
+    for (auto& [k, refs] : now)
+        if (!contacts_.count(k)) entered.push_back(k);
+    for (auto& [k, refs] : contacts_)
+        if (!now.count(k)) exited.push_back(k);
     contacts_ = std::move(now);
     // A callback may destroy a collider; remove() then takes it out of the lists.
-    auto known = [this](BoxCollider2D* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
+    auto known = [this](BoxCollider2D* c) {
+        for (auto& r : colliders_)
+            if (r.get() == c) return true;
+        return false;
+    };
     for (auto& [a, b] : exited)
         if (known(a) && known(b)) {
             notify(a, b, false);

@@ -3,7 +3,7 @@
 // overlap, every behaviour on each box's node gets onTriggerEnter2D(the other box); when they stop
 // (they moved apart, one went inactive, was disabled or was destroyed), onTriggerExit2D.
 
-#include <set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,9 +25,6 @@ public:
     void onDestroy() override;
     // The box in world space.
     Rect worldBox() const;
-
-private:
-    Engine* world_ = nullptr;
 };
 
 class Physics2D {
@@ -49,9 +46,11 @@ private:
     using Pair = std::pair<BoxCollider2D*, BoxCollider2D*>;
     static Pair key(BoxCollider2D* a, BoxCollider2D* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
     static void notify(BoxCollider2D* self, BoxCollider2D* other, bool enter);
+    // Forgets colliders freed without being destroyed (their node was dropped outside the tree).
+    void prune();
     Engine& e_;
-    std::vector<BoxCollider2D*> colliders_;
-    std::set<Pair> contacts_;
+    std::vector<ComponentRef<BoxCollider2D>> colliders_;
+    std::map<Pair, std::pair<ComponentRef<BoxCollider2D>, ComponentRef<BoxCollider2D>>> contacts_;
     int hook_ = 0;
 };
 

@@ -1,8 +1,16 @@
 #include "engine/Registry.h"
 
+#include "engine/EngineLog.h"
+
 namespace engine {
 
 void ComponentRegistry::addFactory(std::string name, std::type_index type, Factory f) {
+    for (auto& [t, n] : names_)
+        if (n == name && t != type) {
+            EngineLog::warning("Component name " + name + " registered again for another class; the new one counts");
+            names_.erase(t);
+            break;
+        }
     names_[type] = name;
     factories_[std::move(name)] = std::move(f);
 }

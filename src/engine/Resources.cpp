@@ -68,6 +68,21 @@ bool ResourceStore::exists(std::string_view path) const {
     return findFile(path, {".json", ".png", ".jpg", ".wav", ".ogg", ".mp3"}).has_value();
 }
 
+ResourceKind ResourceStore::kindOf(std::string_view path) {
+    if (findFile(path, {".json"})) {
+        auto j = loadJson(path);
+        if (!j) return ResourceKind::OtherJson;
+        if (j->is_array()) return ResourceKind::Scene;
+        if (!j->is_object()) return ResourceKind::OtherJson;
+        if (j->contains("states")) return ResourceKind::Controller;
+        if (j->contains("roots")) return ResourceKind::Scene;
+        return ResourceKind::Template;
+    }
+    if (findFile(path, {".png", ".jpg"})) return ResourceKind::Image;
+    if (findFile(path, {".wav", ".ogg", ".mp3"})) return ResourceKind::Audio;
+    return ResourceKind::Missing;
+}
+
 std::shared_ptr<const nlohmann::json> ResourceStore::loadJson(std::string_view path) {
     {
         std::lock_guard lock(m_);
@@ -92,6 +107,10 @@ std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view pat
     }
     auto j = loadJson(path);
     if (!j) return nullptr;
+    if (!j->is_object() || j->contains("states") || j->contains("roots")) {
+        EngineLog::error("Resource " + std::string(path) + " is not a template");
+        return nullptr;
+    }
     std::shared_ptr<const Template> t = Template::fromJson(j, std::string(path));
     std::lock_guard lock(m_);
     return templates_.emplace(std::string(path), std::move(t)).first->second;

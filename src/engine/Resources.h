@@ -35,6 +35,8 @@ struct AudioClip {
     double length = 0;  // seconds; 0 when unknown
 };
 
+enum class ResourceKind { Missing, Template, Scene, Controller, Image, Audio, OtherJson };
+
 class ResourceStore {
 public:
     // The game's roots: the committed assets, then what the build generates.
@@ -51,7 +53,11 @@ public:
     // The file of a path with one of the extensions (".json", ...), first root first.
     std::optional<std::string> findFile(std::string_view path, const std::vector<std::string>& exts) const;
     bool exists(std::string_view path) const;
+    // What lies at a path: a JSON object with "states" is a controller, one with "roots" (or a list) a
+    // scene, any other object a template; a JSON value of another shape is OtherJson.
+    ResourceKind kindOf(std::string_view path);
 
+    // None when missing or when the file is not a template (logged as an error).
     std::shared_ptr<const Template> loadTemplate(std::string_view path);
     std::shared_ptr<const AnimatorController> loadController(std::string_view path);
     std::shared_ptr<const Sprite> loadSprite(std::string_view path);

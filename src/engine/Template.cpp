@@ -16,6 +16,10 @@ namespace engine {
 
 using nlohmann::json;
 
+void FieldVisitor::unknownName(std::string_view field, const std::string& value) {
+    EngineLog::error("Unknown value " + value + " of the field " + std::string(field));
+}
+
 namespace {
 
 // Reads fields from one component's JSON object; references are paths from the template's root.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Fields.h"
+#include "engine/JsonValues.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -22,22 +24,10 @@ std::shared_ptr<const TextMetrics>& metricsSlot() {
     return m;
 }
 
-const char* const kAnchorNames[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-
-// Visits an enumeration as its name.
-template <class E, size_t N>
-void enumField(FieldVisitor& v, std::string_view name, E& e, const char* const (&names)[N]) {
-    std::string s = names[static_cast<size_t>(e)];
-    v.field(name, s);
-    for (size_t i = 0; i < N; ++i)
-        if (s == names[i]) {
-            e = static_cast<E>(i);
-            return;
-        }
-    EngineLog::error("Unknown value " + s + " of " + std::string(name));
-}
 }  // namespace
+
+const char* const kTextAnchorNames[9] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                         "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 void Canvas::fields(FieldVisitor& v) {
     v.field("sortingLayer", sortingLayer);
@@ -69,13 +59,13 @@ void Image::fields(FieldVisitor& v) {
     Graphic::fields(v);
     static const char* const types[] = {"Simple", "Sliced", "Filled"};
     static const char* const methods[] = {"Horizontal", "Vertical", "Radial360"};
-    enumField(v, "imageType", type, types);
-    enumField(v, "fillMethod", fillMethod, methods);
+    v.enumeration("imageType", type, types);
+    v.enumeration("fillMethod", fillMethod, methods);
     v.field("fillAmount", fillAmount);
     v.field("preserveAspect", preserveAspect);
     const std::string before = spritePath_;
     v.field("sprite", spritePath_);
-    if (spritePath_ != before || (!spritePath_.empty() && !sprite_)) setSprite(std::string_view(spritePath_));
+    if (spritePath_ != before) setSprite(std::string_view(spritePath_));
 }
 
 void Image::setSprite(std::shared_ptr<const Sprite> s) {
@@ -145,29 +135,65 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
-std::string stripRichText(std::string_view s) {
-    static const std::string_view tags[] = {"<b>", "</b>", "<i>", "</i>", "</color>", "</size>"};
-    std::string out;
+std::vector<TextRun> parseRichText(std::string_view s, Color base) {
+    std::vector<TextRun> runs;
+    std::vector<Color> colors{base};
+    int bold = 0;
+    std::string cur;
+    auto flush = [&] {
+        if (cur.empty()) return;
+        runs.push_back({cur, colors.back(), bold > 0});
+        cur.clear();
+    };
+    // A tag with a value ("<color=...>", "<size=...>"): the value, or none when the tag does not close.
+    auto valued = [&](size_t i, std::string_view open) -> std::optional<std::string_view> {
+        if (s.substr(i, open.size()) != open) return std::nullopt;
+        const size_t close = s.find('>', i);
+        if (close == std::string_view::npos) return std::nullopt;
+        return s.substr(i + open.size(), close - i - open.size());
+    };
     for (size_t i = 0; i < s.size();) {
         if (s[i] == '<') {
-            bool matched = false;
-            for (auto t : tags)
-                if (s.substr(i, t.size()) == t) {
-                    i += t.size();
-                    matched = true;
-                    break;
-                }
-            if (!matched && (s.substr(i, 7) == "<color=" || s.substr(i, 6) == "<size=")) {
-                const size_t close = s.find('>', i);
-                if (close != std::string_view::npos) {
-                    i = close + 1;
-                    matched = true;
-                }
+            auto tag = [&](std::string_view t) { return s.substr(i, t.size()) == t; };
+            if (tag("<b>") || tag("</b>")) {
+                flush();
+                const bool closing = s[i + 1] == '/';
+                bold = closing ? std::max(0, bold - 1) : bold + 1;
+                i += closing ? 4 : 3;
+                continue;
             }
-            if (matched) continue;
+            if (tag("</color>")) {
+                flush();
+                if (colors.size() > 1) colors.pop_back();
+                i += 8;
+                continue;
+            }
+            if (auto v = valued(i, "<color=")) {
+                flush();
+                Color c = colors.back();  // a colour that does not parse keeps the one around it
+                jv::parseHexColor(*v, c);
+                colors.push_back(c);
+                i += 8 + v->size();
+                continue;
+            }
+            if (tag("<i>") || tag("</i>") || tag("</size>")) {
+                i += s.find('>', i) - i + 1;
+                continue;
+            }
+            if (auto v = valued(i, "<size=")) {
+                i += 7 + v->size();
+                continue;
+            }
         }
-        out += s[i++];
+        cur += s[i++];
     }
+    flush();
+    return runs;
+}
+
+std::string stripRichText(std::string_view s) {
+    std::string out;
+    for (auto& r : parseRichText(s, Color::white())) out += r.text;
     return out;
 }
 
@@ -229,7 +255,7 @@ void Text::fields(FieldVisitor& v) {
     Graphic::fields(v);
     v.field("text", text);
     v.field("fontSize", fontSize);
-    enumField(v, "alignment", alignment, kAnchorNames);
+    v.enumeration("alignment", alignment, kTextAnchorNames);
     v.field("richText", richText);
     v.field("bestFit", bestFit);
     v.field("minSize", minSize);
@@ -289,40 +315,53 @@ struct Walk {
     std::vector<Group> groups;
 };
 
-void walk(Node* n, Vec3 parentPos, Vec3 parentScale, bool hasParent, int group, Walk& w) {
+// The parent's placement, passed down so that each node is placed once.
+struct Frame {
+    Vec3 pos, scale;
+    Vec2 size, pivot;
+};
+
+void walk(Node* n, const Frame* parent, int group, Walk& w) {
     if (n->destroyed() || !n->activeSelf()) return;
     const Vec3 s = n->localScale();
     if (s.x == 0 || s.y == 0) return;
-    const Vec3 local = n->localPosition();
-    const Vec3 pos = hasParent ? parentPos + parentScale.mul(local) : local;
-    const Vec3 scale = hasParent ? parentScale.mul(s) : s;
+    const Vec2 amin = n->anchorMin(), amax = n->anchorMax();
+    const Vec2 ps = parent ? parent->size : Vec2{};
+    const Vec2 size = n->sizeDelta() + (amax - amin).mul(ps);
+    Vec3 local(n->anchoredPosition(), n->localZ());
+    if (parent) {
+        const Vec2 ref = parent->pivot.mul(ps) * -1.0 + amin.mul(ps) + (amax - amin).mul(ps).mul(n->pivot());
+        local = Vec3(ref + n->anchoredPosition(), n->localZ());
+    }
+    const Frame f{parent ? parent->pos + parent->scale.mul(local) : local, parent ? parent->scale.mul(s) : s, size,
+                  n->pivot()};
+    const Vec3 pos = f.pos, scale = f.scale;
     const Canvas* own = nullptr;
     Graphic* graphics[4];
     int ng = 0;
     for (auto& c : n->components()) {
-        if (!own)
-            if (auto* cv = dynamic_cast<const Canvas*>(c.get())) own = cv;
+        if (!own) own = c->asCanvas();
         if (ng < 4)
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) graphics[ng++] = g;
+            if (Graphic* g = c->asGraphic()) graphics[ng++] = g;
     }
     if (own && (own->overrideSorting || group < 0)) {
         w.groups.push_back({own, Canvas::layerIndex(own->sortingLayer), own->sortingOrder, w.groups.size(), {}});
         group = static_cast<int>(w.groups.size()) - 1;
     }
     if (group >= 0 && ng > 0) {
-        const Rect r = n->localRect();
+        const Rect r{-f.pivot.x * size.x, -f.pivot.y * size.y, size.x, size.y};
         Rect wr{pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.w * scale.x, r.h * scale.y};
         if (wr.w < 0) wr = {wr.x + wr.w, wr.y, -wr.w, wr.h};
         if (wr.h < 0) wr = {wr.x, wr.y + wr.h, wr.w, -wr.h};
         for (int i = 0; i < ng; ++i) w.groups[group].items.push_back({graphics[i], n, wr, w.groups[group].canvas});
     }
-    for (auto& ch : n->children()) walk(ch.get(), pos, scale, true, group, w);
+    for (auto& ch : n->children()) walk(ch.get(), &f, group, w);
 }
 }  // namespace
 
 std::vector<DrawItem> collectDrawList(const Engine& e) {
     Walk w;
-    for (auto& r : e.roots()) walk(r.get(), {}, {1, 1, 1}, false, -1, w);
+    for (auto& r : e.roots()) walk(r.get(), nullptr, -1, w);
     std::stable_sort(w.groups.begin(), w.groups.end(), [](const Group& a, const Group& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

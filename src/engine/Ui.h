@@ -30,6 +30,7 @@ public:
     bool overrideSorting = false;
 
     void fields(FieldVisitor& v) override;
+    Canvas* asCanvas() override { return this; }
     // No canvas above this one.
     bool isRootCanvas() const;
     // This canvas orders its own subtree (root canvas or override sorting).
@@ -52,6 +53,7 @@ public:
     bool raycastTarget = true;
 
     void fields(FieldVisitor& v) override;
+    Graphic* asGraphic() override { return this; }
     double alpha() const { return color.a; }
     void setAlpha(double a) { color.a = a; }
 };
@@ -78,6 +80,8 @@ private:
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+// The names of the anchors in templates, in the enumeration's order.
+extern const char* const kTextAnchorNames[9];
 
 // Glyph metrics for layout. Headless a fixed metric serves; the drawn backend installs real ones.
 class TextMetrics {
@@ -100,7 +104,17 @@ void setTextMetrics(std::shared_ptr<const TextMetrics> m);
 // UTF-8 helpers (code points are what counts as characters).
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);
-// The text without the rich-text tags "<b>", "</b>", "<i>", "</i>", "<color=...>", "</color>", "<size=..>", "</size>".
+// A piece of rich text with one style: "<b>…</b>" makes bold, "<color=#rrggbb(aa)>…</color>" colours
+// (tags nest; a colour that does not parse keeps the one around it). "<i>", "</i>", "<size=…>" and
+// "</size>" are removed without effect, as are closing tags with nothing open; unknown and unclosed
+// tags stay as text.
+struct TextRun {
+    std::string text;
+    Color color;
+    bool bold = false;
+};
+std::vector<TextRun> parseRichText(std::string_view s, Color base);
+// The text without the tags parseRichText knows.
 std::string stripRichText(std::string_view s);
 // Lines of the text at a size in a width (0: no wrapping). Explicit "\n" breaks; a line breaks at a
 // space, or between any two characters outside runs of ASCII letters and digits (Chinese text).

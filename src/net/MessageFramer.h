@@ -7,7 +7,7 @@
 #include <vector>
 
 class MessageFramer {
-public:
+  public:
     // The bytes a peer may send without a "$" before a receiver gives up on it; far above any message.
     static constexpr size_t kDefaultMaxPending = 64 * 1024;
 
@@ -23,7 +23,7 @@ public:
     // The piece a receiver parses: trimmed of surrounding white space; empty when it holds no ":".
     static std::string usable(const std::string& piece);
 
-private:
+  private:
     std::string tail_;
     size_t maxPending_;
 };

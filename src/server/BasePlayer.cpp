@@ -9,7 +9,7 @@ BasePlayer::~BasePlayer() = default;
 
 void BasePlayer::SendMessageToServer(Message m) {
     m.setIsP1(m_isP1);
-    auto game = m_game.lock();
+    auto game = getGame();
     if (!game) return;
     auto lk = game->lock();
     if (game->isDestroyed()) return;
@@ -17,11 +17,15 @@ void BasePlayer::SendMessageToServer(Message m) {
 }
 
 void BasePlayer::setMinorUser(std::unique_ptr<Minor> user) {
-    auto game = m_game.lock();
+    auto game = getGame();
     if (!game || !user) return;
     user->Init(game.get());
-    // A replaced hero stays registered as a listener, so it lives as long as the match.
-    if (m_user) game->retain(std::shared_ptr<Minor>(std::move(m_user)));
+    // A replaced hero's rules end with it (its battle listeners leave the bus); the object stays
+    // registered as a message listener, so it lives as long as the match.
+    if (m_user) {
+        m_user->destroy();
+        game->retain(std::shared_ptr<Minor>(std::move(m_user)));
+    }
     m_user = std::move(user);
     m_user->InitUserSkill();
 }
@@ -33,6 +37,7 @@ void BasePlayer::UseSkill(Minor* target) {
 
 void BasePlayer::destory() {
     onDestory();
+    std::lock_guard<std::mutex> lk(gameMutex_);
     m_game.reset();
 }
 

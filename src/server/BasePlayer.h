@@ -2,6 +2,7 @@
 // One side of a match: a person behind a connection, or the built-in computer opponent.
 
 #include <memory>
+#include <mutex>
 
 #include "net/Message.h"
 #include "server/Minor.h"
@@ -12,10 +13,13 @@ class GameController;
 class Minor;
 
 class BasePlayer {
-public:
+  public:
     virtual ~BasePlayer();
 
-    virtual void setGameController(const std::shared_ptr<GameController>& game) { m_game = game; }
+    virtual void setGameController(const std::shared_ptr<GameController>& game) {
+        std::lock_guard<std::mutex> lk(gameMutex_);
+        m_game = game;
+    }
     // A message from the server to this player.
     virtual void RecieveMessageFromServer(const Message& m) = 0;
     virtual void onActive() = 0;
@@ -35,11 +39,16 @@ public:
     void UseSkill(Minor* target);
     int getSkillUses() const { return time; }
     void destory();
-    std::shared_ptr<GameController> getGame() const { return m_game.lock(); }
+    // The match, or none once the player has left it (other threads may leave it meanwhile).
+    std::shared_ptr<GameController> getGame() const {
+        std::lock_guard<std::mutex> lk(gameMutex_);
+        return m_game.lock();
+    }
 
-protected:
+  protected:
     std::unique_ptr<Minor> m_user;
-    std::weak_ptr<GameController> m_game;
+    std::weak_ptr<GameController> m_game;  // guarded by gameMutex_, a leaf lock
+    mutable std::mutex gameMutex_;
     bool m_isP1 = true;
     int time = 0;
 };

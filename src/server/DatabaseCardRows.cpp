@@ -1,14 +1,28 @@
 #include <stdexcept>
 
+#include "data/GameDatabase.h"
 #include "server/CardRows.h"
 
 namespace server {
 
 namespace {
+// The card table row and its group's shown name; a missing group row is an error.
 class DatabaseCardRows final : public CardRows {
-public:
+  public:
     std::optional<CardRow> row(int chessId) const override {
-        throw std::runtime_error("the card database is not available (card id " + std::to_string(chessId) + ")");
+        auto data = GameDatabase::LoadMinor(chessId);
+        if (!data) return std::nullopt;
+        CardRow r;
+        r.ChessID = data->ChessID();
+        r.Name = data->Name();
+        r.Power = data->Power();
+        r.Health = data->Health();
+        r.Cooldown = data->Cooldown();
+        r.Level = data->Level();
+        r.InGroup = data->InGroup();
+        r.SkillType = data->SkillType();
+        r.GroupDisplay = GameDatabase::LoadGroup(data->InGroup()).Display;
+        return r;
     }
 };
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/TaskRunner.h"
 
@@ -25,8 +26,11 @@ void HumanPlayer::RecieveMessageFromServer(const Message& m) {
     }
     switch (r) {
         case Transport::WriteResult::Ok:
-        case Transport::WriteResult::Closed: break;
-        case Transport::WriteResult::Error: Log::Message("retrying send"); break;
+        case Transport::WriteResult::Closed:
+            break;
+        case Transport::WriteResult::Error:
+            Log::Message("retrying send");
+            break;
         case Transport::WriteResult::Stalled:
             Log::Message("retrying send");
             drop();
@@ -40,7 +44,7 @@ void HumanPlayer::drop() {
     if (dropped_.exchange(true)) return;
     m_socket->close();
     if (m_socket->hasReader()) return;  // the receive loop sees the closed connection
-    if (auto game = m_game.lock()) {
+    if (auto game = getGame()) {
         auto self = shared_from_this();
         game->services().tasks->post([self] { self->onPeerClosed(); });
     }
@@ -92,7 +96,8 @@ void HumanPlayer::onBytes(std::string_view bytes) {
         try {
             SendMessageToServer(Message(text));
         } catch (const std::exception& e) {
-            Log::Error("server caught Error from message " + piece + ": " + e.what() + " " + engine::stackTrace(1));
+            Log::Error("server caught Error from message " + piece + ": " + e.what() + " " +
+                       engine::stackTrace(1));
         }
     }
     // A peer that keeps sending without ever ending a message is not a client: it loses its seat.
@@ -105,14 +110,14 @@ void HumanPlayer::onBytes(std::string_view bytes) {
 
 void HumanPlayer::onPeerClosed() {
     if (peerCloseSent_.exchange(true)) return;
-    SendMessageToServer(Message("Controller|type:close"));
+    SendMessageToServer(Message(proto::kCloseText));
 }
 
 void HumanPlayer::onDestory() {
     if (isClosed.exchange(true)) return;
     if (!dropped_) {
         std::lock_guard<std::mutex> lk(sendMutex_);
-        m_socket->write("Controller|type:close");
+        m_socket->write(proto::kCloseText);
     }
     // Wakes a read in progress; the receive loop ends at its next turn.
     m_socket->close();

@@ -7,18 +7,18 @@
 #include "server/CardRegistry.h"
 #include "server/CardRows.h"
 #include "server/TaskRunner.h"
+#include "server/terrain/TerrainRegistry.h"
 
 namespace server {
 
 MatchServices MatchServices::withDefaults() const {
     MatchServices s = *this;
-    if (!s.pulses)
-        s.pulses = s.clock ? std::make_shared<PulseTimer>(PulseTimer::Manual)
-                           : std::shared_ptr<PulseTimer>(&PulseTimer::Instance(), [](PulseTimer*) {});
+    if (!s.pulses && !s.clock) s.pulses = std::shared_ptr<PulseTimer>(&PulseTimer::Instance(), [](PulseTimer*) {});
     if (!s.clock) s.clock = engine::clockPtr();
     if (!s.tasks) s.tasks = ThreadTaskRunner::shared();
     if (!s.cards) s.cards = CardRegistry::game();
     if (!s.rows) s.rows = databaseCardRows();
+    if (!s.terrain) s.terrain = TerrainRegistry::game();
     if (s.seed == 0) {
         static std::atomic<uint64_t> counter{0};
         auto t = std::chrono::system_clock::now().time_since_epoch().count();

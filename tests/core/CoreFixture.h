@@ -16,7 +16,7 @@
 #include "engine/EngineLog.h"
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::setClock(clock);
         engine::EngineLog::setEchoToStderr(false);

@@ -11,8 +11,12 @@ struct Target {
 };
 struct Derived : Target {};
 int g_free = 0;
-void freeFn(int v) { g_free = v; }
-void freeFn2(int v) { g_free = -v; }
+void freeFn(int v) {
+    g_free = v;
+}
+void freeFn2(int v) {
+    g_free = -v;
+}
 }  // namespace
 
 TEST(Delegate, EqualityIsSameTargetAndSameOperation) {
@@ -31,8 +35,10 @@ TEST(Delegate, EqualityIsSameTargetAndSameOperation) {
         {"other free function", {&freeFn}, {&freeFn2}, false},
         {"a lambda and its copy", lambda, lambda, true},
         {"two lambdas made alike", Delegate<int>([](int) {}), Delegate<int>([](int) {}), false},
-        {"same key", Delegate<int>::keyed(&a, "k", [](int) {}), Delegate<int>::keyed(&a, "k", [](int) {}), true},
-        {"same key, other target", Delegate<int>::keyed(&a, "k", [](int) {}), Delegate<int>::keyed(&b, "k", [](int) {}), false},
+        {"same key", Delegate<int>::keyed(&a, "k", [](int) {}), Delegate<int>::keyed(&a, "k", [](int) {}),
+         true},
+        {"same key, other target", Delegate<int>::keyed(&a, "k", [](int) {}),
+         Delegate<int>::keyed(&b, "k", [](int) {}), false},
         {"key against member", Delegate<int>::keyed(&a, "k", [](int) {}), {&a, &Target::onInt}, false},
         {"two empty", {}, {}, true},
     };

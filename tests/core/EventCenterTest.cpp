@@ -21,7 +21,7 @@ struct Heard {
 };
 
 class EventCenterTest : public CoreTest {
-protected:
+  protected:
     EventCenter bus;
     Heard h;
     std::vector<std::pair<int, EventArg>> spied;
@@ -42,7 +42,8 @@ TEST_F(EventCenterTest, IntEventRunsListenersInOrderThenTheSpectator) {
     spy();
     ASSERT_TRUE(bus.AddEventListener<int>(kCoin, {&h, &Heard::onInt}));
     ASSERT_TRUE(bus.AddEventListener<int>(kCoin, {&h, &Heard::onIntB}));
-    bus.EventTrigger(kCoin, 5);
+    const int five = 5;
+    bus.EventTrigger<int>(kCoin, five);
     EXPECT_EQ(h.calls, (std::vector<std::string>{"a5", "b5"}));
     ASSERT_EQ(spied.size(), 1u);
     EXPECT_EQ(spied[0].first, kCoin);
@@ -56,7 +57,8 @@ TEST_F(EventCenterTest, SpectatorsGetEveryArgumentKindByValue) {
     bool transitioned = false;
     Action action([&] { transitioned = true; });
     bus.AddEventListener<std::string>(EventCenter::UI_EVENT::OnWindowShow, {&h, &Heard::onText});
-    bus.AddEventListener<Action>(EventCenter::SCENE_EVENT::MakeTransition, Delegate<Action>([](Action a) { a(); }));
+    bus.AddEventListener<Action>(EventCenter::SCENE_EVENT::MakeTransition,
+                                 Delegate<Action>([](Action a) { a(); }));
     bus.EventTrigger(EventCenter::UI_EVENT::OnWindowShow, "MainMenu");
     bus.EventTrigger(EventCenter::GAME_EVENT::RecieveMessage, Note{"GameLoad|type:ready$"});
     bus.EventTrigger(EventCenter::SCENE_EVENT::MakeTransition, action);
@@ -114,7 +116,7 @@ TEST_F(EventCenterTest, AThrowingListenerIsWarnedSkipsTheRestAndTheSpectatorIsTo
 TEST_F(EventCenterTest, FiringOfAnotherKindIsWarnedAndStillSpectated) {
     spy();
     bus.AddEventListener<int>(kCoin, {&h, &Heard::onInt});
-    bus.EventTrigger(kCoin);                      // no argument for int listeners
+    bus.EventTrigger(kCoin);                       // no argument for int listeners
     bus.EventTrigger(kCoin, std::string("five"));  // a text for int listeners
     EXPECT_TRUE(h.calls.empty());
     EXPECT_EQ(warnings().size(), 2u);
@@ -180,7 +182,9 @@ TEST_F(EventCenterTest, NamesAndIdsReachTheSameRecordAndClearDropsAll) {
 }
 
 TEST_F(EventCenterTest, ListenersMayFireFurtherEventsAndSpectatorThrowsReachTheFirer) {
-    bus.AddEventListener<int>(kCoin, Delegate<int>([&](int v) { bus.EventTrigger(EventCenter::USERINFO_EVENT::ExpChange, v * 2); }));
+    bus.AddEventListener<int>(kCoin, Delegate<int>([&](int v) {
+                                  bus.EventTrigger(EventCenter::USERINFO_EVENT::ExpChange, v * 2);
+                              }));
     bus.AddEventListener<int>(EventCenter::USERINFO_EVENT::ExpChange, {&h, &Heard::onInt});
     bus.EventTrigger(kCoin, 4);
     EXPECT_EQ(h.calls, (std::vector<std::string>{"a8"}));
@@ -194,7 +198,8 @@ TEST_F(EventCenterTest, ManyThreadsAddFireAndRemoveTogether) {
     for (int t = 0; t < 4; ++t) {
         ts.emplace_back([&, t] {
             for (int i = 0; i < 200; ++i) {
-                auto d = Delegate<int>::keyed(&total, std::to_string(t * 1000 + i), [&](int v) { total += v; });
+                auto d =
+                    Delegate<int>::keyed(&total, std::to_string(t * 1000 + i), [&](int v) { total += v; });
                 bus.AddEventListener<int>(kCoin, d);
                 bus.EventTrigger(kCoin, 1);
                 bus.RemoveEventListener<int>(kCoin, d);

@@ -40,7 +40,8 @@ TEST_F(LoomTest, BlockedQueueOnTheMainThreadLogsAndRunsNothing) {
     auto lines = sinkLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].text.find("[ERROR "), std::string::npos);
-    EXPECT_NE(lines[0].text.find("BlockedQueueOnMainThread() cannot be called in main thread"), std::string::npos);
+    EXPECT_NE(lines[0].text.find("BlockedQueueOnMainThread() cannot be called in main thread"),
+              std::string::npos);
 }
 
 TEST_F(LoomTest, BlockedQueueFromAWorkerReturnsOnceTheActionRan) {
@@ -104,7 +105,8 @@ TEST_F(LoomTest, DelayedItemRunsInTheFirstFrameAtItsDueTimeAfterImmediateWork) {
     eng->runFrames(1, 0.1);
     std::vector<std::string> order;
     const double due = eng->time() + 0.5;
-    auto rec = Loom::QueueOnMainThread([&] { order.push_back("delayed@" + std::to_string(eng->time() >= due)); }, 0.5);
+    auto rec = Loom::QueueOnMainThread(
+        [&] { order.push_back("delayed@" + std::to_string(eng->time() >= due)); }, 0.5);
     int frames = 0;
     while (order.empty()) {
         Loom::QueueOnMainThread([&] { order.push_back("immediate"); });

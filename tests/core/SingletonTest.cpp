@@ -36,3 +36,27 @@ TEST(Box, SharedBetweenClosures) {
     set();
     EXPECT_TRUE(flag->value);
 }
+
+namespace {
+struct Resettable : Singleton<Resettable> {
+    int value = 0;
+};
+struct SelfAsking : Singleton<SelfAsking> {
+    SelfAsking() { SelfAsking::Instance(); }
+};
+}  // namespace
+
+TEST(Singleton, InstanceWithoutInitCreatesThenInitIsFalse) {
+    Resettable& first = Resettable::Instance();
+    EXPECT_FALSE(Resettable::Init());
+    first.value = 5;
+    Resettable::Reset();
+    EXPECT_NE(&Resettable::Instance(), &first);
+    EXPECT_EQ(Resettable::Instance().value, 0);
+    EXPECT_EQ(first.value, 5);  // the old one stays valid for whoever still holds it
+}
+
+TEST(Singleton, AConstructorAskingForItsOwnInstanceFailsInsteadOfMakingTwo) {
+    EXPECT_THROW(SelfAsking::Instance(), std::logic_error);
+    EXPECT_FALSE(SelfAsking::Exists());
+}

@@ -65,3 +65,28 @@ TEST(ManualClock, AutoAdvanceReturnsAtOnceAndMovesTime) {
     clock.sleepMs(1500);
     EXPECT_EQ(clock.now(), std::chrono::milliseconds(1500));
 }
+
+#include <cstdlib>
+
+#include "engine/LocalTime.h"
+
+namespace {
+
+TEST(LocalTimeTest, FieldsFormatsAndAReplaceableWallClock) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    using namespace std::chrono;
+    // 2024-12-31 23:59:58.250 UTC: a leap year's last day is day 366
+    const auto t = sys_days{year{2024} / 12 / 31} + hours{23} + minutes{59} + seconds{58} + milliseconds{250};
+    engine::setWallClock([t] { return system_clock::time_point(t); });
+    const engine::LocalTime l = engine::localNow();
+    engine::setWallClock(nullptr);
+    EXPECT_EQ(l.date(), "2024-12-31");
+    EXPECT_EQ(l.longTime(), "23:59:58");
+    EXPECT_EQ(l.dayOfYear, 366);
+    EXPECT_EQ(l.millisecond, 250);
+    EXPECT_EQ(engine::localTimeOf(system_clock::time_point(sys_days{year{2025} / 1 / 1})).dayOfYear, 1);
+    EXPECT_GE(engine::localNow().year, 2024);
+}
+
+}  // namespace

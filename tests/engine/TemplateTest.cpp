@@ -45,6 +45,18 @@ TEST_F(Store, MalformedJsonIsAnErrorAndNone) {
     EXPECT_TRUE(logged("Scenes/Broken is not valid JSON"));
 }
 
+TEST_F(Store, KindsTellTemplatesFromOtherResources) {
+    auto& rs = resources();
+    EXPECT_EQ(rs.kindOf("UIPrefab/TestWindow"), ResourceKind::Template);
+    EXPECT_EQ(rs.kindOf("Scenes/TestBoard"), ResourceKind::Scene);
+    EXPECT_EQ(rs.kindOf("Animations/Fade"), ResourceKind::Controller);
+    EXPECT_EQ(rs.kindOf("Image/Views/Sky Blue"), ResourceKind::Image);
+    EXPECT_EQ(rs.kindOf("Sound/click"), ResourceKind::Audio);
+    EXPECT_EQ(rs.kindOf("Sound/none"), ResourceKind::Missing);
+    EXPECT_EQ(rs.loadTemplate("Animations/Fade"), nullptr);
+    EXPECT_TRUE(logged("Animations/Fade is not a template"));
+}
+
 struct Templates : EngineTest {};
 
 TEST_F(Templates, InstantiateBuildsNodesComponentsFieldsAndReferences) {
@@ -169,6 +181,24 @@ TEST_F(Templates, DestroyNowOrAtFrameEndAndLivenessHandles) {
     eng.runFrames(1);
     EXPECT_FALSE(rb.alive());
     EXPECT_FALSE(label.alive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Templates, ANodeDroppedOutsideTheTreeLeavesNothingBehindInTheEngine) {
+    Node* canvas = rootCanvas();
+    Node* card = instantiate("UIComponent/TestCard", canvas);
+    Node* cell = instantiate("GamePrefab/TestCell", canvas);
+    card->setAnchoredPosition({0, 0});
+    cell->setAnchoredPosition({0, 0});
+    eng.runFixedSteps(2);
+    EXPECT_EQ(eng.physics().contactCount(), 1u);
+    card->setParent(nullptr);  // nobody owns it any more: it is freed without callbacks
+    eng.runFixedSteps(3);
+    EXPECT_EQ(eng.physics().contactCount(), 0u);
+    EXPECT_EQ(count(LogType::Exception), 0);
 }
 
 }  // namespace

@@ -87,6 +87,18 @@ TEST(NodeTree, SendMessageReachesEveryBehaviourWithTheMethod) {
     EXPECT_EQ(s1->said + s2->said, 2);
 }
 
+TEST(NodeTree, ComponentsFoundUpAndDownTheTree) {
+    auto root = Node::create("root");
+    auto* top = root->addComponent<Speaker>();
+    Node* mid = root->createChild("mid");
+    Node* leaf = mid->createChild("leaf");
+    auto* low = leaf->addComponent<Speaker>();
+    EXPECT_EQ(leaf->getComponentInParent<Speaker>(), low);
+    EXPECT_EQ(mid->getComponentInParent<Speaker>(), top);
+    EXPECT_EQ(root->getComponentsInChildren<Speaker>(), (std::vector<Speaker*>{top, low}));
+    EXPECT_EQ(root->getComponentInChildren<Speaker>(), top);
+}
+
 TEST(NodeTree, ComponentRefDiesWithItsComponent) {
     auto n = Node::create("n");
     auto* s = n->addComponent<Speaker>();

@@ -100,6 +100,21 @@ void Picture::frame(int thick, int radius, Rgba c) {
         }
 }
 
+void Picture::roundCorners(int radius) {
+    for (int py = 0; py < h_; ++py)
+        for (int px = 0; px < w_; ++px) {
+            if (px >= radius && px < w_ - radius) px = w_ - radius;  // only the corner squares matter
+            if (px >= w_) break;
+            double qx = std::abs(px + 0.5 - w_ / 2.0) - (w_ / 2.0 - radius);
+            double qy = std::abs(py + 0.5 - h_ / 2.0) - (h_ / 2.0 - radius);
+            if (qx <= 0 || qy <= 0) continue;
+            double keep = edgeCoverage(std::hypot(qx, qy) - radius);
+            auto* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s_->pixels) + py * s_->pitch) + px;
+            uint32_t a = uint32_t(((*p >> 24) & 0xff) * keep + 0.5);
+            *p = (*p & 0x00ffffffu) | (a << 24);
+        }
+}
+
 void Picture::circle(double cx, double cy, double r, Rgba c) {
     for (int y = std::max(0, int(cy - r) - 1); y <= std::min(h_ - 1, int(cy + r) + 1); ++y)
         for (int x = std::max(0, int(cx - r) - 1); x <= std::min(w_ - 1, int(cx + r) + 1); ++x)

@@ -40,6 +40,8 @@ public:
     void radialGlow(double cx, double cy, double radius, Rgba c);
     // A frame `thick` pixels wide inside the picture's edge, rounded by `radius`.
     void frame(int thick, int radius, Rgba c);
+    // Clears what lies outside the picture's edge rounded by `radius` (the corners of a framed card).
+    void roundCorners(int radius);
     void roundedRect(double x, double y, double w, double h, double radius, Rgba c);
     void circle(double cx, double cy, double r, Rgba c);
     void ring(double cx, double cy, double r, double width, Rgba c);

@@ -110,6 +110,7 @@ public:
             p.frame(4, 18, {255, 226, 130});
             p.polygon({{100, 40}, {100, 14}, {114, 28}, {128, 10}, {142, 28}, {156, 14}, {156, 40}}, {255, 214, 90});
         }
+        p.roundCorners(18);
         save("Image/Characters", name, p);
     }
 
@@ -120,6 +121,7 @@ public:
         p.roundedRect(60, 140, 136, 90, 40, {120, 122, 132});
         p.text(font_, "?", 128, 104, 100, 72, 40, kInk, true);
         p.frame(12, 18, tierColour(1));
+        p.roundCorners(18);
         save("Image/Characters", name, p);
     }
 
@@ -145,6 +147,7 @@ public:
         p.fillRect(0, 192, 256, 64, kShade);
         p.text(font_, display.empty() ? name : display, 128, 222, 236, 36, 14, kInk);
         p.frame(6, 10, c.scaled(0.4));
+        p.roundCorners(10);
         save("Image/Environments", name, p);
     }
 
@@ -153,6 +156,7 @@ public:
         p.verticalGradient(0, 0, 256, 256, {80, 82, 88}, {40, 42, 46});
         p.text(font_, "无", 128, 118, 200, 96, 40, {170, 172, 180}, true);
         p.frame(6, 10, {30, 30, 34});
+        p.roundCorners(10);
         save(folder, "NoEnv", p);
     }
 
@@ -196,6 +200,7 @@ public:
         p.fillRect(0, 200, 512, 70, kShade);
         p.text(font_, display.empty() ? icon : display, 256, 235, 480, 44, 16, kInk, true);
         p.frame(8, 14, c.scaled(0.3));
+        p.roundCorners(14);
         save("Image/Views", icon, p);
     }
 

@@ -39,6 +39,12 @@ Mix_Chunk* SdlMixer::chunk(const std::string& file) {
     return chunks_[file] = c;
 }
 
+bool SdlMixer::grow(int n) {
+    if (!open_) return false;
+    if (n > channels_) channels_ = Mix_AllocateChannels(n);
+    return channels_ >= n;
+}
+
 bool SdlMixer::play(int channel, const std::string& file, bool loop, double volume) {
     if (!open_ || channel < 0 || channel >= channels_) return false;
     Mix_Chunk* c = chunk(file);

@@ -21,6 +21,8 @@ public:
     bool available() const { return open_; }
     const std::string& error() const { return error_; }
     int channels() const { return channels_; }
+    // Makes room for at least n channels; false without a device.
+    bool grow(int n);
 
     // Plays the clip file on the channel (from its start), looping for ever when `loop`.
     // Answers false when the device is missing or the file cannot be decoded.

@@ -25,7 +25,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string* 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // One window pixel per drawn pixel, so mouse positions and the drawing area agree.
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
@@ -43,6 +44,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string* 
     }
     if (!w->renderer_) {
         w->software_ = true;
+        // Straight into the window's memory, not through a GL texture of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w->renderer_) {

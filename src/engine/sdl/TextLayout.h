@@ -1,37 +1,17 @@
 #pragma once
-// Rich text ("<b>", "<color=#rrggbbaa>") broken into lines that fit a width, with Chinese line
-// breaking, and the best-fit size search. Widths come from a measuring function, so the same layout
-// serves real glyph metrics and fixed ones.
+// The engine's laid-out lines given back the styles of the rich-text runs they came from, so that the
+// drawn text breaks exactly where the engine's layout (and every test of it) says it does.
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <cstdint>
+#include "engine/Ui.h"
 
 namespace engine::sdl {
 
-// A colour given by a tag, in bytes as written.
-struct TagColor {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const TagColor&) const = default;
-};
-
-struct TextRun {
-    std::string text;
-    bool bold = false;
-    std::optional<TagColor> color;  // none: the text's own colour
-    bool operator==(const TextRun&) const = default;
-};
-
-// Splits rich text into runs. Tags that are not understood, and unclosed ones, stay as text.
-std::vector<TextRun> parseRichText(std::string_view text);
-
 struct PlacedRun {
     TextRun run;
-    double x = 0, width = 0;  // from the line's start
+    double x = 0, width = 0;  // from the line's start, in layout units
 };
 
 struct TextLine {
@@ -43,27 +23,12 @@ struct TextLayoutResult {
     std::vector<TextLine> lines;
     int size = 0;
     double lineHeight = 0;
-    bool fits = true;  // every line fits the box (nothing truncated)
 };
 
-struct TextMeasure {
-    // Width of a piece of text on one line at a size.
-    std::function<double(std::string_view, int size, bool bold)> width;
-    // Distance between two lines at a size.
-    std::function<double(int size)> lineHeight;
-};
-
-struct TextBox {
-    double width = 0, height = 0;
-    bool wrap = true;           // break lines at the width
-    bool truncate = true;       // drop the lines that do not fit the height
-    double lineSpacing = 1.0;
-};
-
-// Lays the runs out at one size.
-TextLayoutResult layoutText(const std::vector<TextRun>& runs, int size, const TextBox& box, const TextMeasure& m);
-// The largest size from maxSize down to minSize at which the text fits; minSize when none does.
-TextLayoutResult layoutBestFit(const std::vector<TextRun>& runs, int minSize, int maxSize, const TextBox& box,
-                               const TextMeasure& m);
+// The plain lines of a layout (the runs' text with line breaks, breaking spaces dropped) with the
+// styles of the runs they came from, placed with the metrics at the size. Characters of a line that
+// no run holds any more take `base`.
+TextLayoutResult styleLines(const std::vector<TextRun>& runs, const std::vector<std::string>& lines, int size,
+                            const TextMetrics& metrics, Color base);
 
 }  // namespace engine::sdl

@@ -2,17 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
 
-TextMeasure glyphMeasure(FontLibrary& fonts) {
-    return {[&fonts](std::string_view s, int size, bool bold) { return double(fonts.width(s, size, bold)); },
-            [&fonts](int size) { return double(fonts.lineSkip(size)); }};
+ByteColor toBytes(const Color& c) {
+    auto b = [](double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
 void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout, PixelBox box,
-                    float pixelsPerUnit, HAlign h, VAlign v, ByteColor base) {
+                    float pixelsPerUnit, HAlign h, VAlign v, Color base) {
     if (layout.lines.empty() || pixelsPerUnit <= 0) return;
     int px = std::max(1, int(std::lround(layout.size * pixelsPerUnit)));
     float lineH = float(layout.lineHeight) * pixelsPerUnit;
@@ -25,9 +26,10 @@ void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult&
             int tw = 0, th = 0;
             SDL_Texture* t = fonts.texture(r, run.run.text, px, run.run.bold, &tw, &th);
             if (!t) continue;
-            ByteColor c = base;
-            if (run.run.color)
-                c = {run.run.color->r, run.run.color->g, run.run.color->b, Uint8(run.run.color->a * base.a / 255)};
+            Color rc = run.run.color;
+            if (rc == kOwnColour) rc = base;
+            else rc.a *= base.a;
+            ByteColor c = toBytes(rc);
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             SDL_FRect dst{std::round(x + float(run.x) * pixelsPerUnit), std::round(y + (lineH - float(th)) / 2),

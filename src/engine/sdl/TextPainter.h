@@ -1,5 +1,5 @@
 #pragma once
-// Draws laid-out text with the real font, and measures with the same font's glyph metrics.
+// Draws laid-out text with the real font.
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextLayout.h"
@@ -19,13 +19,16 @@ struct PixelBox {
 struct ByteColor {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
+ByteColor toBytes(const Color& c);
 
-// Glyph metrics of the font, in the units the layout is made in (one unit per pixel of font size).
-TextMeasure glyphMeasure(FontLibrary& fonts);
+// The colour of runs that no tag colours: they take the text's colour when drawn, so a layout does
+// not depend on it.
+inline constexpr Color kOwnColour{-1, -1, -1, -1};
 
-// Draws the layout in the box; `pixelsPerUnit` turns layout units into window pixels. Runs without
-// a colour of their own take `base`; every alpha is multiplied by base's.
+// Draws the layout in the box; `pixelsPerUnit` turns layout units into window pixels. Runs in
+// kOwnColour take `base`, the text's colour; runs coloured by a tag have their alpha multiplied by
+// base's, so a fading text fades whole.
 void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout, PixelBox box,
-                    float pixelsPerUnit, HAlign h, VAlign v, ByteColor base);
+                    float pixelsPerUnit, HAlign h, VAlign v, Color base);
 
 }  // namespace engine::sdl

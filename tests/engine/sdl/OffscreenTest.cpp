@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GlyphMetrics.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpritePainter.h"
@@ -48,8 +53,9 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     // The reference canvas fits 640 by 360 at a third of its size.
     EXPECT_FLOAT_EQ(window->canvas().scale(), 1.0f / 3);
 
-    auto layout = layoutText(parseRichText("清耀城<color=#ff2020ff>烈焰</color>"), 60, TextBox{900, 200, true, true, 1},
-                             glyphMeasure(fonts));
+    GlyphMetrics metrics(fonts);
+    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>", kOwnColour), {"清耀城烈焰"}, 60,
+                             metrics, kOwnColour);
     ASSERT_EQ(layout.lines.size(), 1u);
     // Five characters of a square font at 60 units are about 300 wide.
     EXPECT_NEAR(layout.lines[0].width, 300, 30);
@@ -57,8 +63,8 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     window->clear();
     float ppu = window->canvas().scale();
     drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left, VAlign::Middle,
-                   ByteColor{255, 255, 255, 255});
-    auto path = (std::filesystem::temp_directory_path() / "quorvane_offscreen_text.png").string();
+                   Color::white());
+    auto path = (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(window->savePng(path, &error)) << error;
 
@@ -110,6 +116,39 @@ TEST_F(Offscreen, FillsShowTheirPartOfTheImage) {
         EXPECT_EQ(countNear(s, c.hidden, 255, 0, 0), 0) << int(c.fill);
         SDL_FreeSurface(s);
     }
+}
+
+// A second of a quiet tone as a 16-bit mono WAV file.
+std::string writeTone(const std::string& name) {
+    auto path = (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".wav")).string();
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t n = 22050;
+    f.write("RIFF", 4), u32(36 + n * 2), f.write("WAVE", 4), f.write("fmt ", 4), u32(16), u16(1), u16(1), u32(22050),
+        u32(44100), u16(2), u16(16), f.write("data", 4), u32(n * 2);
+    for (uint32_t i = 0; i < n; ++i) u16(uint16_t(int16_t((i % 50) * 40 - 1000)));
+    return path;
+}
+
+TEST(Mixer, SourcesPlayOnChannelsOfTheirOwn) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = std::make_shared<SdlMixer>();
+    ASSERT_TRUE(mixer->available()) << mixer->error();
+    SdlAudioOutput out(mixer);
+    AudioClip clip{"Sound/tone", writeTone("quorvane_tone_"), 1};
+    out.play(7, clip, true, 0.5);
+    out.play(1000, clip, true, 1);
+    EXPECT_TRUE(out.isPlaying(7));
+    EXPECT_TRUE(out.isPlaying(1000));
+    out.stop(7);
+    EXPECT_FALSE(out.isPlaying(7));
+    EXPECT_TRUE(out.isPlaying(1000));
+    EXPECT_FALSE(out.isPlaying(3));  // never played
+    // A clip that cannot be decoded plays nothing.
+    out.play(3, AudioClip{"Sound/none", "/no/such/file.wav", 0}, false, 1);
+    EXPECT_FALSE(out.isPlaying(3));
+    std::filesystem::remove(clip.file);
 }
 
 TEST(Mixer, WithoutADeviceEveryCallIsAcceptedAndSilent) {

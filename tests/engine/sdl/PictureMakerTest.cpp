@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -34,7 +35,7 @@ SDL_Color pixel(SDL_Surface* s, int x, int y) {
 }
 
 TEST(PictureMaker, DrawsEveryNamedPictureAndRefusesNamesThatLeaveTheFolder) {
-    fs::path dir = fs::temp_directory_path() / "quorvane_pictures_test";
+    fs::path dir = fs::temp_directory_path() / ("quorvane_pictures_test_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path fixtures = fs::path(QUORVANE_SOURCE_DIR) / "tests/engine/sdl/fixtures";
@@ -86,7 +87,7 @@ TEST(PictureMaker, DrawsEveryNamedPictureAndRefusesNamesThatLeaveTheFolder) {
 }
 
 TEST(PictureMaker, MissingTablesLeaveTheirPicturesMissing) {
-    fs::path dir = fs::temp_directory_path() / "quorvane_pictures_empty";
+    fs::path dir = fs::temp_directory_path() / ("quorvane_pictures_empty_" + std::to_string(getpid()));
     fs::remove_all(dir);
     std::string cmd = std::string(QUORVANE_PICTURE_MAKER) + " --out " + dir.string() + " --cards " +
                       (dir / "none.db").string() + " 2>/dev/null >/dev/null";

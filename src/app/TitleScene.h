@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The scene shown until the game's own start-up takes over: a background and the title.
+inline constexpr const char* kTitleScene = "Title";
+void registerTitleScene(engine::Engine& e);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The engine's text metrics from the real font: what the layout, best fit and every "does it fit"
+// question measure with once the window is open.
+
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/Ui.h"
+#include "engine/sdl/FontLibrary.h"
+
+namespace engine::sdl {
+
+class GlyphMetrics final : public TextMetrics {
+public:
+    explicit GlyphMetrics(FontLibrary& fonts) : fonts_(fonts) {}
+    double advance(char32_t codePoint, int fontSize) const override;
+    double lineHeight(int fontSize) const override;
+
+private:
+    FontLibrary& fonts_;
+    mutable std::mutex m_;  // layout may be asked from any thread
+    mutable std::unordered_map<unsigned long long, double> advances_;
+    mutable std::unordered_map<int, double> lineHeights_;
+};
+
+}  // namespace engine::sdl

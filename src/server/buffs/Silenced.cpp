@@ -1,0 +1,11 @@
+#include "server/buffs/Silenced.h"
+
+namespace server {
+
+void Silenced::onEventCallBack(MinorActionEvent& e) {
+    if (!aboutOwner(e)) return;
+    triggerBuff();
+    e.setUseSkill(false);
+}
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#include "server/cards/I_ShuangRenCiKe.h"
+
+#include <cstdio>
+
+#include "core/Log.h"
+
+namespace server {
+
+void I_ShuangRenCiKe::onEventCallBack(MinorActionEvent& e) {
+    if (e.getMinor() != this) return;
+    Minor* target = e.getTarget();
+    if (!target || target->getcurrentHealth() >= target->getmaxHealth()) return;
+    affect(target);
+    attackDamage(target, currentPower);
+}
+
+namespace {
+std::string decimal(float f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
+    return buf;
+}
+}  // namespace
+
+void I_ShuangRenCiKe::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
+    const float power = Power(), env = Env(cell), action = Action(cell), safety = Safety(cell);
+    Log::Message("1 " + decimal(power));
+    Log::Message("2 " + decimal(env));
+    Log::Message("3 " + decimal(action));
+    Log::Message("4 " + decimal(safety));
+    setTerms(terms, {{0.2f, power}, {0.3f, env}, {0.6f, action}, {0.1f, 1 - safety}});
+}
+
+}  // namespace server

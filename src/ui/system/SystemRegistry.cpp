@@ -1,0 +1,11 @@
+#include "ui/system/SystemRegistry.h"
+
+#include "engine/Registry.h"
+#include "ui/UiRegistry.h"
+#include "ui/system/TstCaller.h"
+
+void registerUiSystemClasses() {
+    registerUiClasses();
+    auto& r = engine::components();
+    if (!r.has("TstCaller")) r.add<TstCaller>("TstCaller");
+}

@@ -1,0 +1,197 @@
+#include "EngineFixture.h"
+
+#include "engine/Controls.h"
+#include "engine/EventSystemCore.h"
+#include "engine/Layout.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+struct Ui : EngineTest {};
+
+Node* box(Node* parent, const char* name, Vec2 pos, Vec2 size) {
+    Node* n = parent->createChild(name);
+    n->setSize(size);
+    n->setAnchoredPosition(pos);
+    n->addComponent<Image>();
+    return n;
+}
+
+TEST_F(Ui, DrawOrderFollowsLayersOrdersAndSiblings) {
+    Node* canvas = rootCanvas();
+    Node* a = box(canvas, "a", {0, 0}, {10, 10});
+    Node* b = box(canvas, "b", {0, 0}, {10, 10});
+    Node* cards = box(canvas, "cards", {0, 0}, {10, 10});
+    auto* cc = cards->addComponent<Canvas>();
+    cc->overrideSorting = true;
+    cc->sortingLayer = "MinorChess";
+    Node* top = box(canvas, "top", {0, 0}, {10, 10});
+    auto* tc = top->addComponent<Canvas>();
+    tc->overrideSorting = true;
+    tc->sortingLayer = "UI";
+    tc->sortingOrder = 3;
+    Node* under = box(canvas, "under", {0, 0}, {10, 10});
+    auto* uc = under->addComponent<Canvas>();
+    uc->overrideSorting = true;
+    uc->sortingLayer = "UI";
+    uc->sortingOrder = -1;
+    Node* hidden = box(canvas, "hidden", {0, 0}, {10, 10});
+    hidden->setLocalScale(0.0);
+    box(hidden, "below hidden", {0, 0}, {10, 10});
+    Node* off = box(canvas, "off", {0, 0}, {10, 10});
+    off->setActive(false);
+
+    std::vector<std::string> order;
+    for (auto& d : collectDrawList(eng)) order.push_back(d.node->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "cards", "under", "top"}));
+    EXPECT_EQ(raycast(eng, {0, 0}), top);
+    EXPECT_EQ(raycast(eng, {100, 100}), nullptr);
+    (void)a;
+    (void)b;
+}
+
+TEST_F(Ui, DrawListRectanglesAreTheNodesWorldRectangles) {
+    Node* canvas = rootCanvas();
+    Node* w = instantiate("UIPrefab/TestWindow", canvas);
+    w->setLocalScale({0.5, 2, 1});
+    w->setAnchoredPosition({30, -40});
+    Node* card = instantiate("UIComponent/TestCard", w->find("Scroll View/Viewport/Content"));
+    card->setLocalScale(1.5);
+    rebuildLayoutImmediate(w);
+    auto list = collectDrawList(eng);
+    ASSERT_GT(list.size(), 10u);
+    for (auto& d : list) EXPECT_EQ(d.rect, d.node->worldRect()) << d.node->name();
+}
+
+TEST_F(Ui, AWindowBlocksWhatLiesUnderIt) {
+    Node* canvas = rootCanvas();
+    Node* under = box(canvas, "under", {800, 450}, {100, 100});
+    auto* underButton = under->addComponent<Button>();
+    int underClicks = 0;
+    underButton->onClick.add([&] { ++underClicks; });
+    Node* w = instantiate("UIPrefab/TestWindow", canvas);
+    ASSERT_NE(w, nullptr);
+    w->setLocalScale(0.0);  // hidden: the button under it takes the tap
+    eng.runFrames(1);
+    press({790, 440});
+    release({790, 440});
+    EXPECT_EQ(underClicks, 1);
+    w->setLocalScale(1.0);  // shown: its blocker and close button lie on top
+    press({790, 440});
+    release({790, 440});
+    EXPECT_EQ(underClicks, 1);
+    EXPECT_EQ(w->getComponent<WindowCloser>()->closes, 1);  // the window's close button was hit
+    press({-700, -400});  // the full-screen blocker swallows taps elsewhere
+    release({-700, -400});
+    EXPECT_EQ(underClicks, 1);
+    EXPECT_TRUE(eng.events().isPointerOverGameObject());
+}
+
+TEST_F(Ui, TextWrapsChineseAndWordsAndFitsBestSize) {
+    // Fixed metric: 0.5 × size for ASCII, 1 × size for others.
+    EXPECT_EQ(wrapText("一二三四五", 10, 30), (std::vector<std::string>{"一二三", "四五"}));
+    EXPECT_EQ(wrapText("ab cd ef", 10, 25), (std::vector<std::string>{"ab cd", "ef"}));
+    EXPECT_EQ(wrapText("line\n二", 10, 0), (std::vector<std::string>{"line", "二"}));
+    EXPECT_EQ(stripRichText("<b>强</b><color=#ff0000ff>红</color>"), "强红");
+    EXPECT_EQ(decodeUtf8("a强").size(), 2u);
+    auto runs = parseRichText("普通<b>粗<color=#ff000080>红</color></b><u>", Color::white());
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].text, "普通");
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[2].text, "红");
+    EXPECT_TRUE(runs[2].bold);
+    EXPECT_NEAR(runs[2].color.a, 128 / 255.0, 1e-9);
+    EXPECT_EQ(runs[3].text, "<u>");  // not a tag the text knows
+    EXPECT_EQ(stripRichText("<i>斜</i><size=30>大</size></b>"), "斜大");
+    EXPECT_EQ(runs[3].color, Color::white());
+
+    Node* canvas = rootCanvas();
+    Node* w = instantiate("UIPrefab/TestWindow", canvas);
+    auto* title = w->find("Title")->getComponent<Text>();
+    // eight characters in 200 × 60: 25 wide fits one line (1.2 × 25 = 30 high); bigger sizes wrap to
+    // two lines until the height no longer allows it
+    EXPECT_EQ(title->plainText(), "标题标题标题标题");
+    EXPECT_EQ(title->effectiveSize(), 25);
+    EXPECT_TRUE(title->fitsAt(25));
+    EXPECT_FALSE(title->fitsAt(26));
+    title->bestFit = false;
+    title->fontSize = 50;
+    EXPECT_EQ(title->lines().size(), 1u);  // truncated to what the height shows
+}
+
+struct ClickDestroyer : Behaviour, IPointerClickHandler {
+    int clicks = 0;
+    bool immediate = false;
+    void onPointerClick(PointerEventData&) override {
+        ++clicks;
+        if (immediate) node()->engine()->destroyImmediate(node());
+        else node()->engine()->destroy(node());
+    }
+};
+
+TEST_F(Ui, AnObjectMayDestroyItselfFromItsOwnClickHandler) {
+    Node* canvas = rootCanvas();
+    for (bool immediate : {false, true}) {
+        Node* n = box(canvas, "self-destroying", {0, 0}, {100, 100});
+        auto* d = n->addComponent<ClickDestroyer>();
+        d->immediate = immediate;
+        NodeRef ref(n);
+        eng.runFrames(1);
+        press({0, 0});
+        release({0, 0});
+        EXPECT_FALSE(ref.alive()) << immediate;
+        eng.runFrames(2);
+        EXPECT_EQ(eng.events().hovered(), nullptr);
+        EXPECT_EQ(count(LogType::Exception), 0);
+    }
+}
+
+TEST_F(Ui, ButtonsListenersTokensAndInteractable) {
+    Node* canvas = rootCanvas();
+    Node* n = box(canvas, "button", {0, 0}, {100, 100});
+    auto* b = n->addComponent<Button>();
+    int a = 0, c = 0;
+    const int ta = b->onClick.add([&] { ++a; });
+    b->onClick.add([&] { ++c; });
+    press({0, 0});
+    release({0, 0});
+    b->onClick.remove(ta);
+    press({0, 0});
+    release({0, 0});
+    b->interactable = false;
+    press({0, 0});
+    release({0, 0});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(c, 2);
+}
+
+TEST_F(Ui, LayoutGroupsPlaceChildrenAndRebuildAtOnce) {
+    Node* canvas = rootCanvas();
+    Node* list = canvas->createChild("list");
+    list->setSize({200, 0});
+    auto* v = list->addComponent<VerticalLayoutGroup>();
+    v->spacing = 10;
+    v->paddingTop = 5;
+    v->fitContent = true;
+    v->childControlWidth = true;
+    for (int i = 0; i < 3; ++i) list->createChild("row")->setSize({50, 40});
+    list->child(1)->setActive(false);  // inactive children take no place
+    rebuildLayoutImmediate(list);
+    EXPECT_EQ(list->size(), Vec2(200, 5 + 40 + 10 + 40));
+    EXPECT_EQ(list->child(0)->worldRect(), (Rect{-100, 95.0 / 2 - 5 - 40, 200, 40}));
+    EXPECT_EQ(list->child(2)->worldRect().y, 95.0 / 2 - 5 - 40 - 10 - 40);
+
+    Node* grid = canvas->createChild("grid");
+    grid->setSize({250, 250});
+    auto* g = grid->addComponent<GridLayoutGroup>();
+    g->cellSize = {100, 100};
+    g->gridSpacing = {10, 10};
+    for (int i = 0; i < 3; ++i) grid->createChild("cell");
+    eng.runFrames(1);  // groups also rebuild after every frame
+    EXPECT_EQ(grid->child(1)->worldRect(), (Rect{-125 + 110, 125 - 100, 100, 100}));
+    EXPECT_EQ(grid->child(2)->worldRect(), (Rect{-125, 125 - 210, 100, 100}));
+}
+
+}  // namespace

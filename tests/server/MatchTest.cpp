@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "LoadedMatch.h"
+
+namespace {
+
+using harness::MatchHarness;
+using harness::Options;
+using server::GameController;
+using server::Minor;
+
+Options twoPeople(uint64_t seed = 7) {
+    Options o;
+    o.seed = seed;
+    o.deck1 = harness::repeat({"T_Brute", "T_Fighter", "T_Striker", "T_Cycler"}, 6);
+    o.deck2 = harness::repeat({"T_Fighter", "T_Pacifist", "T_Striker"}, 8);
+    return o;
+}
+
+Options againstBot(uint64_t seed = 7) {
+    Options o = twoPeople(seed);
+    o.againstBot = true;
+    return o;
+}
+
+std::vector<std::string> playWhole(const Options& o) {
+    MatchHarness h(o);
+    h.start();
+    EXPECT_TRUE(h.playToEnd());
+    EXPECT_TRUE(h.game->isGameOver());
+    h.closeFrom(true);
+    h.run();
+    EXPECT_TRUE(h.game->isDestroyed());
+    EXPECT_FALSE(h.clock->overran());
+    auto transcript = h.c1->received;
+    if (h.c2) transcript.insert(transcript.end(), h.c2->received.begin(), h.c2->received.end());
+    if (h.bot) transcript.insert(transcript.end(), h.bot->received.begin(), h.bot->received.end());
+    return transcript;
+}
+
+TEST(WholeMatch, TwoPeoplePlayFromLoadingToTheFinalResultAndRepeatFromTheSeed) {
+    const size_t before = GameController::liveMatchCount();
+    auto first = playWhole(twoPeople(7));
+    auto again = playWhole(twoPeople(7));
+    auto other = playWhole(twoPeople(8));
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(GameController::liveMatchCount(), before);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "Controller|type:gameStart$"), 2);
+    EXPECT_GT(std::count(first.begin(), first.end(), "GameData|type:timeleft,value:20$"), 0);
+}
+
+TEST(WholeMatch, APersonAgainstTheComputerSidePlaysToTheEndAndRepeats) {
+    auto first = playWhole(againstBot(3));
+    EXPECT_EQ(first, playWhole(againstBot(3)));
+    EXPECT_GT(std::count(first.begin(), first.end(), "Controller|type:newRound$"), 0);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "GameData|type:timeleft,value:20$"), 0);
+}
+
+TEST(WholeMatch, TheMatchIsReleasedOnceClosed) {
+    std::weak_ptr<GameController> weak;
+    {
+        MatchHarness h(twoPeople());
+        h.start();
+        ASSERT_TRUE(h.playToEnd());
+        weak = h.game;
+        h.closeFrom(false);
+        h.run();
+        EXPECT_TRUE(h.c1->closeSeen);
+        EXPECT_EQ(h.c1->received.back(), "Controller|type:close");
+        h.game.reset();
+    }
+    EXPECT_TRUE(weak.expired());
+}
+
+// --- Stamping ---
+
+class Stamping : public LoadedMatch {
+  protected:
+    Message note(bool owned, bool ownerIsP1) {
+        Message m("GameData|type:note");
+        if (owned) m.setIsP1(ownerIsP1);
+        return m;
+    }
+};
+
+TEST_F(Stamping, OwnedAndUnownedMessagesForEachSender) {
+    struct Case {
+        bool owned, ownerIsP1;
+        int sender;  // 0 both, 1 player1Send, 2 player2Send
+        const char* p1;
+        const char* p2;
+    };
+    const Case cases[] = {
+        {false, true, 0, "GameData|type:note$", "GameData|type:note$"},
+        {false, true, 1, "GameData|type:note,isP1:True$", nullptr},
+        {false, true, 2, nullptr, "GameData|type:note,isP1:False$"},
+        {true, false, 0, "GameData|type:note,isP1:False$", "GameData|type:note,isP1:True$"},
+        {true, true, 0, "GameData|type:note,isP1:True$", "GameData|type:note,isP1:False$"},
+        {true, false, 1, "GameData|type:note,isP1:False$", nullptr},
+        {true, false, 2, nullptr, "GameData|type:note,isP1:True$"},
+    };
+    for (const auto& c : cases) {
+        clearGot();
+        Message m = note(c.owned, c.ownerIsP1);
+        if (c.sender == 0) g->SendToAll(m);
+        if (c.sender == 1) g->player1Send(m);
+        if (c.sender == 2) g->player2Send(m);
+        EXPECT_EQ(got(true), c.p1 ? std::vector<std::string>{c.p1} : std::vector<std::string>{});
+        EXPECT_EQ(got(false), c.p2 ? std::vector<std::string>{c.p2} : std::vector<std::string>{});
+        EXPECT_EQ(m.get("isP1"), std::nullopt) << "the caller's message stays unstamped";
+    }
+}
+
+TEST_F(Stamping, TheSendersSideOverridesWhatTheClientWrote) {
+    struct Probe : MessageListener {
+        std::string Identity() const override { return "Probe"; }
+        void onMessageReceived(const Message& m) override { sides.push_back(m.getIsP1()); }
+        std::vector<bool> sides;
+    } probe;
+    g->registerMessageListener(&probe);
+    send(false, "Probe|type:x,isP1:True");
+    send(true, "Probe|type:x,isP1:False");
+    EXPECT_EQ(probe.sides, (std::vector<bool>{false, true}));
+    g->unregisterMessageListener(&probe);
+}
+
+TEST_F(Stamping, AListenerThatThrowsDoesNotStopTheNextMessage) {
+    struct Thrower : MessageListener {
+        std::string Identity() const override { return "Probe"; }
+        void onMessageReceived(const Message&) override {
+            ++calls;
+            throw std::runtime_error("boom");
+        }
+        int calls = 0;
+    } thrower;
+    g->registerMessageListener(&thrower);
+    send(true, "Probe|type:x");
+    send(true, "Probe|type:x");
+    EXPECT_EQ(thrower.calls, 2);
+    g->unregisterMessageListener(&thrower);
+}
+
+// --- Requests outside their phase or of the wrong side ---
+
+class Requests : public LoadedMatch {};
+
+TEST_F(Requests, DeckAndUserAreRefusedOnceLoadingIsOver) {
+    const size_t cards = g->minorPool->getAllMinors().size();
+    send(true, "GameData|type:deck,value:T_Brute-T_Brute");
+    send(false, "GameData|type:user,value:T_Hero");
+    EXPECT_EQ(g->minorPool->getAllMinors().size(), cards);
+    EXPECT_EQ(g->playerOf(false)->getUser(), nullptr);
+    EXPECT_NE(g->playerOf(true)->getUser(), nullptr);
+}
+
+TEST_F(Requests, NoPlayerMaySummonDestroyOrDrawAtWill) {
+    Minor* mine = place(true, "T_Fighter", 1, 1);
+    clearGot();
+    send(true, "MinorPool|type:summon");
+    send(true, "Controller|type:destroy,uuid:" + mine->getUniqueId());
+    send(true, "Controller|type:refresh");
+    send(true, "Controller|type:prepared");
+    send(true, "Controller|type:startFight");  // between two people the countdown starts fights
+    EXPECT_TRUE(got(true).empty());
+    EXPECT_FALSE(mine->isDestroyed());
+    send(true, "MinorPool|type:lock");
+    EXPECT_TRUE(saw("MinorPool|type:lock,value:True"));
+}
+
+TEST_F(Requests, HeroSkillCountsOnlyAcceptedUsesAndIgnoresHiddenTargets) {
+    Minor* foe = place(false, "T_Brute", 1, 1);
+    Minor* hiddenOffer = g->minorPool->getMinorsInShop(false).front();
+    server::BasePlayer* p1 = g->playerOf(true);
+    send(true, "Controller|type:skill");                                       // no target: not counted
+    send(true, "Controller|type:skill,target:" + hiddenOffer->getUniqueId());  // the opponent's shop
+    send(true, "Controller|type:skill,target:12345");
+    EXPECT_EQ(p1->getSkillUses(), 0);
+    send(true, "Controller|type:skill,target:" + foe->getUniqueId());
+    send(true, "Controller|type:skill,target:" + foe->getUniqueId());
+    send(true, "Controller|type:skill,target:" + foe->getUniqueId());  // beyond the hero's two uses
+    EXPECT_EQ(p1->getSkillUses(), 2);
+    EXPECT_EQ(foe->getcurrentHealth(), 1);
+    send(false, "Controller|type:skill,target:" + foe->getUniqueId());  // a side without a hero
+    EXPECT_EQ(foe->getcurrentHealth(), 1);
+    EXPECT_EQ(static_cast<testcards::T_Hero*>(p1->getUser())->initCalls, 1);
+}
+
+// --- Loading ---
+
+class Loading : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h = std::make_unique<MatchHarness>(twoPeople());
+        h->c1->answersLoading = false;
+        h->c2->answersLoading = false;
+        h->start();
+        h->run();
+    }
+    void step(bool p1, const std::string& text) { (p1 ? h->c1 : h->c2)->player->onBytes(text + "$"); }
+    void prepared() {
+        step(true, "GameLoad|type:prepared");
+        step(false, "GameLoad|type:prepared");
+        h->run();
+    }
+    std::unique_ptr<MatchHarness> h;
+};
+
+TEST_F(Loading, StepsAdvanceOnlyWhenServerAndBothSidesAreReady) {
+    using Step = server::GameLoader::LoadStep;
+    EXPECT_EQ(h->game->loader->getStep(), Step::LoadData);
+    step(true, "GameLoad|type:prepared");
+    h->run();
+    EXPECT_EQ(h->game->loader->getStep(), Step::LoadData);
+    // Data before it is asked for is refused.
+    step(true, "GameData|type:deck,value:T_Brute");
+    step(false, "GameLoad|type:prepared");
+    h->run();
+    EXPECT_EQ(h->game->loader->getStep(), Step::SendData);
+    EXPECT_TRUE(h->game->minorPool->getAllMinors().empty());
+    // No shop to lock and no fight to start while loading.
+    h->c1->received.clear();
+    step(true, "Controller|type:lock");
+    step(true, "MinorPool|type:lock");
+    step(true, "Controller|type:surrender");
+    EXPECT_TRUE(h->c1->received.empty());
+    EXPECT_FALSE(h->game->minorPool->isLocked(true));
+}
+
+TEST_F(Loading, DecksAreTakenOncePerSideWithinTheLimitsAndOnlyKnownCards) {
+    prepared();
+    ASSERT_TRUE(h->game->loader->awaitingPlayerData());
+    step(true, "GameData|type:deck,value:" + server::wire::join(harness::repeat({"T_Brute"}, 25), '-'));
+    step(true, "GameData|type:deck,value:T_Brute-Dragon");
+    step(true, "GameData|type:deck,value:T_Brute-");
+    step(true, "GameData|type:deck");
+    EXPECT_TRUE(h->game->minorPool->getDeck(true).empty());
+    step(true, "GameData|type:deck,value:T_Brute-T_Fighter");
+    step(true, "GameData|type:deck,value:T_Brute-T_Fighter-T_Cycler");
+    step(false, "GameData|type:deck,value:");
+    step(true, "GameData|type:user,value:Dragon");
+    step(true, "GameData|type:user,value:T_Hero");
+    step(true, "GameData|type:user,value:T_Brute");
+    EXPECT_EQ(h->game->minorPool->getDeck(true).size(), 2u);
+    EXPECT_TRUE(h->game->minorPool->deckArrived(false));
+    ASSERT_NE(h->game->playerOf(true)->getUser(), nullptr);
+    EXPECT_EQ(h->game->playerOf(true)->getUser()->A_name(), "T_Hero");
+    prepared();
+    prepared();
+    EXPECT_TRUE(h->game->isGameStarted());
+    EXPECT_NE(
+        std::find(h->c2->received.begin(), h->c2->received.end(),
+                  "GameData|type:pack,coin:0,user1:,user2:T_Hero,health1:20,health2:20,gamemode:1,SE:"
+                  "TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain,"
+                  "isP1:False$"),
+        h->c2->received.end());
+}
+
+TEST_F(Loading, TheTimeLimitSendsCloseAndEmptiesTheBus) {
+    for (int i = 0; i < server::GameLoader::kStepLimit - 1; ++i) EXPECT_TRUE(h->game->loader->pulse());
+    EXPECT_FALSE(h->game->loader->pulse());
+    EXPECT_EQ(h->c1->received.back(), "Controller|type:close$");
+    EXPECT_EQ(h->c2->received.back(), "Controller|type:close$");
+    EXPECT_FALSE(h->game->isDestroyed());
+    h->closeFrom(true);
+    h->run();
+    EXPECT_TRUE(h->game->isDestroyed());
+}
+
+TEST_F(Loading, ADisconnectDuringLoadingFreesTheMatch) {
+    const size_t live = GameController::liveMatchCount();
+    h->c2->player->onPeerClosed();
+    h->run();
+    EXPECT_TRUE(h->game->isDestroyed());
+    EXPECT_EQ(GameController::liveMatchCount(), live - 1);
+    EXPECT_TRUE(h->c1->closeSeen);
+    step(true, "GameLoad|type:prepared");  // dropped: the player has left its match
+    EXPECT_EQ(h->tasks->pending(), 0u);
+}
+
+}  // namespace

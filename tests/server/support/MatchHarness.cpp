@@ -1,0 +1,268 @@
+#include "MatchHarness.h"
+
+#include <stdexcept>
+
+#include "net/Message.h"
+#include "server/CoinManager.h"
+#include "server/GameLoader.h"
+#include "server/GamingBoard.h"
+#include "server/Minor.h"
+#include "server/ServerDeckPool.h"
+#include "server/Wire.h"
+
+namespace harness {
+
+using server::wire::intOf;
+using server::wire::join;
+using server::wire::split;
+
+server::Transport::WriteResult MemoryTransport::write(std::string_view bytes) {
+    if (closed) return WriteResult::Closed;
+    if (stalled) return WriteResult::Stalled;
+    ++writes;
+    if (onWrite) onWrite(std::string(bytes));
+    return WriteResult::Ok;
+}
+
+void HarnessClock::sleepFor(Duration d) {
+    if (d > Duration::zero()) now_ += d.count();
+    if (sleptMs() > limitMs) {
+        overran_ = true;
+        throw std::runtime_error("harness clock: time limit passed");
+    }
+    if (duringSleep && !inHook_) {
+        inHook_ = true;
+        duringSleep();
+        inHook_ = false;
+    }
+}
+
+std::vector<std::string> repeat(const std::vector<std::string>& names, int times) {
+    std::vector<std::string> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), names.begin(), names.end());
+    return out;
+}
+
+// --- Scripted client ---
+
+ScriptedClient::ScriptedClient(bool isP1, std::vector<std::string> deck, std::string hero)
+    : transport(std::make_shared<MemoryTransport>()),
+      isP1_(isP1),
+      deck_(std::move(deck)),
+      hero_(std::move(hero)) {
+    player = std::make_shared<server::HumanPlayer>(transport);
+    transport->onWrite = [this](const std::string& t) { onServerText(t); };
+}
+
+void ScriptedClient::onServerText(const std::string& text) {
+    received.push_back(text);
+    if (text.find('$') == std::string::npos) {  // the close notice of a destroyed match
+        closeSeen = true;
+        return;
+    }
+    Message m(text);
+    const std::string& id = m.getIdentity();
+    const std::string type = m.get("type").value_or("");
+    const bool own = m.get("isP1").value_or("True") == "True";
+    if (id == "Controller") {
+        if (type == "waitresource" && answersLoading) queue("GameLoad|type:prepared");
+        if (type == "gameStart" && autoPlay) queue("");
+        if (type == "roundEnd") {
+            ++roundEnds;
+            if (m.has("finalEnd"))
+                finalSeen = true;
+            else if (surrenderAfterRounds && roundEnds >= surrenderAfterRounds)
+                queue("Controller|type:surrender");
+            else if (autoPlay)
+                queue("");
+        }
+        if (type == "close") closeSeen = true;
+    } else if (id == "GameData") {
+        if (type == "requiredata" && answersLoading) {
+            queue("GameData|type:deck,value:" + join(deck_, '-'));
+            if (!hero_.empty()) queue("GameData|type:user,value:" + hero_);
+            queue("GameLoad|type:prepared");
+        }
+        if (type == "pack" && answersLoading) queue("GameLoad|type:prepared");
+        if (type == "coin") coins = intOf(m, "value");
+    } else if (id == "MinorPool") {
+        if (type == "summon") {
+            for (const auto& entry : split(m.get("list").value_or(""), ' ')) {
+                auto dash = entry.rfind('-');
+                if (dash != std::string::npos) classOf[entry.substr(dash + 1)] = entry.substr(0, dash);
+            }
+        }
+        if (type == "shop") {
+            auto list = m.get("list").value_or("");
+            shop = list.empty() ? std::vector<std::string>{} : split(list, ' ');
+        }
+    } else if (id == "env") {
+        if (type == "enable") enabled.insert({intOf(m, "x"), intOf(m, "y")});
+    } else if (id == "Attach") {
+        if (own) {
+            auto uuid = m.get("uuid").value_or("");
+            for (auto it = ownCells.begin(); it != ownCells.end();)
+                it = it->second == uuid ? ownCells.erase(it) : std::next(it);
+            ownCells[{intOf(m, "x"), intOf(m, "y")}] = uuid;
+        }
+    } else if (id == "Minor") {
+        auto uuid = m.get("uuid").value_or("");
+        if (type == "update") health[uuid] = intOf(m, "health");
+        if (type == "death" || type == "destroy")
+            for (auto it = ownCells.begin(); it != ownCells.end();)
+                it = it->second == uuid ? ownCells.erase(it) : std::next(it);
+    }
+}
+
+// A turn: protect the first card once, heal a damaged card, buy affordable offers onto free cells,
+// then (against the computer side) press ready.
+void ScriptedClient::plan() {
+    std::vector<std::string> out;
+    int left = coins;
+    // Protect the first card for one round, then take the protection off again (two sides that keep
+    // protected cards can draw for ever).
+    if (!safeUsed_ && !ownCells.empty()) {
+        safeCard_ = ownCells.begin()->second;
+        out.push_back("Minor|type:Safe,uuid:" + safeCard_);
+        safeUsed_ = true;
+    } else if (!safeCard_.empty()) {
+        for (auto& [cell, uuid] : ownCells)
+            if (uuid == safeCard_) out.push_back("Minor|type:Safe,uuid:" + safeCard_);
+        safeCard_.clear();
+    }
+    for (auto& [cell, uuid] : ownCells) {
+        auto h = health.find(uuid);
+        if (left >= 1 && h != health.end() && h->second < healthOf(classOf[uuid])) {
+            out.push_back("Minor|type:Heal,uuid:" + uuid);
+            --left;
+            break;
+        }
+    }
+    std::set<std::pair<int, int>> taken;
+    for (auto& [cell, uuid] : ownCells) taken.insert(cell);
+    for (const auto& uuid : shop) {
+        int level = levelOf(classOf[uuid]);
+        if (level > left) continue;
+        auto free = std::find_if(enabled.begin(), enabled.end(), [&](auto& c) { return !taken.count(c); });
+        if (free == enabled.end()) break;
+        out.push_back("Attach|x:" + std::to_string(free->first) + ",y:" + std::to_string(free->second) +
+                      ",uuid:" + uuid);
+        taken.insert(*free);
+        left -= level;
+    }
+    if (sendsStartFight) out.push_back("Controller|type:startFight");
+    for (auto it = out.rbegin(); it != out.rend(); ++it) outbox_.push_front(*it);
+}
+
+bool ScriptedClient::deliverOne() {
+    while (!outbox_.empty() && outbox_.front().empty()) {
+        outbox_.pop_front();
+        plan();
+    }
+    if (outbox_.empty()) return false;
+    std::string text = outbox_.front();
+    outbox_.pop_front();
+    if (sink)
+        sink(text + "$");
+    else
+        player->onBytes(text + "$");
+    return true;
+}
+
+// --- Scripted computer-side player ---
+
+void ScriptedBot::RecieveMessageFromServer(const Message& m) {
+    received.push_back(m.ToString());
+    if (closed) return;
+    const std::string type = m.get("type").value_or("");
+    auto send = [&](const char* text) { SendMessageToServer(Message(text)); };
+    if (m.getIdentity() == "GameData" && type == "requiredata") {
+        if (!hero_.empty()) SendMessageToServer(Message("GameData|type:user,value:" + hero_));
+        SendMessageToServer(Message("GameData|type:deck,value:" + join(deck_, '-')));
+    } else if (m.getIdentity() == "Controller" && type == "waitingPrepared") {
+        send("GameLoad|type:prepared");
+    } else if (m.getIdentity() == "Controller" && (type == "gameStart" || type == "newRound")) {
+        place();
+    }
+}
+
+void ScriptedBot::place() {
+    auto game = getGame();
+    if (!game) return;
+    for (server::Minor* card : std::vector<server::Minor*>(game->minorPool->getMinorsInShop(false))) {
+        if (card->GetMinorStatus() != server::MinorStatus::Deck) continue;
+        if (card->getLevel() > game->coinManager->getBlueCoin()) continue;
+        for (server::ServerGrid* cell : game->board->getOneSideGirds(false)) {
+            if (!cell->getIsEnabled() || cell->getMinor()) continue;
+            SendMessageToServer(Message("Attach|x:" + std::to_string(cell->getX()) + ",y:" +
+                                        std::to_string(cell->getY()) + ",uuid:" + card->getUniqueId()));
+            break;
+        }
+    }
+}
+
+// --- Harness ---
+
+MatchHarness::MatchHarness(Options o) : options(std::move(o)) {
+    c1 = std::make_unique<ScriptedClient>(true, options.deck1, options.hero1);
+    if (options.againstBot) {
+        bot = std::make_shared<ScriptedBot>(options.deck2, options.hero2);
+        c1->sendsStartFight = true;
+    } else {
+        c2 = std::make_unique<ScriptedClient>(false, options.deck2, options.hero2);
+    }
+    clock->duringSleep = [this] {
+        // Only between-cell pauses and countdown seconds of matches between two people are taken
+        // outside the match lock; against the computer side the person's requests wait for the fight.
+        if (bot) return;
+        while (c1->deliverOne() || c2->deliverOne()) {
+        }
+    };
+}
+
+MatchHarness::~MatchHarness() {
+    if (game && !game->isDestroyed()) {
+        game->DestroyGame();
+        tasks->runAll();
+    }
+}
+
+server::MatchServices MatchHarness::services() const {
+    server::MatchServices s;
+    s.clock = clock;
+    s.tasks = tasks;
+    s.cards = options.cards ? options.cards : testcards::registry();
+    s.rows = options.rows ? options.rows : testcards::rows();
+    s.terrain = testcards::terrain();
+    s.seed = options.seed;
+    s.logTraffic = options.logTraffic;
+    return s;
+}
+
+void MatchHarness::start() {
+    game = server::GameController::create(pack, services());
+    std::shared_ptr<server::BasePlayer> second;
+    if (bot)
+        second = bot;
+    else
+        second = c2->player;
+    game->loader->init(c1->player, second);
+}
+
+bool MatchHarness::run(const std::function<bool()>& pred, int maxSteps) {
+    for (int i = 0; i < maxSteps; ++i) {
+        if (pred && pred()) return true;
+        if (tasks->runOne()) continue;
+        if (c1->deliverOne()) continue;
+        if (c2 && c2->deliverOne()) continue;
+        break;
+    }
+    return pred ? pred() : true;
+}
+
+void MatchHarness::closeFrom(bool p1) {
+    ScriptedClient* c = p1 ? c1.get() : c2.get();
+    c->player->onBytes("Controller|type:close$");
+}
+
+}  // namespace harness
