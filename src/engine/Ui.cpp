@@ -135,6 +135,39 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
+namespace {
+// A tag at s[i]: "<", an optional "/", a name of ASCII letters and digits that starts with a letter,
+// an optional "=value" (no "<", ">" or line break), ">".
+struct Tag {
+    size_t length = 0;
+    bool closing = false;
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<Tag> tagAt(std::string_view s, size_t i) {
+    if (i >= s.size() || s[i] != '<') return std::nullopt;
+    Tag t;
+    size_t k = i + 1;
+    if (k < s.size() && s[k] == '/') t.closing = true, ++k;
+    const size_t nameStart = k;
+    if (k >= s.size() || !isAsciiLetter(s[k])) return std::nullopt;
+    while (k < s.size() && (isAsciiLetter(s[k]) || isAsciiDigit(s[k]))) ++k;
+    t.name = s.substr(nameStart, k - nameStart);
+    if (k < s.size() && s[k] == '=') {
+        const size_t valueStart = ++k;
+        while (k < s.size() && s[k] != '>' && s[k] != '<' && s[k] != '\n') ++k;
+        t.value = s.substr(valueStart, k - valueStart);
+    }
+    if (k >= s.size() || s[k] != '>') return std::nullopt;
+    t.length = k + 1 - i;
+    return t;
+}
+}  // namespace
+
 std::vector<TextRun> parseRichText(std::string_view s, Color base) {
     std::vector<TextRun> runs;
     std::vector<Color> colors{base};
@@ -145,47 +178,27 @@ std::vector<TextRun> parseRichText(std::string_view s, Color base) {
         runs.push_back({cur, colors.back(), bold > 0});
         cur.clear();
     };
-    // A tag with a value ("<color=...>", "<size=...>"): the value, or none when the tag does not close.
-    auto valued = [&](size_t i, std::string_view open) -> std::optional<std::string_view> {
-        if (s.substr(i, open.size()) != open) return std::nullopt;
-        const size_t close = s.find('>', i);
-        if (close == std::string_view::npos) return std::nullopt;
-        return s.substr(i + open.size(), close - i - open.size());
-    };
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == '<') {
-            auto tag = [&](std::string_view t) { return s.substr(i, t.size()) == t; };
-            if (tag("<b>") || tag("</b>")) {
-                flush();
-                const bool closing = s[i + 1] == '/';
-                bold = closing ? std::max(0, bold - 1) : bold + 1;
-                i += closing ? 4 : 3;
-                continue;
-            }
-            if (tag("</color>")) {
-                flush();
+        const auto tag = tagAt(s, i);
+        if (!tag) {
+            cur += s[i++];
+            continue;
+        }
+        i += tag->length;
+        if (tag->name == "b") {
+            flush();
+            bold = tag->closing ? std::max(0, bold - 1) : bold + 1;
+        } else if (tag->name == "color") {
+            flush();
+            if (tag->closing) {
                 if (colors.size() > 1) colors.pop_back();
-                i += 8;
-                continue;
-            }
-            if (auto v = valued(i, "<color=")) {
-                flush();
+            } else {
                 Color c = colors.back();  // a colour that does not parse keeps the one around it
-                jv::parseHexColor(*v, c);
+                if (tag->value) jv::parseHexColor(*tag->value, c);
                 colors.push_back(c);
-                i += 8 + v->size();
-                continue;
-            }
-            if (tag("<i>") || tag("</i>") || tag("</size>")) {
-                i += s.find('>', i) - i + 1;
-                continue;
-            }
-            if (auto v = valued(i, "<size=")) {
-                i += 7 + v->size();
-                continue;
             }
         }
-        cur += s[i++];
+        // every other tag is removed without effect
     }
     flush();
     return runs;
@@ -197,57 +210,137 @@ std::string stripRichText(std::string_view s) {
     return out;
 }
 
+bool isClosingPunctuation(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"，。！？、；：）」》』】〉”’,.!?;:)]}";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool isOpeningBracket(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「《『【〈“‘([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 namespace {
 bool isWordChar(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-}  // namespace
 
-std::vector<std::string> wrapText(std::string_view plain, int size, double width) {
+// Styled characters: the runs' text decoded, each character with its run.
+struct StyledChars {
+    std::u32string text;
+    std::vector<size_t> run;
+};
+
+StyledChars styledChars(const std::vector<TextRun>& runs) {
+    StyledChars out;
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (char32_t c : decodeUtf8(runs[r].text)) {
+            out.text.push_back(c);
+            out.run.push_back(r);
+        }
+    return out;
+}
+
+struct Span {
+    size_t begin, end;
+};
+
+// The end of the unbreakable unit that starts at i (before the paragraph's end pe): a space alone, or
+// opening brackets, then a run of word characters or one other character, then closing punctuation.
+size_t unitEnd(std::u32string_view t, size_t i, size_t pe) {
+    if (t[i] == U' ') return i + 1;
+    size_t j = i;
+    while (j < pe && isOpeningBracket(t[j])) ++j;
+    if (j < pe && t[j] != U' ') {
+        if (isWordChar(t[j]))
+            while (j < pe && isWordChar(t[j])) ++j;
+        else
+            ++j;
+    }
+    while (j < pe && isClosingPunctuation(t[j])) ++j;
+    return std::max(j, i + 1);
+}
+
+// Greedy line breaking: the lines as ranges of the characters (breaking spaces left out).
+std::vector<Span> breakLines(const StyledChars& sc, const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
-    std::vector<std::string> lines;
-    const std::u32string all = decodeUtf8(plain);
+    const std::u32string_view t = sc.text;
+    auto adv = [&](size_t k) { return m.styledAdvance(t[k], size, runs[sc.run[k]].bold); };
+    std::vector<Span> lines;
     size_t start = 0;
     while (true) {
-        size_t end = all.find(U'\n', start);
-        std::u32string_view para(all.data() + start, (end == std::u32string::npos ? all.size() : end) - start);
-        // Greedy breaking of one paragraph.
-        std::u32string line;
+        const size_t found = t.find(U'\n', start);
+        const size_t pe = found == std::u32string_view::npos ? t.size() : found;
+        size_t ls = start, i = start;
         double w = 0;
-        size_t i = 0;
-        while (i < para.size()) {
-            // the next unit: a run of word characters, or one other character
-            size_t j = i + 1;
-            if (isWordChar(para[i]))
-                while (j < para.size() && isWordChar(para[j])) ++j;
+        while (i < pe) {
+            const size_t j = unitEnd(t, i, pe);
             double uw = 0;
-            for (size_t k = i; k < j; ++k) uw += m.advance(para[k], size);
-            if (width > 0 && w + uw > width + 1e-9 && !line.empty()) {
-                while (!line.empty() && line.back() == U' ') line.pop_back();
-                lines.push_back(encodeUtf8(line));
-                line.clear();
+            for (size_t k = i; k < j; ++k) uw += adv(k);
+            if (width > 0 && w + uw > width + 1e-9 && i > ls) {
+                size_t end = i;
+                while (end > ls && t[end - 1] == U' ') --end;
+                lines.push_back({ls, end});
+                ls = i;
                 w = 0;
-                if (para[i] == U' ') {
-                    ++i;
+                if (t[i] == U' ') {
+                    ls = ++i;
                     continue;
                 }
             }
-            if (width > 0 && uw > width && line.empty() && j - i > 1) {
-                // a word longer than the line breaks between characters
+            if (width > 0 && uw > width && i == ls && j - i > 1) {
+                // a unit longer than the line breaks between characters, though still never before
+                // closing punctuation nor after an opening bracket (where it cannot, it overflows)
                 double cw = 0;
                 size_t k = i;
-                while (k < j && (k == i || cw + m.advance(para[k], size) <= width)) cw += m.advance(para[k++], size);
-                line.append(para.substr(i, k - i));
+                while (k < j && (k == i || cw + adv(k) <= width)) cw += adv(k++);
+                while (k > i && k < j && (isClosingPunctuation(t[k]) || isOpeningBracket(t[k - 1]))) cw -= adv(--k);
+                if (k == i) {
+                    k = j;
+                    cw = uw;
+                }
                 w = cw;
                 i = k;
                 continue;
             }
-            line.append(para.substr(i, j - i));
             w += uw;
             i = j;
         }
-        lines.push_back(encodeUtf8(line));
-        if (end == std::u32string::npos) break;
-        start = end + 1;
+        lines.push_back({ls, pe});
+        if (found == std::u32string_view::npos) break;
+        start = found + 1;
     }
+    return lines;
+}
+
+std::string joined(const RunLine& line) {
+    std::string out;
+    for (auto& r : line) out += r.text;
+    return out;
+}
+
+std::vector<TextRun> plainRuns(std::string_view text, Color base) {
+    if (text.empty()) return {};
+    return {TextRun{std::string(text), base, false}};
+}
+}  // namespace
+
+std::vector<RunLine> wrapRuns(const std::vector<TextRun>& runs, int size, double width) {
+    const StyledChars sc = styledChars(runs);
+    std::vector<RunLine> out;
+    for (const Span& span : breakLines(sc, runs, size, width)) {
+        RunLine line;
+        for (size_t k = span.begin; k < span.end; ++k) {
+            const TextRun& from = runs[sc.run[k]];
+            if (k == span.begin || sc.run[k] != sc.run[k - 1]) line.push_back({"", from.color, from.bold});
+            line.back().text += encodeUtf8(std::u32string_view(&sc.text[k], 1));
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::vector<std::string> wrapText(std::string_view plain, int size, double width) {
+    std::vector<std::string> lines;
+    for (auto& line : wrapRuns(plainRuns(plain, Color::white()), size, width)) lines.push_back(joined(line));
     return lines;
 }
 
@@ -266,21 +359,28 @@ void Text::fields(FieldVisitor& v) {
 
 std::string Text::plainText() const { return richText ? stripRichText(text) : text; }
 
-Vec2 Text::measure(std::string_view plain, int size, double width) {
+std::vector<TextRun> Text::runs(Color base) const { return richText ? parseRichText(text, base) : plainRuns(text, base); }
+
+Vec2 Text::measure(const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
-    auto ls = wrapText(plain, size, width);
+    const auto ls = wrapRuns(runs, size, width);
     double w = 0;
     for (auto& l : ls) {
         double lw = 0;
-        for (char32_t c : decodeUtf8(l)) lw += m.advance(c, size);
+        for (auto& r : l)
+            for (char32_t c : decodeUtf8(r.text)) lw += m.styledAdvance(c, size, r.bold);
         w = std::max(w, lw);
     }
     return {w, m.lineHeight(size) * static_cast<double>(ls.size())};
 }
 
+Vec2 Text::measure(std::string_view plain, int size, double width) {
+    return measure(plainRuns(plain, Color::white()), size, width);
+}
+
 bool Text::fitsAt(int size) const {
     const Vec2 box = node() ? node()->size() : Vec2{};
-    const Vec2 need = measure(plainText(), size, wrap ? box.x : 0);
+    const Vec2 need = measure(runs(color), size, wrap ? box.x : 0);
     return need.x <= box.x + 1e-9 && need.y <= box.y + 1e-9;
 }
 
@@ -291,16 +391,22 @@ int Text::effectiveSize() const {
     return minSize;
 }
 
-std::vector<std::string> Text::lines() const {
+std::vector<RunLine> Text::styledLines(Color base) const {
     const int size = effectiveSize();
     const Vec2 box = node() ? node()->size() : Vec2{};
-    auto ls = wrapText(plainText(), size, wrap ? box.x : 0);
+    auto ls = wrapRuns(runs(base), size, wrap ? box.x : 0);
     if (truncate) {
         const double lh = textMetrics().lineHeight(size);
         size_t fit = lh > 0 ? static_cast<size_t>((box.y + 1e-9) / lh) : ls.size();
         if (ls.size() > fit) ls.resize(fit);
     }
     return ls;
+}
+
+std::vector<std::string> Text::lines() const {
+    std::vector<std::string> out;
+    for (auto& line : styledLines(color)) out.push_back(joined(line));
+    return out;
 }
 
 namespace {

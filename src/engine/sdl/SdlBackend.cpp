@@ -299,10 +299,8 @@ void SdlBackend::drawText(const Text& t, const DrawItem& d, PixelBox box) {
                  cached.truncate == t.truncate && cached.rich == t.richText && cached.w == size.x && cached.h == size.y &&
                  cached.layout.size > 0;
     if (!fresh) {
-        std::vector<TextRun> runs =
-            t.richText ? parseRichText(t.text, kOwnColour) : std::vector<TextRun>{TextRun{t.text, kOwnColour, false}};
         cached = {t.text, t.fontSize, t.minSize, t.maxSize, t.bestFit, t.wrap, t.truncate, t.richText,
-                  size.x, size.y, styleLines(runs, t.lines(), t.effectiveSize(), *metrics_, kOwnColour), 0};
+                  size.x, size.y, placeLines(t.styledLines(kOwnColour), t.effectiveSize(), *metrics_), 0};
     }
     cached.lastUsed = frameNo_;
     double scale = std::abs(d.node->worldScale().x);

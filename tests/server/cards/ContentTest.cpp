@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "CardMatch.h"
 #include "data/ContentCheck.h"
 #include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
@@ -28,13 +29,6 @@ const std::set<std::string> kWithoutSkill = {
     "The_Yue",
 };
 
-int tierOf(const std::string& cls) {
-    static const std::pair<const char*, int> prefixes[] = {{"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
-    for (auto& [p, t] : prefixes)
-        if (cls.rfind(p, 0) == 0) return t;
-    return 0;
-}
-
 std::vector<std::pair<std::string, int>> registered() {
     std::vector<std::pair<std::string, int>> out;
     auto registry = server::CardRegistry::game();
@@ -55,7 +49,7 @@ TEST(CardContent, EveryRegisteredClassHasItsRow) {
     for (const auto& [name, id] : classes) {
         auto row = GameDatabase::LoadMinor(id);
         ASSERT_TRUE(row) << name;
-        if (int tier = tierOf(name)) {
+        if (int tier = cardtest::tierOf(name)) {
             EXPECT_EQ(row->Level(), tier) << name;
         }
         if (kWithoutSkill.count(name)) {
