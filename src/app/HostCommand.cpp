@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/Log.h"
@@ -11,10 +10,8 @@
 
 namespace app {
 
-int runHostCommand(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) FileMgr::setDataFolder(argv[++i]);
-    }
+int runHostCommand(const std::string& dataDir) {
+    if (!dataDir.empty()) FileMgr::setDataFolder(dataDir);
     // Without the game's console, the log goes to the terminal.
     LogSink::instance().setReceiver([](const LogLine& line) {
         std::printf("%s\n", line.text.c_str());

@@ -39,16 +39,16 @@ void GameLoader::init(std::shared_ptr<BasePlayer> first, std::shared_ptr<BasePla
 void GameLoader::startPulse() {
     std::shared_ptr<PulseTimer> pulses = controller->services().pulses;
     if (!pulses) return;
+    static std::atomic<uint64_t> serial{0};
+    const std::string key = "GameLoader.pulse." + std::to_string(++serial);
     std::weak_ptr<GameController> weak = controller->shared_from_this();
-    auto handle = std::make_shared<std::atomic<PulseTimer::Handle>>(0);
     std::weak_ptr<PulseTimer> weakPulses = pulses;
-    PulseTimer::Handle h = pulses->AddPulseAction([weak, handle, weakPulses] {
+    pulses->AddPulseAction(Delegate<>::keyed(nullptr, key, [weak, weakPulses, key] {
         auto game = weak.lock();
         bool keep = game && !game->isDestroyed() && game->loader && game->loader->pulse();
         if (keep) return;
-        if (auto p = weakPulses.lock()) p->RemovePulseAction(handle->load());
-    });
-    handle->store(h);
+        if (auto p = weakPulses.lock()) p->RemovePulseAction(Delegate<>::keyed(nullptr, key, [] {}));
+    }));
 }
 
 void GameLoader::queueNext() {
