@@ -6,6 +6,9 @@
 #include "AiTestKit.h"
 #include "SocketKit.h"
 #include "core/Log.h"
+#include "core/PulseTimer.h"
+#include "engine/Clock.h"
+#include "server/GameLoader.h"
 #include "net/BotServerSocket.h"
 #include "net/MainServerSocket.h"
 #include "server/GameController.h"
@@ -135,4 +138,57 @@ TEST_F(SocketMatch, APeerThatNeverEndsAMessageLosesItsSeat) {
     readToEnd(*peer);  // the server closes the connection
     human->waitReceiveLoopEnded();
     EXPECT_TRUE(game->isDestroyed());
+}
+
+// The loading time limit runs on the pulse timer: a client that connects but never loads its battle
+// scene is told "close" once the limit's seconds have gone by, and nothing else happens before.
+TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
+    auto processClock = std::make_shared<engine::ManualClock>();
+    engine::setClock(processClock);
+    auto pulses = std::make_shared<PulseTimer>();  // its thread pulses on the process clock
+    processClock->waitForSleepers(1);              // its first pass is over: every later one is ours
+    std::mutex m;
+    std::condition_variable cv;
+    int passes = 0;
+    pulses->AddPulseAction(Delegate<>::keyed(this, "count", [&] {
+        std::lock_guard<std::mutex> lk(m);
+        ++passes;
+        cv.notify_all();
+    }));
+    auto settings = botSettings();
+    settings.clock = std::make_shared<engine::RealClock>();
+    settings.match.pulses = pulses;
+    {
+        net::BotServerSocket server(settings);
+        server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+        server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
+        auto peer = connectRaw(server.boundPort());
+        ASSERT_TRUE(peer);
+        identifyRaw(*peer, "GameReady,isP1:True$");
+        server.waitForMatches(1);
+        auto game = server.lastMatch();
+        ASSERT_TRUE(game);
+        // The first step has gone out and the opponent has answered it: the limit counts from here.
+        readUntil(*peer, "waitingPrepared$");
+        { auto lk = game->lock(); }  // the step (and the opponent's answer inside it) holds the match until done
+        // One second at a time, each pass over before the next second starts.
+        int seconds = 0;
+        while (seconds < 2 * server::GameLoader::kStepLimit) {
+            processClock->waitForSleepers(1);
+            if (!game->loader->isPulsing()) break;
+            int before;
+            {
+                std::lock_guard<std::mutex> lk(m);
+                before = passes;
+            }
+            processClock->advanceMs(1000);
+            ++seconds;
+            waitUntil(m, cv, [&] { return passes > before; });
+        }
+        EXPECT_EQ(seconds, server::GameLoader::kStepLimit);
+        EXPECT_NE(readUntil(*peer, "Controller|type:close$").find("Controller|type:close$"), std::string::npos);
+        EXPECT_FALSE(game->isGameStarted());
+    }
+    pulses.reset();
+    engine::setClock(std::make_shared<engine::RealClock>());
 }
