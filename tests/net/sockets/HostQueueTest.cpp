@@ -64,10 +64,10 @@ TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
     ASSERT_TRUE(events.waitSuccesses(1));
     c.connect(port);
     host.waitForMatches(1);
+    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));  // before the match's lines crowd it out
     ASSERT_TRUE(b.waitFinal());
     ASSERT_TRUE(c.waitFinal());
     EXPECT_EQ(b.firstSummon().substr(0, 8), "K_Shield");
-    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));
 }
 
 TEST_F(HostQueue, OpeningTwiceKeepsTheFirstServingAndReopeningBindsThePortAgain) {
