@@ -41,13 +41,13 @@ protected:
 TEST_F(SocketMatch, APersonPlaysTwoWholeBattlesFromOneLevelAgainstTheComputer) {
     net::BotServerSocket server(botSettings());
     // The level's opponent record; every battle takes a fresh player from it.
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
-    enemy.addMinors("K_Sword", 6).addMinors("K_Shield", 6);
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
+    enemy.addMinors("T_Fighter", 6).addMinors("T_Striker", 6);
 
     for (int battle = 1; battle <= 2; ++battle) {
         SCOPED_TRACE(battle);
         server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
-        ProtocolClient client(repeat("K_Sword", 12), "K_Captain", true);
+        ProtocolClient client(repeat("T_Fighter", 12), "T_Hero", true);
         client.connect(server.boundPort());
         ASSERT_TRUE(client.waitFinal());
         EXPECT_TRUE(client.finalResult() == "win" || client.finalResult() == "lose");
@@ -69,8 +69,8 @@ TEST_F(SocketMatch, TwoPeoplePlayAWholeMatchThroughTheHost) {
     host.OpenServer();
     const int port = host.waitForPort();
     ASSERT_GT(port, 0);
-    ProtocolClient first(repeat("K_Sword", 12), "K_Captain", false);
-    ProtocolClient second(repeat("K_Shield", 12), "", false);
+    ProtocolClient first(repeat("T_Fighter", 12), "T_Hero", false);
+    ProtocolClient second(repeat("T_Striker", 12), "", false);
     first.connect(port);
     host.waitForQueued(1);
     second.connect(port);
@@ -82,8 +82,8 @@ TEST_F(SocketMatch, TwoPeoplePlayAWholeMatchThroughTheHost) {
     EXPECT_TRUE(first.sawGameReady());
     EXPECT_TRUE(second.sawGameReady());
     // The earlier connection is P1: its deck is summoned first, on both screens.
-    EXPECT_EQ(first.firstSummon().substr(0, 7), "K_Sword");
-    EXPECT_EQ(second.firstSummon().substr(0, 7), "K_Sword");
+    EXPECT_EQ(first.firstSummon().rfind("T_Fighter", 0), 0u);
+    EXPECT_EQ(second.firstSummon().rfind("T_Fighter", 0), 0u);
     // The preparation countdown runs in a match between two people.
     EXPECT_FALSE(withIdentity(first.received(), "GameData|type:timeleft,value:20").empty());
     auto pack = withIdentity(second.received(), "GameData|type:pack");
@@ -95,7 +95,7 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
     auto settings = botSettings();
     settings.match.logTraffic = true;
     net::BotServerSocket server(settings);
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     ASSERT_TRUE(peer);
@@ -123,7 +123,7 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
 
 TEST_F(SocketMatch, APeerThatNeverEndsAMessageLosesItsSeat) {
     net::BotServerSocket server(botSettings());
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     ASSERT_TRUE(peer);
@@ -160,7 +160,7 @@ TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
     settings.match.pulses = pulses;
     {
         net::BotServerSocket server(settings);
-        server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+        server::AIEnemy enemy("T_Hero", 6, testcards::registry());
         server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
         auto peer = connectRaw(server.boundPort());
         ASSERT_TRUE(peer);
