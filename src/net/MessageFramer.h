@@ -7,7 +7,7 @@
 #include <vector>
 
 class MessageFramer {
-public:
+  public:
     // Appends the bytes and returns every piece completed by them, in order, without the "$".
     std::vector<std::string> push(std::string_view bytes);
     const std::string& pending() const { return tail_; }
@@ -16,6 +16,6 @@ public:
     // The piece a receiver parses: trimmed of surrounding white space; empty when it holds no ":".
     static std::string usable(const std::string& piece);
 
-private:
+  private:
     std::string tail_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/ActionEventHandler.h"
 #include "server/BasePlayer.h"
 #include "server/GameController.h"
@@ -9,17 +10,9 @@
 #include "server/ServerDeckPool.h"
 #include "server/ServerGameDataManager.h"
 #include "server/TaskRunner.h"
+#include "server/Wire.h"
 
 namespace server {
-
-namespace {
-Message typed(const char* identity, const char* type) {
-    Message m;
-    m.setIdentity(identity);
-    m.add("type", type);
-    return m;
-}
-}  // namespace
 
 GameLoader::GameLoader(GameController* controller, std::shared_ptr<GamePacks> pack)
     : controller(controller), m_pack(std::move(pack)) {
@@ -59,7 +52,7 @@ void GameLoader::TimeLimitExceed() {
     if (step == LoadStep::Start) return;
     auto lk = controller->lock();
     if (controller->isDestroyed() || step == LoadStep::Start) return;
-    controller->SendToAll(typed("Controller", "close"));
+    controller->SendToAll(wire::typed(proto::id::Controller, proto::type::Close));
     controller->handler->unregisterAll();
 }
 
@@ -75,12 +68,12 @@ void GameLoader::next() {
                 m_pack->EnvironmentLoading();
                 Log::Message("LoadEnvFinish");
                 step = LoadStep::LoadData;
-                controller->SendToAll(typed("Controller", "waitresource"));
+                controller->SendToAll(wire::typed(proto::id::Controller, proto::type::WaitResource));
                 break;
             case LoadStep::LoadData:
                 // The players' data is accepted from here on, so the step moves before the request goes out.
                 step = LoadStep::SendData;
-                controller->SendToAll(typed("GameData", "requiredata"));
+                controller->SendToAll(wire::typed(proto::id::GameData, proto::type::RequireData));
                 break;
             case LoadStep::SendData:
                 step = LoadStep::Start;
@@ -119,10 +112,12 @@ void GameLoader::advanceIfReady() {
     queueNext();
 }
 
-void GameLoader::waiting() { controller->SendToAll(typed("Controller", "waitingPrepared")); }
+void GameLoader::waiting() {
+    controller->SendToAll(wire::typed(proto::id::Controller, proto::type::WaitingPrepared));
+}
 
 void GameLoader::onMessageReceived(const Message& message) {
-    if (message.get("type") != std::optional<std::string>("prepared")) return;
+    if (message.get(proto::key::Type) != std::optional<std::string>(proto::type::Prepared)) return;
     auto lk = controller->lock();
     timer = kStepLimit;
     (message.getIsP1() ? p1 : p2) = true;

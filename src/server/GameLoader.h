@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 
 namespace server {
 
@@ -16,14 +17,14 @@ class GameController;
 class GamePacks;
 
 class GameLoader final : public MessageListener {
-public:
+  public:
     enum class LoadStep { LoadData = 0, SendData = 1, LoadResource = 2, Start = 3 };
     static constexpr int kFirstLimit = 10;
     static constexpr int kStepLimit = 16;
 
     GameLoader(GameController* controller, std::shared_ptr<GamePacks> pack);
 
-    std::string Identity() const override { return "GameLoad"; }
+    std::string Identity() const override { return proto::id::GameLoad; }
     void onMessageReceived(const Message& message) override;
 
     // Binds and activates the players (P1 first) and queues the first step.
@@ -41,7 +42,7 @@ public:
     // True while the server waits for the players' decks and heroes.
     bool awaitingPlayerData() const { return step == LoadStep::SendData; }
 
-private:
+  private:
     void queueNext();
     void advanceIfReady();
 

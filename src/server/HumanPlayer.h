@@ -16,7 +16,7 @@
 namespace server {
 
 class HumanPlayer final : public BasePlayer, public std::enable_shared_from_this<HumanPlayer> {
-public:
+  public:
     static constexpr int kReceiveTimeoutMs = 10000;
 
     explicit HumanPlayer(std::shared_ptr<Transport> transport);
@@ -38,7 +38,7 @@ public:
     // Blocks until the receive loop has ended (at once when none was started).
     void waitReceiveLoopEnded();
 
-private:
+  private:
     void receiveLoop();
     void drop();
 

@@ -2,6 +2,8 @@
 
 #include "server/BasePlayer.h"
 #include "server/Buff.h"
+#include "server/buffs/HealthChange.h"
+#include "server/buffs/PowerChange.h"
 #include "server/CoinManager.h"
 #include "server/GamingBoard.h"
 #include "server/PowerCalculate.h"
@@ -81,9 +83,24 @@ void BattleCard::attackDamage(Minor* victim, int amount) {
 }
 
 void BattleCard::give(Minor* target, std::shared_ptr<Buff> buff) {
-    if (!target || !buff || !controller) return;
-    controller->retain(buff);
+    if (!target || !buff) return;
     buff->setOwner(target);
+}
+
+namespace {
+BuffTag tagOf(int amount) { return amount < 0 ? BuffTag::Negative : BuffTag::Positive; }
+}  // namespace
+
+void BattleCard::powerForFight(Minor* target, int amount, bool kept) {
+    auto b = std::make_shared<PowerChange>(amount, tagOf(amount));
+    b->setKeepWhenFinishFight(kept);
+    give(target, std::move(b));
+}
+
+void BattleCard::healthForFight(Minor* target, int amount, bool kept) {
+    auto b = std::make_shared<HealthChange>(amount, tagOf(amount));
+    b->setKeepWhenFinishFight(kept);
+    give(target, std::move(b));
 }
 
 bool BattleCard::gainCoins(int amount) {

@@ -79,7 +79,7 @@ protected:
     // +N power (or health) for the fight: tag Positive (Negative below 0); kept = survives fights.
     void powerForFight(Minor* target, int amount, bool kept = false);
     void healthForFight(Minor* target, int amount, bool kept = false);
-    // Gives a buff to a card (merging into a namesake where its rules allow); the match keeps it alive.
+    // Gives a buff to a card (merging into a namesake where its rules allow; the match keeps it alive).
     void give(Minor* target, std::shared_ptr<Buff> buff);
     // +N coins for the card's side; false (nothing changed) when it would go below zero.
     bool gainCoins(int amount);

@@ -1,6 +1,6 @@
 #include "server/cards/CardDraws.h"
 
-#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -17,9 +17,12 @@ std::map<engine::Random*, CardDraws::Script*>& scripts() {
     static std::map<engine::Random*, CardDraws::Script*> s;
     return s;
 }
+// Scripts installed anywhere; the game never installs one, so its draws skip the lock.
+std::atomic<int> installed{0};
 }  // namespace
 
 CardDraws::Script* CardDraws::scriptFor(engine::Random* source) {
+    if (installed.load(std::memory_order_acquire) == 0) return nullptr;
     std::lock_guard<std::mutex> lk(scriptsLock());
     auto& s = scripts();
     if (s.empty()) return nullptr;
@@ -54,9 +57,11 @@ CardDraws::Script::Script(std::initializer_list<engine::Random*> sources) : sour
         if (scripts().count(r)) throw std::logic_error("a draw script already covers this source");
         scripts()[r] = this;
     }
+    ++installed;
 }
 
 CardDraws::Script::~Script() {
+    --installed;
     std::lock_guard<std::mutex> lk(scriptsLock());
     for (engine::Random* r : sources_) {
         auto it = scripts().find(r);

@@ -2,6 +2,7 @@
 
 #include "CaseTable.h"
 #include "TestListeners.h"
+#include "server/buffs/Stunned.h"
 
 namespace {
 
@@ -9,20 +10,18 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 int actions(CardMatch& t, const Minor* m) { return t.count("Minor|type:action,uuid:" + m->getUniqueId()); }
 
 const Case kActions[] = {
-    {"AssassinHitsBeforeACancelledTurn",  // as under a stun, which cancels at priority 1
+    {"StunnedAssassinStillHitsBeforeTheStunCancelsItsTurn",
      [](CardMatch& t) {
          t.stats("I_ShuangRenCiKe", 2, 5);
          Minor* assassin = t.place(true, "I_ShuangRenCiKe", 1, 1);
          Minor* foe = t.place(false, "II_DaKuaiTou", 1, 1);
          hurt(foe, 1);
-         cardtest::OnEvent<MinorActionEvent> stun(t.g, 1, [&](MinorActionEvent& e) {
-             if (e.getMinor() == assassin) e.setCancelled(true);
-         });
+         buffs::Buff::give<Stunned>(assassin);
          assassin->action();
          EXPECT_EQ(foe->getcurrentHealth(), 7);  // the extra hit only; the attack was cancelled
      }},

@@ -2,6 +2,7 @@
 
 #include "CaseTable.h"
 #include "TestListeners.h"
+#include "server/buffs/Shield.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 const Case kDamageDealt[] = {
     {"StudentHitsTheDrawnEnemyForThree",
@@ -113,6 +114,14 @@ const Case kAfterDamage[] = {
          Minor* alchemist = t.place(true, "II_LianJinShuShi", 1, 1);
          cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 1, [](MinorDamagedEvent& e) { e.setCancelled(true); });
          hurt(alchemist, 5);
+         EXPECT_EQ(alchemist->getcurrentHealth(), 10);
+         EXPECT_EQ(t.coins(true), 2);
+     }},
+    {"AlchemistGainsFromAHitItsShieldAbsorbs",
+     [](CardMatch& t) {
+         Minor* alchemist = t.place(true, "II_LianJinShuShi", 1, 1);
+         buffs::Buff::give<Shield>(alchemist, 5, 2);
+         hurt(alchemist, 3);
          EXPECT_EQ(alchemist->getcurrentHealth(), 10);
          EXPECT_EQ(t.coins(true), 2);
      }},

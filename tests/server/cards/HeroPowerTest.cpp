@@ -12,7 +12,7 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 // One hero power. `valid` makes a fresh target the power accepts (none for a power that needs none);
 // `refused` one it turns down without counting the use.
@@ -51,7 +51,11 @@ const Limit kLimits[] = {
     {"PedlarRemovesTwice", "I_FuZhouShangFan", 2, false, enemy, nullptr},
     {"MangRemovesOnce", "The_Mang", 1, false, enemy, nullptr},
     {"RuiReadiesTwice", "The_Rui", 2, false, waitingSkill, readySkill},
+    {"LightBlessesTwiceAndSpendsAUseWithoutATarget", "The_Light", 2, true, fullAlly, nullptr},
     {"NancyHasNoActivePower", "The_Nancy", 0, false, enemy, nullptr},
+    {"XunHasNoActivePower", "The_Xun", 0, false, enemy, nullptr},
+    {"EnvoyHasNoActivePower", "I_DiJieShiZhe", 0, false, fullAlly, nullptr},
+    {"MoonIsNeverCounted", "The_Yue", 0, false, enemy, nullptr},
 };
 
 class HeroLimits : public CardMatch, public ::testing::WithParamInterface<Limit> {};
@@ -73,6 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Cards, HeroLimits, ::testing::ValuesIn(kLimits),
                          [](const ::testing::TestParamInfo<Limit>& i) { return std::string(i.param.name); });
 
 const Case kHeroPowers[] = {
+    {"UsesAreNeverResetWithinAMatch",
+     [](CardMatch& t) {
+         t.hero(true, "The_Rui");
+         t.stats("I_MoLiZhiYuan", 0, 10, 9);
+         EXPECT_TRUE(t.useHero(true, t.place(true, "I_MoLiZhiYuan", 1, 1)));
+         t.fight();  // P1 wins against an empty side; round 2 begins
+         ASSERT_EQ(t.g->board->getRound(), 2);
+         EXPECT_TRUE(t.useHero(true, t.place(true, "I_MoLiZhiYuan", 1, 2)));
+         t.fight();
+         EXPECT_FALSE(t.useHero(true, t.place(true, "I_MoLiZhiYuan", 1, 3)));
+         EXPECT_EQ(t.heroUses(true), 2);
+     }},
     {"PriestHealsTheTargetByTwo",
      [](CardMatch& t) {
          t.hero(true, "I_ShiXiMuShi");
@@ -122,6 +138,20 @@ const Case kHeroPowers[] = {
          EXPECT_TRUE(t.useHero(true, ally));
          EXPECT_EQ(ally->getcooldownCount(), 0);
          EXPECT_TRUE(t.saw("Minor|type:update,uuid:" + ally->getUniqueId() + ",cooldown:0"));
+     }},
+    {"LightsBlessingMakesEveryHealOfTheTargetAddPower",
+     [](CardMatch& t) {
+         t.hero(true, "The_Light");
+         Minor* ally = t.place(true, "II_DaKuaiTou", 1, 1);
+         hurt(ally, 6);
+         EXPECT_TRUE(t.useHero(true, ally));
+         ally->Heal(2);
+         ally->Heal(2);
+         EXPECT_EQ(ally->getcurrentPower(), 3);
+         t.fightFinish(0);
+         EXPECT_EQ(ally->getcurrentPower(), 3);  // the power stays; the blessing ends with the fight
+         ally->Heal(2);
+         EXPECT_EQ(ally->getcurrentPower(), 3);
      }},
     {"NancyUnlocksEveryOwnCellAndTellsOnlyItsPlayer",
      [](CardMatch& t) {

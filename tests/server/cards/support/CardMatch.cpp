@@ -56,18 +56,19 @@ public:
     }
 };
 
-int tierOf(const std::string& cls) {
-    static const std::pair<const char*, int> prefixes[] = {{"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
-    for (auto& [p, t] : prefixes)
-        if (cls.rfind(p, 0) == 0) return t;
-    return 1;
-}
-
 }  // namespace
 
 std::shared_ptr<server::TerrainCatalog> fixtureTerrain() { return std::make_shared<FixtureTerrain>(); }
 
+int tierOf(const std::string& cls) {
+    static const std::pair<const char*, int> prefixes[] = {{"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
+    for (auto& [p, t] : prefixes)
+        if (cls.rfind(p, 0) == 0) return t;
+    return 0;
+}
+
 void CardMatch::SetUp() {
+    data_ = std::make_unique<TempDataFolder>();
     auto registry = server::CardRegistry::game();
     rows_ = std::make_shared<FixtureRows>();
     for (const auto& name : registry->names()) {
@@ -78,7 +79,7 @@ void CardMatch::SetUp() {
         r.Power = 1;
         r.Health = 10;
         r.Cooldown = -1;
-        r.Level = tierOf(name);
+        r.Level = std::max(1, tierOf(name));
         r.InGroup = 1;
         r.SkillType = "Cycle";
         r.GroupDisplay = "清耀城";
@@ -117,6 +118,9 @@ void CardMatch::TearDown() {
         game_->DestroyGame();
         h_->tasks->runAll();
     }
+    game_.reset();
+    h_.reset();
+    data_.reset();
 }
 
 void CardMatch::run() {

@@ -1,7 +1,7 @@
 #pragma once
 // A small match for tests of the game's card classes: side P1 is a scripted person (its client's
 // received texts are kept), side P2 a quiet computer-side player that places nothing; both decks are
-// three II_DaKuaiTou; every cell of both sides carries a plain terrain; the match has loaded and
+// three II_DaKuaiTou; every cell of both sides carries a plain terrain; the shipped databases are open; the match has loaded and
 // stands in round 1's preparation with 1 coin each. Nothing is placed; cells are placed on directly.
 //
 //   numbers("I_ShiXiSheng").Health = 4;          // rows of cards made from now on
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "MatchHarness.h"
+#include "data/TempDataFolder.h"
 #include "server/CardRows.h"
 #include "server/GameController.h"
 #include "server/Minor.h"
@@ -103,6 +104,8 @@ public:
 
 private:
     void run();
+    // The shipped databases, for the terrain classes that card rules build (they read their rows).
+    std::unique_ptr<TempDataFolder> data_;
     std::unique_ptr<harness::MatchHarness> h_;  // its clock, task runner and P1 client
     // Rows a test may edit between cards.
     struct FixtureRows final : server::CardRows {
@@ -117,6 +120,12 @@ private:
     std::shared_ptr<server::GameController> game_;
     std::unique_ptr<server::CardDraws::Script> script_;
 };
+
+// Damage of 1..n to a card from no card (type Buff), as a burning or a terrain would deal it.
+inline void hurt(server::Minor* m, int n) { m->Damage(nullptr, server::DamageType::Buff, n); }
+
+// The tier of a card class by its prefix (I_ to V_), 0 for a hero or a story card.
+int tierOf(const std::string& cls);
 
 // Terrain rows of the fixture's catalogue: group 1 "TestPlain", "TestMeadow"; group 2 "TestDune";
 // group 3 "TestMarsh", "TestPlain"; each class is "SE_" + its name and gives no buff.
