@@ -118,10 +118,14 @@ void request(const char* key, const char* done) {
         engine::EngineLog::error("请在游戏未启动时运行该脚本！");
         return;
     }
-    ensureFolders();
-    Connection c(inData(FileMgr::kGameData), OpenMode::ReadWriteCreate);
-    c.exec("CREATE TABLE IF NOT EXISTS BasicInformation (type TEXT PRIMARY KEY UNIQUE, value TEXT)");
-    writeKey(c, key, "1");
+    // Without a bootstrap file the next start is a first start, which installs every file anyway.
+    // A file made here would hold the one request row and nothing else, and every later start
+    // would stop on its missing rows.
+    std::error_code ec;
+    if (fs::exists(inData(FileMgr::kGameData), ec)) {
+        Connection c(inData(FileMgr::kGameData), OpenMode::ReadWriteCreate);
+        writeKey(c, key, "1");
+    }
     engine::EngineLog::info(done);
 }
 
