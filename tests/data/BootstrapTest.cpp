@@ -252,3 +252,21 @@ TEST_F(BootstrapTest, ARequestBeforeTheFirstStartLeavesAFirstStart) {
         EXPECT_EQ(keyOf(data / "GameData.db", "reset"), "0");
     }
 }
+
+TEST_F(BootstrapTest, APackagedVersionWithoutItsMarkStopsEveryStart) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "a later start" : "the first start");
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        fs::remove_all(package);
+        fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
+        if (installed) installAndMark();
+        setKey(package / "GameData.db", "version", "v");
+        EXPECT_THROW(FileMgr::InitDatabase(), sqlite::Error);
+        EXPECT_FALSE(GameDatabase::isOpen());
+        if (installed) {
+            FileMgr::Shutdown();
+            EXPECT_EQ(countRows(data / "playerdata.db", "SELECT count FROM Economy WHERE type = 'coin'"), 12345);
+        }
+    }
+}
