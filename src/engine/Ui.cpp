@@ -328,10 +328,12 @@ std::vector<RunLine> wrapRuns(const std::vector<TextRun>& runs, int size, double
     std::vector<RunLine> out;
     for (const Span& span : breakLines(sc, runs, size, width)) {
         RunLine line;
-        for (size_t k = span.begin; k < span.end; ++k) {
+        for (size_t k = span.begin; k < span.end;) {
+            size_t e = k + 1;
+            while (e < span.end && sc.run[e] == sc.run[k]) ++e;
             const TextRun& from = runs[sc.run[k]];
-            if (k == span.begin || sc.run[k] != sc.run[k - 1]) line.push_back({"", from.color, from.bold});
-            line.back().text += encodeUtf8(std::u32string_view(&sc.text[k], 1));
+            line.push_back({encodeUtf8(std::u32string_view(sc.text).substr(k, e - k)), from.color, from.bold});
+            k = e;
         }
         out.push_back(std::move(line));
     }
@@ -363,31 +365,36 @@ std::vector<TextRun> Text::runs(Color base) const { return richText ? parseRichT
 
 Vec2 Text::measure(const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
-    const auto ls = wrapRuns(runs, size, width);
+    const StyledChars sc = styledChars(runs);
+    const auto spans = breakLines(sc, runs, size, width);
     double w = 0;
-    for (auto& l : ls) {
+    for (const Span& span : spans) {
         double lw = 0;
-        for (auto& r : l)
-            for (char32_t c : decodeUtf8(r.text)) lw += m.styledAdvance(c, size, r.bold);
+        for (size_t k = span.begin; k < span.end; ++k) lw += m.styledAdvance(sc.text[k], size, runs[sc.run[k]].bold);
         w = std::max(w, lw);
     }
-    return {w, m.lineHeight(size) * static_cast<double>(ls.size())};
+    return {w, m.lineHeight(size) * static_cast<double>(spans.size())};
 }
 
 Vec2 Text::measure(std::string_view plain, int size, double width) {
     return measure(plainRuns(plain, Color::white()), size, width);
 }
 
-bool Text::fitsAt(int size) const {
-    const Vec2 box = node() ? node()->size() : Vec2{};
-    const Vec2 need = measure(runs(color), size, wrap ? box.x : 0);
+namespace {
+bool fitsIn(Vec2 box, const std::vector<TextRun>& runs, int size, bool wrap) {
+    const Vec2 need = Text::measure(runs, size, wrap ? box.x : 0);
     return need.x <= box.x + 1e-9 && need.y <= box.y + 1e-9;
 }
+}  // namespace
+
+bool Text::fitsAt(int size) const { return fitsIn(node() ? node()->size() : Vec2{}, runs(color), size, wrap); }
 
 int Text::effectiveSize() const {
     if (!bestFit) return fontSize;
+    const Vec2 box = node() ? node()->size() : Vec2{};
+    const auto parsed = runs(color);
     for (int s = maxSize; s > minSize; --s)
-        if (fitsAt(s)) return s;
+        if (fitsIn(box, parsed, s, wrap)) return s;
     return minSize;
 }
 
@@ -427,7 +434,20 @@ struct Frame {
     Vec2 size, pivot;
 };
 
-void walk(Node* n, const Frame* parent, int group, Walk& w) {
+// The masks a node lies under: where they overlap, in world space.
+struct Clip {
+    bool on = false;
+    Rect r{};
+};
+
+Clip narrowed(const Clip& c, const Rect& r) {
+    if (!c.on) return {true, r};
+    const double x0 = std::max(c.r.x, r.x), y0 = std::max(c.r.y, r.y);
+    const double x1 = std::min(c.r.xMax(), r.xMax()), y1 = std::min(c.r.yMax(), r.yMax());
+    return {true, {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)}};
+}
+
+void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
     if (n->destroyed() || !n->activeSelf()) return;
     const Vec3 s = n->localScale();
     if (s.x == 0 || s.y == 0) return;
@@ -443,10 +463,12 @@ void walk(Node* n, const Frame* parent, int group, Walk& w) {
                   n->pivot()};
     const Vec3 pos = f.pos, scale = f.scale;
     const Canvas* own = nullptr;
+    bool masks = false;
     Graphic* graphics[4];
     int ng = 0;
     for (auto& c : n->components()) {
         if (!own) own = c->asCanvas();
+        if (!masks) masks = c->asRectMask() != nullptr;
         if (ng < 4)
             if (Graphic* g = c->asGraphic()) graphics[ng++] = g;
     }
@@ -454,20 +476,26 @@ void walk(Node* n, const Frame* parent, int group, Walk& w) {
         w.groups.push_back({own, Canvas::layerIndex(own->sortingLayer), own->sortingOrder, w.groups.size(), {}});
         group = static_cast<int>(w.groups.size()) - 1;
     }
-    if (group >= 0 && ng > 0) {
+    if (ng > 0 || masks) {
         const Rect r{-f.pivot.x * size.x, -f.pivot.y * size.y, size.x, size.y};
         Rect wr{pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.w * scale.x, r.h * scale.y};
         if (wr.w < 0) wr = {wr.x + wr.w, wr.y, -wr.w, wr.h};
         if (wr.h < 0) wr = {wr.x, wr.y + wr.h, wr.w, -wr.h};
-        for (int i = 0; i < ng; ++i) w.groups[group].items.push_back({graphics[i], n, wr, w.groups[group].canvas});
+        if (masks) {
+            clip = narrowed(clip, wr);
+            if (clip.r.w <= 0 || clip.r.h <= 0) return;  // nothing of the subtree shows
+        }
+        if (group >= 0)
+            for (int i = 0; i < ng; ++i)
+                w.groups[group].items.push_back({graphics[i], n, wr, w.groups[group].canvas, clip.on, clip.r});
     }
-    for (auto& ch : n->children()) walk(ch.get(), &f, group, w);
+    for (auto& ch : n->children()) walk(ch.get(), &f, group, clip, w);
 }
 }  // namespace
 
 std::vector<DrawItem> collectDrawList(const Engine& e) {
     Walk w;
-    for (auto& r : e.roots()) walk(r.get(), nullptr, -1, w);
+    for (auto& r : e.roots()) walk(r.get(), nullptr, -1, Clip{}, w);
     std::stable_sort(w.groups.begin(), w.groups.end(), [](const Group& a, const Group& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -481,7 +509,8 @@ std::vector<DrawItem> collectDrawList(const Engine& e) {
 Node* raycast(const Engine& e, Vec2 p) {
     auto list = collectDrawList(e);
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->graphic->raycastTarget && it->rect.contains(p)) return it->node;
+        if (it->graphic->raycastTarget && it->rect.contains(p) && (!it->masked || it->mask.contains(p)))
+            return it->node;
     return nullptr;
 }
 

@@ -42,6 +42,13 @@ public:
     static int layerIndex(std::string_view name);
 };
 
+// Shows its node's subtree only inside the node's rectangle: what lies outside is neither drawn nor hit
+// by the pointer. Masks nest (what shows is where they all overlap). A scroll view masks its viewport.
+class RectMask : public Component {
+public:
+    RectMask* asRectMask() override { return this; }
+};
+
 // Markers that templates carry; the engine needs nothing more of them.
 class GraphicRaycaster : public Component {};
 class Camera : public Component {};
@@ -175,11 +182,13 @@ struct DrawItem {
     Node* node;
     Rect rect;  // world rectangle
     const Canvas* canvas;  // the sort group's canvas
+    bool masked = false;   // under a RectMask: only the part inside `mask` shows and is hit
+    Rect mask{};           // world rectangle, where the masks above it overlap
 };
 
 // What is drawn in one frame, back to front (the event system hit-tests it front to back).
 std::vector<DrawItem> collectDrawList(const Engine& e);
-// The front-most raycast target under a world point; none when nothing is hit.
+// The front-most raycast target under a world point (inside its masks); none when nothing is hit.
 Node* raycast(const Engine& e, Vec2 worldPoint);
 
 }  // namespace engine

@@ -60,6 +60,9 @@ void GamingBoard::addGrid(int x, int y, std::unique_ptr<SmallEnvironment> red,
                           std::unique_ptr<SmallEnvironment> blue) {
     if (!inRange(x, y))
         throw std::out_of_range("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    // A cell laid again replaces the old one, which must stop hearing messages before it is freed.
+    for (auto* slot : {&m_blueGrids[indexOf(x, y)], &m_redGrids[indexOf(x, y)]})
+        if (*slot) m_controller->unregisterMessageListener(slot->get());
     m_blueGrids[indexOf(x, y)] = std::make_unique<ServerGrid>(this, x, y, false, std::move(blue));
     m_redGrids[indexOf(x, y)] = std::make_unique<ServerGrid>(this, x, y, true, std::move(red));
 }

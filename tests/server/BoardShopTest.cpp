@@ -28,6 +28,16 @@ TEST_F(Board, LookupsUseRowAndLaneAsDocumented) {
     EXPECT_EQ(g->board->getOneSideMinor(true), (std::vector<Minor*>{m, back}));
 }
 
+TEST_F(Board, ACellLaidAgainNoLongerHearsMessages) {
+    const size_t before = g->getListenerList().size();
+    server::Grid* old = g->board->getGrid(1, 1, true);
+    g->board->addGrid(1, 1, nullptr, nullptr);
+    const auto after = g->getListenerList();
+    EXPECT_EQ(after.size(), before);
+    EXPECT_EQ(std::count(after.begin(), after.end(), static_cast<MessageListener*>(old)), 0);
+    send(true, "Attach|x:1,y:1,uuid:100");  // reaches only live cells
+}
+
 TEST_F(Board, TargetIsTheOppositeFrontElseRandomElseNone) {
     Minor* mine = place(true, "T_Fighter", 1, 2);
     EXPECT_EQ(g->board->getTarget(mine), nullptr);
