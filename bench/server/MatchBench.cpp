@@ -28,13 +28,21 @@ void playMatches(benchmark::State& state, bool bot, bool log) {
         h.run();
         messages += static_cast<long long>(h.c1->received.size());
     }
-    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["msgs to P1/match"] = benchmark::Counter(static_cast<double>(messages) / static_cast<double>(state.iterations()));
+    state.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["msgs to P1/match"] =
+        benchmark::Counter(static_cast<double>(messages) / static_cast<double>(state.iterations()));
 }
 
-void BM_TwoPeople(benchmark::State& s) { playMatches(s, false, false); }
-void BM_TwoPeopleWithTrafficLog(benchmark::State& s) { playMatches(s, false, true); }
-void BM_AgainstComputerSide(benchmark::State& s) { playMatches(s, true, false); }
+void BM_TwoPeople(benchmark::State& s) {
+    playMatches(s, false, false);
+}
+void BM_TwoPeopleWithTrafficLog(benchmark::State& s) {
+    playMatches(s, false, true);
+}
+void BM_AgainstComputerSide(benchmark::State& s) {
+    playMatches(s, true, false);
+}
 
 BENCHMARK(BM_TwoPeople)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoPeopleWithTrafficLog)->Unit(benchmark::kMillisecond);

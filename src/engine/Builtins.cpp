@@ -16,6 +16,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<GraphicRaycaster>("GraphicRaycaster");
     r.add<Camera>("Camera");
     r.add<EventSystem>("EventSystem");
+    r.add<RectMask>("RectMask");
     r.add<Image>("Image");
     r.add<Text>("Text");
     r.add<Button>("Button");

@@ -19,6 +19,7 @@ class FieldVisitor;
 class BoxCollider2D;
 class Canvas;
 class Graphic;
+class RectMask;
 
 // Anything a node carries. Behaviours (with callbacks) derive from Behaviour.
 class Component {
@@ -32,6 +33,7 @@ public:
     // Cheap kind tests for the per-frame passes.
     virtual Canvas* asCanvas() { return nullptr; }
     virtual Graphic* asGraphic() { return nullptr; }
+    virtual RectMask* asRectMask() { return nullptr; }
 
 private:
     friend class Node;
@@ -211,6 +213,8 @@ private:
             if (!ch->destroyed_) ch->collectInChildren(out);
     }
     void setEngineRecursive(Engine* e);
+    // The first of the nodes, or of their descendants (depth first), with this name.
+    static Node* findDeepIn(const std::vector<std::shared_ptr<Node>>& nodes, std::string_view name);
 
     std::string name_;
     Node* parent_ = nullptr;

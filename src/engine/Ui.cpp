@@ -135,6 +135,39 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
+namespace {
+// A tag at s[i]: "<", an optional "/", a name of ASCII letters and digits that starts with a letter,
+// an optional "=value" (no "<", ">" or line break), ">".
+struct Tag {
+    size_t length = 0;
+    bool closing = false;
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<Tag> tagAt(std::string_view s, size_t i) {
+    if (i >= s.size() || s[i] != '<') return std::nullopt;
+    Tag t;
+    size_t k = i + 1;
+    if (k < s.size() && s[k] == '/') t.closing = true, ++k;
+    const size_t nameStart = k;
+    if (k >= s.size() || !isAsciiLetter(s[k])) return std::nullopt;
+    while (k < s.size() && (isAsciiLetter(s[k]) || isAsciiDigit(s[k]))) ++k;
+    t.name = s.substr(nameStart, k - nameStart);
+    if (k < s.size() && s[k] == '=') {
+        const size_t valueStart = ++k;
+        while (k < s.size() && s[k] != '>' && s[k] != '<' && s[k] != '\n') ++k;
+        t.value = s.substr(valueStart, k - valueStart);
+    }
+    if (k >= s.size() || s[k] != '>') return std::nullopt;
+    t.length = k + 1 - i;
+    return t;
+}
+}  // namespace
+
 std::vector<TextRun> parseRichText(std::string_view s, Color base) {
     std::vector<TextRun> runs;
     std::vector<Color> colors{base};
@@ -145,47 +178,27 @@ std::vector<TextRun> parseRichText(std::string_view s, Color base) {
         runs.push_back({cur, colors.back(), bold > 0});
         cur.clear();
     };
-    // A tag with a value ("<color=...>", "<size=...>"): the value, or none when the tag does not close.
-    auto valued = [&](size_t i, std::string_view open) -> std::optional<std::string_view> {
-        if (s.substr(i, open.size()) != open) return std::nullopt;
-        const size_t close = s.find('>', i);
-        if (close == std::string_view::npos) return std::nullopt;
-        return s.substr(i + open.size(), close - i - open.size());
-    };
     for (size_t i = 0; i < s.size();) {
-        if (s[i] == '<') {
-            auto tag = [&](std::string_view t) { return s.substr(i, t.size()) == t; };
-            if (tag("<b>") || tag("</b>")) {
-                flush();
-                const bool closing = s[i + 1] == '/';
-                bold = closing ? std::max(0, bold - 1) : bold + 1;
-                i += closing ? 4 : 3;
-                continue;
-            }
-            if (tag("</color>")) {
-                flush();
+        const auto tag = tagAt(s, i);
+        if (!tag) {
+            cur += s[i++];
+            continue;
+        }
+        i += tag->length;
+        if (tag->name == "b") {
+            flush();
+            bold = tag->closing ? std::max(0, bold - 1) : bold + 1;
+        } else if (tag->name == "color") {
+            flush();
+            if (tag->closing) {
                 if (colors.size() > 1) colors.pop_back();
-                i += 8;
-                continue;
-            }
-            if (auto v = valued(i, "<color=")) {
-                flush();
+            } else {
                 Color c = colors.back();  // a colour that does not parse keeps the one around it
-                jv::parseHexColor(*v, c);
+                if (tag->value) jv::parseHexColor(*tag->value, c);
                 colors.push_back(c);
-                i += 8 + v->size();
-                continue;
-            }
-            if (tag("<i>") || tag("</i>") || tag("</size>")) {
-                i += s.find('>', i) - i + 1;
-                continue;
-            }
-            if (auto v = valued(i, "<size=")) {
-                i += 7 + v->size();
-                continue;
             }
         }
-        cur += s[i++];
+        // every other tag is removed without effect
     }
     flush();
     return runs;
@@ -197,57 +210,139 @@ std::string stripRichText(std::string_view s) {
     return out;
 }
 
+bool isClosingPunctuation(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"，。！？、；：）」》』】〉”’,.!?;:)]}";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool isOpeningBracket(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「《『【〈“‘([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 namespace {
 bool isWordChar(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-}  // namespace
 
-std::vector<std::string> wrapText(std::string_view plain, int size, double width) {
+// Styled characters: the runs' text decoded, each character with its run.
+struct StyledChars {
+    std::u32string text;
+    std::vector<size_t> run;
+};
+
+StyledChars styledChars(const std::vector<TextRun>& runs) {
+    StyledChars out;
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (char32_t c : decodeUtf8(runs[r].text)) {
+            out.text.push_back(c);
+            out.run.push_back(r);
+        }
+    return out;
+}
+
+struct Span {
+    size_t begin, end;
+};
+
+// The end of the unbreakable unit that starts at i (before the paragraph's end pe): a space alone, or
+// opening brackets, then a run of word characters or one other character, then closing punctuation.
+size_t unitEnd(std::u32string_view t, size_t i, size_t pe) {
+    if (t[i] == U' ') return i + 1;
+    size_t j = i;
+    while (j < pe && isOpeningBracket(t[j])) ++j;
+    if (j < pe && t[j] != U' ') {
+        if (isWordChar(t[j]))
+            while (j < pe && isWordChar(t[j])) ++j;
+        else
+            ++j;
+    }
+    while (j < pe && isClosingPunctuation(t[j])) ++j;
+    return std::max(j, i + 1);
+}
+
+// Greedy line breaking: the lines as ranges of the characters (breaking spaces left out).
+std::vector<Span> breakLines(const StyledChars& sc, const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
-    std::vector<std::string> lines;
-    const std::u32string all = decodeUtf8(plain);
+    const std::u32string_view t = sc.text;
+    auto adv = [&](size_t k) { return m.styledAdvance(t[k], size, runs[sc.run[k]].bold); };
+    std::vector<Span> lines;
     size_t start = 0;
     while (true) {
-        size_t end = all.find(U'\n', start);
-        std::u32string_view para(all.data() + start, (end == std::u32string::npos ? all.size() : end) - start);
-        // Greedy breaking of one paragraph.
-        std::u32string line;
+        const size_t found = t.find(U'\n', start);
+        const size_t pe = found == std::u32string_view::npos ? t.size() : found;
+        size_t ls = start, i = start;
         double w = 0;
-        size_t i = 0;
-        while (i < para.size()) {
-            // the next unit: a run of word characters, or one other character
-            size_t j = i + 1;
-            if (isWordChar(para[i]))
-                while (j < para.size() && isWordChar(para[j])) ++j;
+        while (i < pe) {
+            const size_t j = unitEnd(t, i, pe);
             double uw = 0;
-            for (size_t k = i; k < j; ++k) uw += m.advance(para[k], size);
-            if (width > 0 && w + uw > width + 1e-9 && !line.empty()) {
-                while (!line.empty() && line.back() == U' ') line.pop_back();
-                lines.push_back(encodeUtf8(line));
-                line.clear();
+            for (size_t k = i; k < j; ++k) uw += adv(k);
+            if (width > 0 && w + uw > width + 1e-9 && i > ls) {
+                size_t end = i;
+                while (end > ls && t[end - 1] == U' ') --end;
+                lines.push_back({ls, end});
+                ls = i;
                 w = 0;
-                if (para[i] == U' ') {
-                    ++i;
+                if (t[i] == U' ') {
+                    ls = ++i;
                     continue;
                 }
             }
-            if (width > 0 && uw > width && line.empty() && j - i > 1) {
-                // a word longer than the line breaks between characters
+            if (width > 0 && uw > width && i == ls && j - i > 1) {
+                // a unit longer than the line breaks between characters, though still never before
+                // closing punctuation nor after an opening bracket (where it cannot, it overflows)
                 double cw = 0;
                 size_t k = i;
-                while (k < j && (k == i || cw + m.advance(para[k], size) <= width)) cw += m.advance(para[k++], size);
-                line.append(para.substr(i, k - i));
+                while (k < j && (k == i || cw + adv(k) <= width)) cw += adv(k++);
+                while (k > i && k < j && (isClosingPunctuation(t[k]) || isOpeningBracket(t[k - 1]))) cw -= adv(--k);
+                if (k == i) {
+                    k = j;
+                    cw = uw;
+                }
                 w = cw;
                 i = k;
                 continue;
             }
-            line.append(para.substr(i, j - i));
             w += uw;
             i = j;
         }
-        lines.push_back(encodeUtf8(line));
-        if (end == std::u32string::npos) break;
-        start = end + 1;
+        lines.push_back({ls, pe});
+        if (found == std::u32string_view::npos) break;
+        start = found + 1;
     }
+    return lines;
+}
+
+std::string joined(const RunLine& line) {
+    std::string out;
+    for (auto& r : line) out += r.text;
+    return out;
+}
+
+std::vector<TextRun> plainRuns(std::string_view text, Color base) {
+    if (text.empty()) return {};
+    return {TextRun{std::string(text), base, false}};
+}
+}  // namespace
+
+std::vector<RunLine> wrapRuns(const std::vector<TextRun>& runs, int size, double width) {
+    const StyledChars sc = styledChars(runs);
+    std::vector<RunLine> out;
+    for (const Span& span : breakLines(sc, runs, size, width)) {
+        RunLine line;
+        for (size_t k = span.begin; k < span.end;) {
+            size_t e = k + 1;
+            while (e < span.end && sc.run[e] == sc.run[k]) ++e;
+            const TextRun& from = runs[sc.run[k]];
+            line.push_back({encodeUtf8(std::u32string_view(sc.text).substr(k, e - k)), from.color, from.bold});
+            k = e;
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::vector<std::string> wrapText(std::string_view plain, int size, double width) {
+    std::vector<std::string> lines;
+    for (auto& line : wrapRuns(plainRuns(plain, Color::white()), size, width)) lines.push_back(joined(line));
     return lines;
 }
 
@@ -266,41 +361,59 @@ void Text::fields(FieldVisitor& v) {
 
 std::string Text::plainText() const { return richText ? stripRichText(text) : text; }
 
-Vec2 Text::measure(std::string_view plain, int size, double width) {
+std::vector<TextRun> Text::runs(Color base) const { return richText ? parseRichText(text, base) : plainRuns(text, base); }
+
+Vec2 Text::measure(const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
-    auto ls = wrapText(plain, size, width);
+    const StyledChars sc = styledChars(runs);
+    const auto spans = breakLines(sc, runs, size, width);
     double w = 0;
-    for (auto& l : ls) {
+    for (const Span& span : spans) {
         double lw = 0;
-        for (char32_t c : decodeUtf8(l)) lw += m.advance(c, size);
+        for (size_t k = span.begin; k < span.end; ++k) lw += m.styledAdvance(sc.text[k], size, runs[sc.run[k]].bold);
         w = std::max(w, lw);
     }
-    return {w, m.lineHeight(size) * static_cast<double>(ls.size())};
+    return {w, m.lineHeight(size) * static_cast<double>(spans.size())};
 }
 
-bool Text::fitsAt(int size) const {
-    const Vec2 box = node() ? node()->size() : Vec2{};
-    const Vec2 need = measure(plainText(), size, wrap ? box.x : 0);
+Vec2 Text::measure(std::string_view plain, int size, double width) {
+    return measure(plainRuns(plain, Color::white()), size, width);
+}
+
+namespace {
+bool fitsIn(Vec2 box, const std::vector<TextRun>& runs, int size, bool wrap) {
+    const Vec2 need = Text::measure(runs, size, wrap ? box.x : 0);
     return need.x <= box.x + 1e-9 && need.y <= box.y + 1e-9;
 }
+}  // namespace
+
+bool Text::fitsAt(int size) const { return fitsIn(node() ? node()->size() : Vec2{}, runs(color), size, wrap); }
 
 int Text::effectiveSize() const {
     if (!bestFit) return fontSize;
+    const Vec2 box = node() ? node()->size() : Vec2{};
+    const auto parsed = runs(color);
     for (int s = maxSize; s > minSize; --s)
-        if (fitsAt(s)) return s;
+        if (fitsIn(box, parsed, s, wrap)) return s;
     return minSize;
 }
 
-std::vector<std::string> Text::lines() const {
+std::vector<RunLine> Text::styledLines(Color base) const {
     const int size = effectiveSize();
     const Vec2 box = node() ? node()->size() : Vec2{};
-    auto ls = wrapText(plainText(), size, wrap ? box.x : 0);
+    auto ls = wrapRuns(runs(base), size, wrap ? box.x : 0);
     if (truncate) {
         const double lh = textMetrics().lineHeight(size);
         size_t fit = lh > 0 ? static_cast<size_t>((box.y + 1e-9) / lh) : ls.size();
         if (ls.size() > fit) ls.resize(fit);
     }
     return ls;
+}
+
+std::vector<std::string> Text::lines() const {
+    std::vector<std::string> out;
+    for (auto& line : styledLines(color)) out.push_back(joined(line));
+    return out;
 }
 
 namespace {
@@ -321,7 +434,20 @@ struct Frame {
     Vec2 size, pivot;
 };
 
-void walk(Node* n, const Frame* parent, int group, Walk& w) {
+// The masks a node lies under: where they overlap, in world space.
+struct Clip {
+    bool on = false;
+    Rect r{};
+};
+
+Clip narrowed(const Clip& c, const Rect& r) {
+    if (!c.on) return {true, r};
+    const double x0 = std::max(c.r.x, r.x), y0 = std::max(c.r.y, r.y);
+    const double x1 = std::min(c.r.xMax(), r.xMax()), y1 = std::min(c.r.yMax(), r.yMax());
+    return {true, {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)}};
+}
+
+void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
     if (n->destroyed() || !n->activeSelf()) return;
     const Vec3 s = n->localScale();
     if (s.x == 0 || s.y == 0) return;
@@ -337,10 +463,12 @@ void walk(Node* n, const Frame* parent, int group, Walk& w) {
                   n->pivot()};
     const Vec3 pos = f.pos, scale = f.scale;
     const Canvas* own = nullptr;
+    bool masks = false;
     Graphic* graphics[4];
     int ng = 0;
     for (auto& c : n->components()) {
         if (!own) own = c->asCanvas();
+        if (!masks) masks = c->asRectMask() != nullptr;
         if (ng < 4)
             if (Graphic* g = c->asGraphic()) graphics[ng++] = g;
     }
@@ -348,20 +476,26 @@ void walk(Node* n, const Frame* parent, int group, Walk& w) {
         w.groups.push_back({own, Canvas::layerIndex(own->sortingLayer), own->sortingOrder, w.groups.size(), {}});
         group = static_cast<int>(w.groups.size()) - 1;
     }
-    if (group >= 0 && ng > 0) {
+    if (ng > 0 || masks) {
         const Rect r{-f.pivot.x * size.x, -f.pivot.y * size.y, size.x, size.y};
         Rect wr{pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.w * scale.x, r.h * scale.y};
         if (wr.w < 0) wr = {wr.x + wr.w, wr.y, -wr.w, wr.h};
         if (wr.h < 0) wr = {wr.x, wr.y + wr.h, wr.w, -wr.h};
-        for (int i = 0; i < ng; ++i) w.groups[group].items.push_back({graphics[i], n, wr, w.groups[group].canvas});
+        if (masks) {
+            clip = narrowed(clip, wr);
+            if (clip.r.w <= 0 || clip.r.h <= 0) return;  // nothing of the subtree shows
+        }
+        if (group >= 0)
+            for (int i = 0; i < ng; ++i)
+                w.groups[group].items.push_back({graphics[i], n, wr, w.groups[group].canvas, clip.on, clip.r});
     }
-    for (auto& ch : n->children()) walk(ch.get(), &f, group, w);
+    for (auto& ch : n->children()) walk(ch.get(), &f, group, clip, w);
 }
 }  // namespace
 
 std::vector<DrawItem> collectDrawList(const Engine& e) {
     Walk w;
-    for (auto& r : e.roots()) walk(r.get(), nullptr, -1, w);
+    for (auto& r : e.roots()) walk(r.get(), nullptr, -1, Clip{}, w);
     std::stable_sort(w.groups.begin(), w.groups.end(), [](const Group& a, const Group& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -375,7 +509,8 @@ std::vector<DrawItem> collectDrawList(const Engine& e) {
 Node* raycast(const Engine& e, Vec2 p) {
     auto list = collectDrawList(e);
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->graphic->raycastTarget && it->rect.contains(p)) return it->node;
+        if (it->graphic->raycastTarget && it->rect.contains(p) && (!it->masked || it->mask.contains(p)))
+            return it->node;
     return nullptr;
 }
 

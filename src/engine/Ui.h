@@ -42,6 +42,13 @@ public:
     static int layerIndex(std::string_view name);
 };
 
+// Shows its node's subtree only inside the node's rectangle: what lies outside is neither drawn nor hit
+// by the pointer. Masks nest (what shows is where they all overlap). A scroll view masks its viewport.
+class RectMask : public Component {
+public:
+    RectMask* asRectMask() override { return this; }
+};
+
 // Markers that templates carry; the engine needs nothing more of them.
 class GraphicRaycaster : public Component {};
 class Camera : public Component {};
@@ -88,13 +95,21 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     virtual double advance(char32_t codePoint, int fontSize) const = 0;
+    // The advance of the character drawn bold; the regular one unless the metric knows better.
+    virtual double boldAdvance(char32_t codePoint, int fontSize) const { return advance(codePoint, fontSize); }
     virtual double lineHeight(int fontSize) const = 0;
+    // The advance in the given weight.
+    double styledAdvance(char32_t codePoint, int fontSize, bool bold) const {
+        return bold ? boldAdvance(codePoint, fontSize) : advance(codePoint, fontSize);
+    }
 };
 
-// Half the font size for ASCII, the full size for every other character; lines 1.2 sizes high.
+// Half the font size for ASCII, the full size for every other character, a tenth of the size more
+// when bold; lines 1.2 sizes high.
 class FixedTextMetrics final : public TextMetrics {
 public:
     double advance(char32_t cp, int size) const override { return cp < 0x80 ? size * 0.5 : size; }
+    double boldAdvance(char32_t cp, int size) const override { return advance(cp, size) + size * 0.1; }
     double lineHeight(int size) const override { return size * 1.2; }
 };
 
@@ -105,9 +120,10 @@ void setTextMetrics(std::shared_ptr<const TextMetrics> m);
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);
 // A piece of rich text with one style: "<b>…</b>" makes bold, "<color=#rrggbb(aa)>…</color>" colours
-// (tags nest; a colour that does not parse keeps the one around it). "<i>", "</i>", "<size=…>" and
-// "</size>" are removed without effect, as are closing tags with nothing open; unknown and unclosed
-// tags stay as text.
+// (tags nest; a colour that does not parse keeps the one around it). Every other tag ("<i>", "<size=30>",
+// "</u>": a name of ASCII letters and digits starting with a letter, optionally "=" and a value without
+// "<", ">" or a line break) is removed without effect, as are closing tags with nothing open; a "<"
+// that starts no such tag ("a < b", "<3", one never closed) stays as text.
 struct TextRun {
     std::string text;
     Color color;
@@ -117,8 +133,17 @@ std::vector<TextRun> parseRichText(std::string_view s, Color base);
 // The text without the tags parseRichText knows.
 std::string stripRichText(std::string_view s);
 // Lines of the text at a size in a width (0: no wrapping). Explicit "\n" breaks; a line breaks at a
-// space, or between any two characters outside runs of ASCII letters and digits (Chinese text).
+// space, or between any two characters outside runs of ASCII letters and digits (Chinese text), but
+// never before closing punctuation ("，", "。", "！", "？", "、", "；", "：", "）", "」", "》", … and
+// ",", ".", "!", "?", ";", ":", ")", "]", "}") nor after an opening bracket ("（", "「", "《", … "(",
+// "[", "{"): those stay with the character next to them. Breaking spaces are dropped.
 std::vector<std::string> wrapText(std::string_view plain, int fontSize, double width);
+// The same breaking over styled runs: bold characters measure bold. Each line is the runs' pieces on it.
+using RunLine = std::vector<TextRun>;
+std::vector<RunLine> wrapRuns(const std::vector<TextRun>& runs, int fontSize, double width);
+// Whether a character never starts a line, or never ends one.
+bool isClosingPunctuation(char32_t c);
+bool isOpeningBracket(char32_t c);
 
 class Text : public Graphic {
 public:
@@ -142,8 +167,13 @@ public:
     bool fitsAt(int size) const;
     // Lines as laid out in the rectangle at the effective size (truncated when truncate is on).
     std::vector<std::string> lines() const;
+    // The same lines with their styles; untagged text takes `base`.
+    std::vector<RunLine> styledLines(Color base) const;
+    // The text's styled runs: parsed when rich text is on, else the whole text in `base`.
+    std::vector<TextRun> runs(Color base) const;
     // Width and height of the text at the size, unwrapped (width 0) or wrapped in width.
     static Vec2 measure(std::string_view plain, int size, double width = 0);
+    static Vec2 measure(const std::vector<TextRun>& runs, int size, double width = 0);
 };
 
 // One graphic to draw, back to front.
@@ -152,11 +182,13 @@ struct DrawItem {
     Node* node;
     Rect rect;  // world rectangle
     const Canvas* canvas;  // the sort group's canvas
+    bool masked = false;   // under a RectMask: only the part inside `mask` shows and is hit
+    Rect mask{};           // world rectangle, where the masks above it overlap
 };
 
 // What is drawn in one frame, back to front (the event system hit-tests it front to back).
 std::vector<DrawItem> collectDrawList(const Engine& e);
-// The front-most raycast target under a world point; none when nothing is hit.
+// The front-most raycast target under a world point (inside its masks); none when nothing is hit.
 Node* raycast(const Engine& e, Vec2 worldPoint);
 
 }  // namespace engine

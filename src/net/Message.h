@@ -9,12 +9,12 @@
 
 // Thrown by the text constructor for a text that holds a ":" but no "|".
 class MessageParseError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Message {
-public:
+  public:
     struct Entry {
         std::string K;
         std::string V;
@@ -60,7 +60,7 @@ public:
     // True when the identities match and every entry of the pattern is among this message's entries.
     bool Contains(const Message& pattern) const;
 
-private:
+  private:
     std::string identity = "default";
     std::vector<Entry> m_entryList;
     bool isP1 = true;

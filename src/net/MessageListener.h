@@ -6,7 +6,7 @@
 #include "net/Message.h"
 
 class MessageListener {
-public:
+  public:
     virtual ~MessageListener() = default;
     virtual std::string Identity() const = 0;
     virtual void onMessageReceived(const Message& message) = 0;

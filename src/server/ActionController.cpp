@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/ActionEventHandler.h"
 #include "server/Buff.h"
 #include "server/GameController.h"
@@ -12,17 +13,11 @@
 #include "server/ServerDeckPool.h"
 #include "server/ServerGameDataManager.h"
 #include "server/TaskRunner.h"
+#include "server/Wire.h"
 
 namespace server {
 
 namespace {
-Message controllerMessage(const char* type) {
-    Message m;
-    m.setIdentity("Controller");
-    m.add("type", type);
-    return m;
-}
-
 void logFailure(const std::exception& e) {
     Log::Error(std::string("Server caught error ") + e.what() + " " + engine::stackTrace(2));
 }
@@ -80,12 +75,14 @@ void ActionController::ActionTimer::onEverySecond(int sec) {
         return;
     }
     Message m;
-    m.setIdentity("GameData");
-    m.add("type", "timeleft").add("value", sec);
+    m.setIdentity(proto::id::GameData);
+    m.add(proto::key::Type, proto::type::TimeLeft).add(proto::key::Value, sec);
     game->SendToAll(m);
 }
 
-void ActionController::ActionTimer::onTimeUp() { con->start(); }
+void ActionController::ActionTimer::onTimeUp() {
+    con->start();
+}
 
 // --- Fight ---
 
@@ -115,6 +112,8 @@ void ActionController::emptySideCheck() {
 
 void ActionController::start() {
     GameController* game = m_controller;
+    // Declared first, so the match outlives the guard below.
+    auto keep = game->shared_from_this();
     {
         std::unique_lock<std::mutex> lk(runMutex_);
         // A rule inside a running fight cannot start another one.
@@ -135,7 +134,6 @@ void ActionController::start() {
             self->runCv_.notify_all();
         }
     } guard{this};
-    auto keep = game->shared_from_this();
     try {
         {
             auto lk = game->lock();
@@ -146,7 +144,7 @@ void ActionController::start() {
             m_firstDeathActioned = false;
             m_FirstActionPlayer = m_random.Next(100) < 50;
             lastFightRound_ = game->board->getRound();
-            Message rs = controllerMessage("roundStart");
+            Message rs = wire::typed(proto::id::Controller, proto::type::RoundStart);
             rs.setIsP1(m_FirstActionPlayer);
             game->SendToAll(rs);
             m_stopped = false;
@@ -156,7 +154,7 @@ void ActionController::start() {
             FightStartEvent fs(game->board->getRound());
             game->handler->callEvent(fs, false);
             game->handler->callEvent(fs, true);
-            game->SendToAll(controllerMessage("saveChessboard"));
+            game->SendToAll(wire::typed(proto::id::Controller, proto::type::SaveChessboard));
         }
         passes();
     } catch (const std::exception& e) {
@@ -250,19 +248,19 @@ void ActionController::stop() {
     const int winner = a > b ? 1 : (b > a ? -1 : 0);
     FightFinishEvent fe(round, winner);
     raiseFinish(fe, false);
-    Message r1 = controllerMessage("roundEnd");
-    Message r2 = controllerMessage("roundEnd");
+    Message r1 = wire::typed(proto::id::Controller, proto::type::RoundEnd);
+    Message r2 = wire::typed(proto::id::Controller, proto::type::RoundEnd);
     bool over = false;
     if (winner == 0) {
-        r1.add("value", "mid");
-        r2.add("value", "mid");
+        r1.add(proto::key::Value, proto::value::Mid);
+        r2.add(proto::key::Value, proto::value::Mid);
     } else {
         const bool p1Won = winner == 1;
-        r1.add("value", p1Won ? "win" : "lose");
-        r2.add("value", p1Won ? "lose" : "win");
+        r1.add(proto::key::Value, p1Won ? proto::value::Win : proto::value::Lose);
+        r2.add(proto::key::Value, p1Won ? proto::value::Lose : proto::value::Win);
         if (game->dataManager->CostHealth(!p1Won, round) <= 0) {
-            r1.add("finalEnd", p1Won ? "win" : "lose");
-            r2.add("finalEnd", p1Won ? "lose" : "win");
+            r1.add(proto::key::FinalEnd, p1Won ? proto::value::Win : proto::value::Lose);
+            r2.add(proto::key::FinalEnd, p1Won ? proto::value::Lose : proto::value::Win);
             over = true;
         }
     }
@@ -274,7 +272,7 @@ void ActionController::stop() {
     } else {
         game->board->startNewRound();
         if (m_isBot) {
-            game->SendToAll(controllerMessage("newRound"));
+            game->SendToAll(wire::typed(proto::id::Controller, proto::type::NewRound));
         } else {
             m_timer.setTime(game->board->getRound() * 15 + 20);
             m_timer.start();

@@ -17,10 +17,10 @@ class FightFinishEvent;
 class Minor;
 
 class ActionController {
-public:
+  public:
     // Base of the countdown: reports each second, then acts when the time is up.
     class Timer {
-    public:
+      public:
         virtual ~Timer() = default;
         virtual void onEverySecond(int sec) {}
         virtual void onTimeUp() {}
@@ -34,7 +34,7 @@ public:
         bool isShut() const { return shut; }
         bool isStarted() const { return m_started; }
 
-    protected:
+      protected:
         explicit Timer(ActionController* owner) : owner_(owner) {}
         ActionController* owner_;
         std::atomic<int> m_time{0};
@@ -43,12 +43,12 @@ public:
     };
 
     class ActionTimer final : public Timer {
-    public:
+      public:
         explicit ActionTimer(ActionController* con) : Timer(con), con(con) {}
         void onEverySecond(int sec) override;
         void onTimeUp() override;
 
-    private:
+      private:
         ActionController* con;
     };
 
@@ -77,7 +77,7 @@ public:
     // Pause after a cell in pass n: n * 200 + 100 ms.
     static int pauseMs(int pass) { return pass * 200 + 100; }
 
-private:
+  private:
     void passes();
     void callAction(Minor* m);
     void emptySideCheck();

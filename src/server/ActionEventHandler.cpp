@@ -1,17 +1,22 @@
 #include "server/ActionEventHandler.h"
 
+#include "net/Protocol.h"
 #include "server/Minor.h"
 
 namespace server {
 
 const char* damageTypeName(DamageType t) {
     switch (t) {
-        case DamageType::Attack: return "attack";
-        case DamageType::Skill: return "skill";
-        case DamageType::Environment: return "environment";
-        case DamageType::Buff: return "buff";
+        case DamageType::Attack:
+            return proto::value::DamageAttack;
+        case DamageType::Skill:
+            return proto::value::DamageSkill;
+        case DamageType::Environment:
+            return proto::value::DamageEnvironment;
+        case DamageType::Buff:
+            return proto::value::DamageBuff;
     }
-    return "attack";
+    return proto::value::DamageAttack;
 }
 
 void ActionEventHandler::unregisterAll() {

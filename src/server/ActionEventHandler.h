@@ -12,7 +12,7 @@
 namespace server {
 
 class ActionEventHandler {
-public:
+  public:
     // Appends the listener to T's list (a listener may be registered more than once). A class
     // listening to several event types names the one meant: registerEvent<FightStartEvent>(this).
     template <class T>
@@ -47,18 +47,27 @@ public:
         return listFor<T>().size();
     }
 
-private:
+  private:
     template <class T>
     std::vector<ActionListener<T>*>& listFor() {
-        if constexpr (std::is_same_v<T, MinorIntoBoardEvent>) return m_intoboard;
-        else if constexpr (std::is_same_v<T, FightFinishEvent>) return m_fightfinish;
-        else if constexpr (std::is_same_v<T, FightStartEvent>) return m_fightstart;
-        else if constexpr (std::is_same_v<T, MinorActionEvent>) return m_action;
-        else if constexpr (std::is_same_v<T, MinorActionFinishEvent>) return m_actionfinish;
-        else if constexpr (std::is_same_v<T, MinorDamagedEvent>) return m_damaged;
-        else if constexpr (std::is_same_v<T, MinorDamagedByMinorEvent>) return m_damagedbyMinor;
-        else if constexpr (std::is_same_v<T, MinorDeathEvent>) return m_death;
-        else if constexpr (std::is_same_v<T, MinorProtectedEvent>) return m_protected;
+        if constexpr (std::is_same_v<T, MinorIntoBoardEvent>)
+            return m_intoboard;
+        else if constexpr (std::is_same_v<T, FightFinishEvent>)
+            return m_fightfinish;
+        else if constexpr (std::is_same_v<T, FightStartEvent>)
+            return m_fightstart;
+        else if constexpr (std::is_same_v<T, MinorActionEvent>)
+            return m_action;
+        else if constexpr (std::is_same_v<T, MinorActionFinishEvent>)
+            return m_actionfinish;
+        else if constexpr (std::is_same_v<T, MinorDamagedEvent>)
+            return m_damaged;
+        else if constexpr (std::is_same_v<T, MinorDamagedByMinorEvent>)
+            return m_damagedbyMinor;
+        else if constexpr (std::is_same_v<T, MinorDeathEvent>)
+            return m_death;
+        else if constexpr (std::is_same_v<T, MinorProtectedEvent>)
+            return m_protected;
         else {
             static_assert(std::is_same_v<T, MinorHealEvent>, "not a battle event class");
             return m_heal;

@@ -7,7 +7,7 @@ namespace server {
 
 template <class T>
 class ActionListener {
-public:
+  public:
     virtual ~ActionListener() = default;
     virtual void onEventCallBack(T& event) = 0;
     virtual int piority() const = 0;

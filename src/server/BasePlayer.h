@@ -13,7 +13,7 @@ class GameController;
 class Minor;
 
 class BasePlayer {
-public:
+  public:
     virtual ~BasePlayer();
 
     virtual void setGameController(const std::shared_ptr<GameController>& game) {
@@ -45,7 +45,7 @@ public:
         return m_game.lock();
     }
 
-protected:
+  protected:
     std::unique_ptr<Minor> m_user;
     std::weak_ptr<GameController> m_game;  // guarded by gameMutex_, a leaf lock
     mutable std::mutex gameMutex_;

@@ -13,7 +13,7 @@ class Minor;
 enum class BuffTag { Positive = 0, Negative = 1, Neutral = 2, Locked = 3 };
 
 class Buff {
-public:
+  public:
     virtual ~Buff() = default;
 
     // The kind name by which namesakes on a card are found.

@@ -13,7 +13,7 @@ namespace server {
 class Minor;
 
 class CardRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Minor>()>;
 
     template <class T>
@@ -30,7 +30,7 @@ public:
     // The registry of the game's card classes, filled once by registerGameCards.
     static std::shared_ptr<const CardRegistry> game();
 
-private:
+  private:
     std::map<std::string, Factory> factories_;
 };
 

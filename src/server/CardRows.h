@@ -23,7 +23,7 @@ struct CardRow {
 };
 
 class CardRows {
-public:
+  public:
     virtual ~CardRows() = default;
     // The row of that card id, or none.
     virtual std::optional<CardRow> row(int chessId) const = 0;
@@ -31,7 +31,7 @@ public:
 
 // Rows held in memory.
 class TableCardRows final : public CardRows {
-public:
+  public:
     TableCardRows& add(CardRow r) {
         rows_[r.ChessID] = std::move(r);
         return *this;
@@ -42,7 +42,7 @@ public:
         return it->second;
     }
 
-private:
+  private:
     std::map<int, CardRow> rows_;
 };
 

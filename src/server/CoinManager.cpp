@@ -1,5 +1,6 @@
 #include "server/CoinManager.h"
 
+#include "net/Protocol.h"
 #include "server/GameController.h"
 
 namespace server {
@@ -7,8 +8,8 @@ namespace server {
 namespace {
 Message coinMessage(int total) {
     Message m;
-    m.setIdentity("GameData");
-    m.add("type", "coin").add("value", total);
+    m.setIdentity(proto::id::GameData);
+    m.add(proto::key::Type, proto::type::Coin).add(proto::key::Value, total);
     return m;
 }
 }  // namespace

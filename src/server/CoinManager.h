@@ -6,7 +6,7 @@ namespace server {
 class GameController;
 
 class CoinManager {
-public:
+  public:
     explicit CoinManager(GameController* controller) : controller(controller) {}
 
     // Adds amount (negative to spend) and tells that side its total; false (nothing sent) below 0.
@@ -22,7 +22,7 @@ public:
     int redCoin = 0;
     int blueCoin = 0;
 
-private:
+  private:
     GameController* controller;
 };
 

@@ -8,7 +8,7 @@ namespace server {
 namespace {
 // The card table row and its group's shown name; a missing group row is an error.
 class DatabaseCardRows final : public CardRows {
-public:
+  public:
     std::optional<CardRow> row(int chessId) const override {
         auto data = GameDatabase::LoadMinor(chessId);
         if (!data) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/ActionController.h"
 #include "server/ActionEventHandler.h"
 #include "server/BasePlayer.h"
@@ -16,6 +17,7 @@
 #include "server/Minor.h"
 #include "server/ServerDeckPool.h"
 #include "server/ServerGameDataManager.h"
+#include "server/Wire.h"
 
 namespace server {
 
@@ -38,16 +40,10 @@ std::vector<std::shared_ptr<GameController>>& liveMatches() {
     return *v;
 }
 
-Message controllerMessage(const char* type) {
-    Message m;
-    m.setIdentity("Controller");
-    m.add("type", type);
-    return m;
-}
-
 }  // namespace
 
-std::shared_ptr<GameController> GameController::create(std::shared_ptr<GamePacks> pack, MatchServices services) {
+std::shared_ptr<GameController> GameController::create(std::shared_ptr<GamePacks> pack,
+                                                       MatchServices services) {
     auto game = std::make_shared<GameController>(Private{}, std::move(pack), services.withDefaults());
     std::lock_guard<std::mutex> lk(liveLock());
     liveMatches().push_back(game);
@@ -90,7 +86,7 @@ void GameController::startGameAfterLoading() {
     board->startNewRound();
     gameStarted_ = true;
     actionController->init(isBotPlaying);
-    SendToAll(controllerMessage("gameStart"));
+    SendToAll(wire::typed(proto::id::Controller, proto::type::GameStart));
 }
 
 // --- Listeners ---
@@ -131,41 +127,34 @@ void GameController::traffic(const char* prefix, const Message& m) const {
 }
 
 void GameController::checkOwner(Message& mes, bool isP1Sending) const {
-    mes.add("isP1", mes.getIsP1() == isP1Sending ? "True" : "False");
+    mes.add(proto::key::IsP1, mes.getIsP1() == isP1Sending ? proto::value::True : proto::value::False);
+}
+
+void GameController::deliver(bool toP1, const Message& m) {
+    Message stamped = m.clone();
+    checkOwner(stamped, toP1);
+    traffic(toP1 ? "[server -> P1]  " : "[server -> P2]  ", stamped);
+    if (BasePlayer* p = playerOf(toP1)) p->RecieveMessageFromServer(stamped);
 }
 
 void GameController::SendToAll(const Message& m) {
     if (!gamePlaying) return;
     if (m.whetherP1Setted()) {
-        Message a = m.clone();
-        checkOwner(a, true);
-        traffic("[server -> P1]  ", a);
-        if (player1) player1->RecieveMessageFromServer(a);
-        Message b = m.clone();
-        checkOwner(b, false);
-        traffic("[server -> P2]  ", b);
-        if (player2) player2->RecieveMessageFromServer(b);
-    } else {
-        traffic("[server -> P1&P2]  ", m);
-        if (player1) player1->RecieveMessageFromServer(m);
-        if (player2) player2->RecieveMessageFromServer(m);
+        deliver(true, m);
+        deliver(false, m);
+        return;
     }
+    traffic("[server -> P1&P2]  ", m);
+    if (player1) player1->RecieveMessageFromServer(m);
+    if (player2) player2->RecieveMessageFromServer(m);
 }
 
 void GameController::player1Send(const Message& m) {
-    if (!gamePlaying) return;
-    Message a = m.clone();
-    checkOwner(a, true);
-    traffic("[server -> P1]  ", a);
-    if (player1) player1->RecieveMessageFromServer(a);
+    if (gamePlaying) deliver(true, m);
 }
 
 void GameController::player2Send(const Message& m) {
-    if (!gamePlaying) return;
-    Message b = m.clone();
-    checkOwner(b, false);
-    traffic("[server -> P2]  ", b);
-    if (player2) player2->RecieveMessageFromServer(b);
+    if (gamePlaying) deliver(false, m);
 }
 
 // --- Match control ---
@@ -178,35 +167,36 @@ GameController::Phase GameController::phase() const {
 }
 
 void GameController::onMessageReceived(const Message& message) {
-    auto type = message.get("type");
+    auto type = message.get(proto::key::Type);
     if (!type) return;
     const bool sender = message.getIsP1();
     const Phase ph = phase();
     const bool inGame = ph == Phase::Preparation || ph == Phase::Fighting;
-    if (*type == "close") {
+    if (*type == proto::type::Close) {
         DestroyGame();
-    } else if (*type == "surrender") {
+    } else if (*type == proto::type::Surrender) {
         if (inGame && gamePlaying) surrender(message);
-    } else if (*type == "skill") {
+    } else if (*type == proto::type::Skill) {
         if (!inGame) return;
         Minor* target = nullptr;
-        if (auto id = message.get("target")) target = minorPool->getMinor(*id);
+        if (auto id = message.get(proto::key::Target)) target = minorPool->getMinor(*id);
         // A hero power may aim at a card on the board or at one of the side's own cards only.
         if (target && target->GetMinorStatus() != MinorStatus::ChessBoard && target->getIsRed() != sender)
             target = nullptr;
         if (BasePlayer* p = playerOf(sender)) p->UseSkill(target);
-    } else if (*type == "startFight") {
-        if (isBotPlaying && ph == Phase::Preparation && actionController->lastFightRound() < board->getRound())
+    } else if (*type == proto::type::StartFight) {
+        if (isBotPlaying && ph == Phase::Preparation &&
+            actionController->lastFightRound() < board->getRound())
             actionController->start();
-    } else if (*type == "lock") {
+    } else if (*type == proto::type::Lock) {
         if (ph == Phase::Preparation) minorPool->toggleLockShop(sender);
     }
-    // "destroy" and every other type: no player may ask for them.
+    // proto::type::Destroy and every other type: no player may ask for them.
 }
 
 void GameController::surrender(const Message& m) {
     const bool sender = m.getIsP1();
-    Message echo = controllerMessage("surrender");
+    Message echo = wire::typed(proto::id::Controller, proto::type::Surrender);
     echo.setIsP1(sender);
     SendToAll(echo);
     dataManager->setHealth(sender, 0);
@@ -249,7 +239,9 @@ std::unique_ptr<Minor> GameController::createMinor(const std::string& className)
     return card;
 }
 
-bool GameController::knowsCard(const std::string& className) const { return services_.cards->contains(className); }
+bool GameController::knowsCard(const std::string& className) const {
+    return services_.cards->contains(className);
+}
 
 void GameController::retain(std::shared_ptr<void> object) {
     std::lock_guard<std::mutex> lk(retainLock_);

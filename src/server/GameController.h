@@ -15,6 +15,7 @@
 
 #include "engine/Random.h"
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 #include "server/IdPool.h"
 #include "server/MatchServices.h"
 
@@ -34,11 +35,12 @@ class ServerGameDataManager;
 class GameController final : public MessageListener, public std::enable_shared_from_this<GameController> {
     struct Private {};
 
-public:
+  public:
     // Where the match stands, for deciding which requests a player may make.
     enum class Phase { Loading, Preparation, Fighting, Over, Destroyed };
 
-    static std::shared_ptr<GameController> create(std::shared_ptr<GamePacks> pack, MatchServices services = {});
+    static std::shared_ptr<GameController> create(std::shared_ptr<GamePacks> pack,
+                                                  MatchServices services = {});
     GameController(Private, std::shared_ptr<GamePacks> pack, MatchServices services);
     ~GameController() override;
 
@@ -60,7 +62,7 @@ public:
     void sendTo(bool isP1, const Message& m) { isP1 ? player1Send(m) : player2Send(m); }
 
     // "Controller" requests: surrender, close, skill, startFight, lock.
-    std::string Identity() const override { return "Controller"; }
+    std::string Identity() const override { return proto::id::Controller; }
     void onMessageReceived(const Message& message) override;
 
     // A side has no health left: the event bus is emptied; the objects stay until the close request.
@@ -75,7 +77,9 @@ public:
     bool isGameOver() const { return gameOver_; }
     bool isGameStarted() const { return gameStarted_; }
     bool isGamePlaying() const { return gamePlaying; }
-    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock<std::recursive_mutex>(matchLock_); }
+    std::unique_lock<std::recursive_mutex> lock() {
+        return std::unique_lock<std::recursive_mutex>(matchLock_);
+    }
 
     // --- What rules reach through the match ---
     BasePlayer* playerOf(bool isP1) const { return (isP1 ? player1 : player2).get(); }
@@ -109,8 +113,10 @@ public:
     std::atomic<bool> gamePlaying{true};
     bool isBotPlaying = false;
 
-private:
+  private:
     void checkOwner(Message& mes, bool isP1Sending) const;
+    // Stamps a copy for one receiver, logs it and hands it over.
+    void deliver(bool toP1, const Message& m);
     void traffic(const char* prefix, const Message& m) const;
     void surrender(const Message& m);
 

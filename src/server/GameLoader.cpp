@@ -1,7 +1,9 @@
 #include "server/GameLoader.h"
 
 #include "core/Log.h"
+#include "core/PulseTimer.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/ActionEventHandler.h"
 #include "server/BasePlayer.h"
 #include "server/GameController.h"
@@ -9,17 +11,9 @@
 #include "server/ServerDeckPool.h"
 #include "server/ServerGameDataManager.h"
 #include "server/TaskRunner.h"
+#include "server/Wire.h"
 
 namespace server {
-
-namespace {
-Message typed(const char* identity, const char* type) {
-    Message m;
-    m.setIdentity(identity);
-    m.add("type", type);
-    return m;
-}
-}  // namespace
 
 GameLoader::GameLoader(GameController* controller, std::shared_ptr<GamePacks> pack)
     : controller(controller), m_pack(std::move(pack)) {
@@ -37,7 +31,24 @@ void GameLoader::init(std::shared_ptr<BasePlayer> first, std::shared_ptr<BasePla
     controller->init(first, second);
     first->onActive();
     second->onActive();
+    startPulse();
     queueNext();
+}
+
+// The pulse holds the match only weakly: a match that is gone takes its pulse off the timer.
+void GameLoader::startPulse() {
+    std::shared_ptr<PulseTimer> pulses = controller->services().pulses;
+    if (!pulses) return;
+    static std::atomic<uint64_t> serial{0};
+    const std::string key = "GameLoader.pulse." + std::to_string(++serial);
+    std::weak_ptr<GameController> weak = controller->shared_from_this();
+    std::weak_ptr<PulseTimer> weakPulses = pulses;
+    pulses->AddPulseAction(Delegate<>::keyed(nullptr, key, [weak, weakPulses, key] {
+        auto game = weak.lock();
+        bool keep = game && !game->isDestroyed() && game->loader && game->loader->pulse();
+        if (keep) return;
+        if (auto p = weakPulses.lock()) p->RemovePulseAction(Delegate<>::keyed(nullptr, key, [] {}));
+    }));
 }
 
 void GameLoader::queueNext() {
@@ -59,7 +70,7 @@ void GameLoader::TimeLimitExceed() {
     if (step == LoadStep::Start) return;
     auto lk = controller->lock();
     if (controller->isDestroyed() || step == LoadStep::Start) return;
-    controller->SendToAll(typed("Controller", "close"));
+    controller->SendToAll(wire::typed(proto::id::Controller, proto::type::Close));
     controller->handler->unregisterAll();
 }
 
@@ -75,12 +86,12 @@ void GameLoader::next() {
                 m_pack->EnvironmentLoading();
                 Log::Message("LoadEnvFinish");
                 step = LoadStep::LoadData;
-                controller->SendToAll(typed("Controller", "waitresource"));
+                controller->SendToAll(wire::typed(proto::id::Controller, proto::type::WaitResource));
                 break;
             case LoadStep::LoadData:
                 // The players' data is accepted from here on, so the step moves before the request goes out.
                 step = LoadStep::SendData;
-                controller->SendToAll(typed("GameData", "requiredata"));
+                controller->SendToAll(wire::typed(proto::id::GameData, proto::type::RequireData));
                 break;
             case LoadStep::SendData:
                 step = LoadStep::Start;
@@ -119,10 +130,12 @@ void GameLoader::advanceIfReady() {
     queueNext();
 }
 
-void GameLoader::waiting() { controller->SendToAll(typed("Controller", "waitingPrepared")); }
+void GameLoader::waiting() {
+    controller->SendToAll(wire::typed(proto::id::Controller, proto::type::WaitingPrepared));
+}
 
 void GameLoader::onMessageReceived(const Message& message) {
-    if (message.get("type") != std::optional<std::string>("prepared")) return;
+    if (message.get(proto::key::Type) != std::optional<std::string>(proto::type::Prepared)) return;
     auto lk = controller->lock();
     timer = kStepLimit;
     (message.getIsP1() ? p1 : p2) = true;

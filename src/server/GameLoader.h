@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 
 namespace server {
 
@@ -16,20 +17,23 @@ class GameController;
 class GamePacks;
 
 class GameLoader final : public MessageListener {
-public:
+  public:
     enum class LoadStep { LoadData = 0, SendData = 1, LoadResource = 2, Start = 3 };
     static constexpr int kFirstLimit = 10;
     static constexpr int kStepLimit = 16;
 
     GameLoader(GameController* controller, std::shared_ptr<GamePacks> pack);
 
-    std::string Identity() const override { return "GameLoad"; }
+    std::string Identity() const override { return proto::id::GameLoad; }
     void onMessageReceived(const Message& message) override;
 
-    // Binds and activates the players (P1 first) and queues the first step.
+    // Binds and activates the players (P1 first), adds the time limit to the match's pulse timer
+    // and queues the first step.
     void init(std::shared_ptr<BasePlayer> p1, std::shared_ptr<BasePlayer> p2);
     // Once a second; at 0 the time limit acts. False once the loader no longer needs pulses.
     bool pulse();
+    // Whether the loader's pulse is still on the pulse timer.
+    bool isPulsing() const { return pulsing_; }
     void TimeLimitExceed();
     // One step (on the match's task runner).
     void next();
@@ -41,9 +45,10 @@ public:
     // True while the server waits for the players' decks and heroes.
     bool awaitingPlayerData() const { return step == LoadStep::SendData; }
 
-private:
+  private:
     void queueNext();
     void advanceIfReady();
+    void startPulse();
 
     GameController* controller;
     std::shared_ptr<GamePacks> m_pack;

@@ -10,6 +10,8 @@ void GamePacks::setLife(bool isP1, int health) {
     if (m_controller) m_controller->dataManager->setHealth(isP1, health);
 }
 
-void DefaultPack::EnvironmentLoading() { m_controller->board->generateRandomEnvironment(); }
+void DefaultPack::EnvironmentLoading() {
+    m_controller->board->generateRandomEnvironment();
+}
 
 }  // namespace server

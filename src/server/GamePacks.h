@@ -6,7 +6,7 @@ namespace server {
 class GameController;
 
 class GamePacks {
-public:
+  public:
     virtual ~GamePacks() = default;
     // Lays the terrain, creating all eighteen cells.
     virtual void EnvironmentLoading() = 0;
@@ -21,13 +21,13 @@ public:
     GameController* getGameController() const { return m_controller; }
     void setLife(bool isP1, int health);
 
-protected:
+  protected:
     GameController* m_controller = nullptr;
 };
 
 // The pack of a match between two people: one random terrain group on every cell.
 class DefaultPack : public GamePacks {
-public:
+  public:
     void EnvironmentLoading() override;
 };
 

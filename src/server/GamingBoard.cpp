@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "net/Protocol.h"
 #include "server/CoinManager.h"
 #include "server/GameController.h"
 #include "server/Minor.h"
@@ -11,11 +12,16 @@
 namespace server {
 
 namespace {
-size_t indexOf(int x, int y) { return static_cast<size_t>((x - 1) * 3 + (y - 1)); }
-bool inRange(int x, int y) { return x >= 1 && x <= 3 && y >= 1 && y <= 3; }
+size_t indexOf(int x, int y) {
+    return static_cast<size_t>((x - 1) * 3 + (y - 1));
+}
+bool inRange(int x, int y) {
+    return x >= 1 && x <= 3 && y >= 1 && y <= 3;
+}
 }  // namespace
 
-GamingBoard::GamingBoard(GameController* controller, uint64_t seed) : m_random(seed), m_controller(controller) {
+GamingBoard::GamingBoard(GameController* controller, uint64_t seed)
+    : m_random(seed), m_controller(controller) {
     m_redGrids.resize(9);
     m_blueGrids.resize(9);
 }
@@ -29,7 +35,9 @@ std::pair<int, int> GamingBoard::cellOfRound(int round) {
     return order[round - 1];
 }
 
-void GamingBoard::generateRandomEnvironment() { generateRandomEnvironmentUsingHugeEnv(m_random.Next(1, 4)); }
+void GamingBoard::generateRandomEnvironment() {
+    generateRandomEnvironmentUsingHugeEnv(m_random.Next(1, 4));
+}
 
 void GamingBoard::generateRandomEnvironmentUsingHugeEnv(int hugeID) {
     for (int x = 1; x <= 3; ++x)
@@ -48,8 +56,13 @@ void GamingBoard::createGrid(int x, int y, int htype) {
     addGrid(x, y, std::move(red), std::move(blue));
 }
 
-void GamingBoard::addGrid(int x, int y, std::unique_ptr<SmallEnvironment> red, std::unique_ptr<SmallEnvironment> blue) {
-    if (!inRange(x, y)) throw std::out_of_range("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+void GamingBoard::addGrid(int x, int y, std::unique_ptr<SmallEnvironment> red,
+                          std::unique_ptr<SmallEnvironment> blue) {
+    if (!inRange(x, y))
+        throw std::out_of_range("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    // A cell laid again replaces the old one, which must stop hearing messages before it is freed.
+    for (auto* slot : {&m_blueGrids[indexOf(x, y)], &m_redGrids[indexOf(x, y)]})
+        if (*slot) m_controller->unregisterMessageListener(slot->get());
     m_blueGrids[indexOf(x, y)] = std::make_unique<ServerGrid>(this, x, y, false, std::move(blue));
     m_redGrids[indexOf(x, y)] = std::make_unique<ServerGrid>(this, x, y, true, std::move(red));
 }
@@ -65,8 +78,8 @@ void GamingBoard::startNewRound() {
 namespace {
 Message enableMessage(int x, int y) {
     Message m;
-    m.setIdentity("env");
-    m.add("type", "enable").add("x", x).add("y", y);
+    m.setIdentity(proto::id::Env);
+    m.add(proto::key::Type, proto::type::Enable).add(proto::key::X, x).add(proto::key::Y, y);
     return m;
 }
 }  // namespace
@@ -148,8 +161,11 @@ void GamingBoard::sendChessboardToClient() {
             Minor* m = g->getMinor();
             if (!m) continue;
             Message a;
-            a.setIdentity("Attach");
-            a.add("x", g->getX()).add("y", g->getY()).add("uuid", m->getUniqueId()).add("show", true);
+            a.setIdentity(proto::id::Attach);
+            a.add(proto::key::X, g->getX())
+                .add(proto::key::Y, g->getY())
+                .add(proto::key::Uuid, m->getUniqueId())
+                .add(proto::key::Show, true);
             a.setIsP1(red);
             m_controller->SendToAll(a);
         }

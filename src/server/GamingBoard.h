@@ -16,7 +16,7 @@ class Minor;
 class SmallEnvironment;
 
 class GamingBoard {
-public:
+  public:
     explicit GamingBoard(GameController* controller, uint64_t seed);
     ~GamingBoard();
 
@@ -56,7 +56,7 @@ public:
     // The cell each round unlocks (x, y), rounds 1..9; {0, 0} afterwards.
     static std::pair<int, int> cellOfRound(int round);
 
-private:
+  private:
     engine::Random m_random;
     GameController* m_controller;
     int m_round = 0;

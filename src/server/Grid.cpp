@@ -1,5 +1,6 @@
 #include "server/Grid.h"
 
+#include "net/Protocol.h"
 #include "server/ActionController.h"
 #include "server/CoinManager.h"
 #include "server/GameController.h"
@@ -31,13 +32,17 @@ bool Grid::setMinor(Minor* m) {
     } else if (m_minor) {
         return false;
     }
-    if (m->GetMinorStatus() == MinorStatus::Deck && !m_controller->coinManager->changeCoin(m->getIsRed(), -m->getLevel()))
+    if (m->GetMinorStatus() == MinorStatus::Deck &&
+        !m_controller->coinManager->changeCoin(m->getIsRed(), -m->getLevel()))
         return false;
     m_minor = m;
     m->setOnGrid(static_cast<ServerGrid*>(this));
     Message a;
-    a.setIdentity("Attach");
-    a.add("x", m_x).add("y", m_y).add("uuid", m->getUniqueId()).add("show", m_controller->actionController->isFighting());
+    a.setIdentity(proto::id::Attach);
+    a.add(proto::key::X, m_x)
+        .add(proto::key::Y, m_y)
+        .add(proto::key::Uuid, m->getUniqueId())
+        .add(proto::key::Show, m_controller->actionController->isFighting());
     a.setIsP1(m_isP1);
     m_controller->SendToAll(a);
     onAttach();
@@ -58,15 +63,16 @@ void Grid::destroy() {
 
 void Grid::onMessageReceived(const Message& message) {
     if (!isEnabled || !m_controller) return;
-    int x = wire::intOf(message, "x");
-    int y = wire::intOf(message, "y");
+    int x = wire::intOf(message, proto::key::X);
+    int y = wire::intOf(message, proto::key::Y);
     if (message.getIsP1() != m_isP1 || x != m_x || y != m_y) return;
     auto phase = m_controller->phase();
     if (phase != GameController::Phase::Preparation && phase != GameController::Phase::Fighting) return;
-    Minor* card = m_controller->minorPool->getMinor(message.get("uuid").value_or(""));
+    Minor* card = m_controller->minorPool->getMinor(message.get(proto::key::Uuid).value_or(""));
     if (!card || card->getIsRed() != m_isP1) return;
     // A card from the deck only when it is one of the side's current offers.
-    if (card->GetMinorStatus() == MinorStatus::Deck && !m_controller->minorPool->isInShop(card, m_isP1)) return;
+    if (card->GetMinorStatus() == MinorStatus::Deck && !m_controller->minorPool->isInShop(card, m_isP1))
+        return;
     setMinor(card);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 
 namespace server {
 
@@ -13,11 +14,11 @@ class GamingBoard;
 class Minor;
 
 class Grid : public MessageListener {
-public:
+  public:
     Grid(GamingBoard* board, int x, int y, bool isP1);
     ~Grid() override = default;
 
-    std::string Identity() const override { return "Attach"; }
+    std::string Identity() const override { return proto::id::Attach; }
     void onMessageReceived(const Message& message) override;
     // A card has just been put on the cell / is leaving it.
     virtual void onAttach() = 0;
@@ -39,7 +40,7 @@ public:
     void kickMinor();
     void destroy();
 
-protected:
+  protected:
     Minor* m_minor = nullptr;
     int m_x, m_y;
     bool m_isP1;

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/TaskRunner.h"
 
@@ -25,8 +26,11 @@ void HumanPlayer::RecieveMessageFromServer(const Message& m) {
     }
     switch (r) {
         case Transport::WriteResult::Ok:
-        case Transport::WriteResult::Closed: break;
-        case Transport::WriteResult::Error: Log::Message("retrying send"); break;
+        case Transport::WriteResult::Closed:
+            break;
+        case Transport::WriteResult::Error:
+            Log::Message("retrying send");
+            break;
         case Transport::WriteResult::Stalled:
             Log::Message("retrying send");
             drop();
@@ -79,9 +83,12 @@ void HumanPlayer::receiveLoop() {
 
 void HumanPlayer::onBytes(std::string_view bytes) {
     std::vector<std::string> pieces;
+    bool overflowed;
     {
         std::lock_guard<std::mutex> lk(framerMutex_);
         pieces = framer_.push(bytes);
+        overflowed = framer_.overflowed();
+        if (overflowed) framer_.clear();
     }
     for (const auto& piece : pieces) {
         std::string text = MessageFramer::usable(piece);
@@ -89,21 +96,28 @@ void HumanPlayer::onBytes(std::string_view bytes) {
         try {
             SendMessageToServer(Message(text));
         } catch (const std::exception& e) {
-            Log::Error("server caught Error from message " + piece + ": " + e.what() + " " + engine::stackTrace(1));
+            Log::Error("server caught Error from message " + piece + ": " + e.what() + " " +
+                       engine::stackTrace(1));
         }
+    }
+    // A peer that keeps sending without ever ending a message is not a client: it loses its seat.
+    if (overflowed) {
+        Log::Error("server closed a connection that sent more than " + std::to_string(MessageFramer::kDefaultMaxPending) +
+                   " bytes without a message end");
+        drop();
     }
 }
 
 void HumanPlayer::onPeerClosed() {
     if (peerCloseSent_.exchange(true)) return;
-    SendMessageToServer(Message("Controller|type:close"));
+    SendMessageToServer(Message(proto::kCloseText));
 }
 
 void HumanPlayer::onDestory() {
     if (isClosed.exchange(true)) return;
     if (!dropped_) {
         std::lock_guard<std::mutex> lk(sendMutex_);
-        m_socket->write("Controller|type:close");
+        m_socket->write(proto::kCloseText);
     }
     // Wakes a read in progress; the receive loop ends at its next turn.
     m_socket->close();

@@ -12,7 +12,8 @@ IdPool::IdPool(int lo, int hi) : lo_(lo), hi_(hi) {
 int IdPool::acquire(engine::Random& r) {
     std::lock_guard<std::mutex> lk(m_);
     if (free_.empty())
-        throw IdRangeExhausted("no free id left between " + std::to_string(lo_) + " and " + std::to_string(hi_));
+        throw IdRangeExhausted("no free id left between " + std::to_string(lo_) + " and " +
+                               std::to_string(hi_));
     size_t at = static_cast<size_t>(r.Next(static_cast<int>(free_.size())));
     int id = free_[at];
     free_.erase(free_.begin() + static_cast<long>(at));

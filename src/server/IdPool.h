@@ -14,12 +14,12 @@
 namespace server {
 
 class IdRangeExhausted : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class IdPool {
-public:
+  public:
     IdPool(int lo, int hi);  // inclusive
     // A free id drawn with r (uniform among the free ids, in ascending order); throws when none is left.
     int acquire(engine::Random& r);
@@ -30,7 +30,7 @@ public:
     static IdPool& cards();
     static IdPool& buffs();
 
-private:
+  private:
     mutable std::mutex m_;
     int lo_, hi_;
     std::vector<int> free_;  // kept sorted
@@ -38,7 +38,7 @@ private:
 
 // The ids one match has drawn from a pool; gives them all back when released or destroyed.
 class IdLease {
-public:
+  public:
     explicit IdLease(IdPool& pool) : pool_(&pool) {}
     ~IdLease() { releaseAll(); }
     IdLease(const IdLease&) = delete;
@@ -48,7 +48,7 @@ public:
     void releaseAll();
     size_t size() const;
 
-private:
+  private:
     IdPool* pool_;
     mutable std::mutex m_;
     std::vector<int> ids_;

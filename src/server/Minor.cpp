@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/Protocol.h"
 #include "server/ActionController.h"
 #include "server/ActionEventHandler.h"
 #include "server/Buff.h"
@@ -25,7 +26,8 @@ Minor::~Minor() = default;
 void Minor::loadNumbers(const CardRows& rows) {
     auto r = rows.row(A_cardID());
     if (!r)
-        throw std::runtime_error("no card row for " + className_ + " (card id " + std::to_string(A_cardID()) + ")");
+        throw std::runtime_error("no card row for " + className_ + " (card id " + std::to_string(A_cardID()) +
+                                 ")");
     maxCooldown = cooldownCount = r->Cooldown;
     currentHealth = maxHealth = r->Health;
     currentPower = r->Power;
@@ -36,9 +38,10 @@ void Minor::loadNumbers(const CardRows& rows) {
 }
 
 void Minor::Init(GameController* con) {
+    // The id first: when none is left the card is not registered anywhere.
+    uniqueId = std::to_string(con->acquireCardId());
     controller = con;
     con->registerMessageListener(this);
-    uniqueId = std::to_string(con->acquireCardId());
 }
 
 void Minor::setOnGrid(ServerGrid* cell) {
@@ -58,22 +61,22 @@ void Minor::setOnGrid(ServerGrid* cell) {
 // --- Requests ---
 
 void Minor::onMessageReceived(const Message& m) {
-    auto uuid = m.get("uuid");
+    auto uuid = m.get(proto::key::Uuid);
     if (!uuid || uniqueId.empty() || *uuid != uniqueId) return;
     if (m.getIsP1() != isRed || !controller) return;
     // Only the side's own cards on the board, while the game runs.
     if (m_statu != MinorStatus::ChessBoard) return;
     auto phase = controller->phase();
     if (phase != GameController::Phase::Preparation && phase != GameController::Phase::Fighting) return;
-    auto type = m.get("type");
+    auto type = m.get(proto::key::Type);
     if (!type) return;
-    if (*type == "Safe") {
+    if (*type == proto::type::Safe) {
         Safe(!isProtected);
-    } else if (*type == "Sell") {
+    } else if (*type == proto::type::Sell) {
         GameController* game = controller;
         game->coinManager->changeCoin(isRed, 1);
         game->minorPool->DestroySpecificCard(this);
-    } else if (*type == "Heal") {
+    } else if (*type == proto::type::HealRequest) {
         if (currentHealth >= maxHealth) return;
         if (!controller->coinManager->changeCoin(isRed, -1)) return;
         Heal(2);
@@ -90,11 +93,11 @@ void Minor::action() {
     e.setTarget(game->board->getTarget(this));
     e.setUseSkill(cooldownCount == 0);
     h.callEvent(e, false);
-    sendToAll(initMessage("action"));
+    sendToAll(initMessage(proto::type::Action));
     if (e.isCancelled()) {
         if (cooldownCount > 0) --cooldownCount;
     } else if (e.isUseSkill()) {
-        sendToAll(initMessage("skill"));
+        sendToAll(initMessage(proto::type::Skill));
         cooldownCount = skillType == "Cycle" ? maxCooldown : -1;
         C_useSkill();
     } else {
@@ -194,14 +197,14 @@ void Minor::Heal(int health) {
     } else if (!e.isCancelled()) {
         currentHealth += amount;
         updateToClient();
-        sendToAll(initMessage("heal").add("count", amount));
+        sendToAll(initMessage(proto::type::Heal).add(proto::key::Count, amount));
     }
     h.callEvent(e, true);
 }
 
 void Minor::checkDestroy() {
     if (alreadyDead && !isDestroyed()) {
-        sendToAll(initMessage("death"));
+        sendToAll(initMessage(proto::type::Death));
         destroy();
     }
 }
@@ -219,11 +222,13 @@ void Minor::destroy() {
     uniqueId.clear();
 }
 
-void Minor::roundEnd() { protecting = false; }
+void Minor::roundEnd() {
+    protecting = false;
+}
 
 void Minor::Safe(bool isPro) {
     isProtected = isPro;
-    sendToAll(initMessage("Safe").add("count", isPro));
+    sendToAll(initMessage(proto::type::Safe).add(proto::key::Count, isPro));
 }
 
 void Minor::ChangeCooldown(int change) {
@@ -259,7 +264,9 @@ void Minor::SetMaxCooldown(int newmax) {
 
 // --- Buffs ---
 
-bool Minor::containsBuff(const std::string& buffName) const { return getBuff(buffName) != nullptr; }
+bool Minor::containsBuff(const std::string& buffName) const {
+    return getBuff(buffName) != nullptr;
+}
 
 Buff* Minor::getBuff(const std::string& buffName) const {
     for (auto& b : buffList)
@@ -280,9 +287,9 @@ void Minor::removeBuff(Buff* buff) {
 
 Message Minor::initMessage(const std::string& type) const {
     Message m;
-    m.setIdentity("Minor");
-    m.add("type", type);
-    m.add("uuid", uniqueId);
+    m.setIdentity(proto::id::Minor);
+    m.add(proto::key::Type, type);
+    m.add(proto::key::Uuid, uniqueId);
     return m;
 }
 
@@ -291,24 +298,31 @@ void Minor::sendToAll(const Message& m) const {
 }
 
 void Minor::updateToClient() {
-    sendToAll(initMessage("update").add("power", currentPower).add("health", currentHealth).add("cooldown", cooldownCount));
+    sendToAll(initMessage(proto::type::Update)
+                  .add(proto::key::Power, currentPower)
+                  .add(proto::key::Health, currentHealth)
+                  .add(proto::key::Cooldown, cooldownCount));
 }
 
 void Minor::D_onAttack(Minor* target) {
     if (!target) return;
-    sendToAll(initMessage("attack").add("target", target->getUniqueId()));
+    sendToAll(initMessage(proto::type::Attack).add(proto::key::Target, target->getUniqueId()));
 }
 
 void Minor::D_onDamaged(int count, DamageType type, Minor* source) {
-    Message m = initMessage("damaged");
-    m.add("count", count).add("damagetype", damageTypeName(type));
-    if (source) m.add("damager", source->getUniqueId());
+    Message m = initMessage(proto::type::Damaged);
+    m.add(proto::key::Count, count).add(proto::key::DamageType, damageTypeName(type));
+    if (source) m.add(proto::key::Damager, source->getUniqueId());
     sendToAll(m);
 }
 
-void Minor::triggered() { sendToAll(initMessage("triggered")); }
+void Minor::triggered() {
+    sendToAll(initMessage(proto::type::Triggered));
+}
 
-void Minor::affect(Minor* affected) { affect(std::vector<Minor*>{affected}); }
+void Minor::affect(Minor* affected) {
+    affect(std::vector<Minor*>{affected});
+}
 
 void Minor::affect(const std::vector<Minor*>& affected) {
     std::vector<std::string> ids;
@@ -323,7 +337,7 @@ void Minor::affect(const std::vector<std::string>& ids) {
         if (i) joined += ' ';
         joined += ids[i];
     }
-    sendToAll(initMessage("affect").add("target", joined));
+    sendToAll(initMessage(proto::type::Affect).add(proto::key::Target, joined));
 }
 
 // --- Computer opponent ---

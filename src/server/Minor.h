@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 #include "server/ActionEvents.h"
 
 namespace server {
@@ -20,7 +21,7 @@ class ServerGrid;
 enum class MinorStatus { ChessBoard = 0, Deck = 1, Destroyed = 2, Special = 3 };
 
 class Minor : public MessageListener {
-public:
+  public:
     // One term of the computer opponent's placement score.
     struct worth {
         float weight;
@@ -37,7 +38,7 @@ public:
     Minor& operator=(const Minor&) = delete;
 
     // Message requests of the card's own player: "Safe", "Sell", "Heal".
-    std::string Identity() const final { return "Minor"; }
+    std::string Identity() const final { return proto::id::Minor; }
     void onMessageReceived(const Message& message) final;
 
     // --- What card classes override ---
@@ -125,7 +126,7 @@ public:
     bool isAlreadyDead() const { return alreadyDead; }
     bool isDestroyed() const { return m_statu == MinorStatus::Destroyed; }
 
-protected:
+  protected:
     // Sends to both players through the match (unowned); nothing without a match.
     void sendToAll(const Message& m) const;
     void firstDeathRule();
@@ -149,7 +150,7 @@ protected:
     std::vector<std::shared_ptr<Buff>> buffList;
     bool alreadyDead = false;
 
-private:
+  private:
     std::string className_;
 };
 

@@ -8,7 +8,7 @@ class Minor;
 class ServerGrid;
 
 class PowerCalculate {
-public:
+  public:
     // The card's health and power against the strongest of its side (board and affordable offers).
     static float PowerPiority(Minor* m);
     // 0 on terrain that hinders skills, else 1.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
 #include "server/Minor.h"
@@ -17,8 +18,8 @@ ServerDeckPool::ServerDeckPool(GameController* controller, uint64_t seed) : cont
 ServerDeckPool::~ServerDeckPool() = default;
 
 void ServerDeckPool::onMessageReceived(const Message& message) {
-    // "summon" is never a player's to send; "lock" only while preparing.
-    if (message.get("type") == std::optional<std::string>("lock") &&
+    // proto::type::Summon is never a player's to send; proto::type::Lock only while preparing.
+    if (message.get(proto::key::Type) == std::optional<std::string>(proto::type::Lock) &&
         controller->phase() == GameController::Phase::Preparation)
         toggleLockShop(message.getIsP1());
 }
@@ -79,17 +80,12 @@ std::string cardEntries(const std::vector<Minor*>& cards) {
     for (Minor* m : cards) parts.push_back(m->A_name() + "-" + m->getUniqueId());
     return wire::join(parts, ' ');
 }
-Message poolMessage(const char* type) {
-    Message m;
-    m.setIdentity("MinorPool");
-    m.add("type", type);
-    return m;
-}
 }  // namespace
 
 void ServerDeckPool::summonDeckCard(bool isP1) {
     const auto& deck = getDeck(isP1);
-    controller->SendToAll(poolMessage("summon").add("list", cardEntries(deck)));
+    controller->SendToAll(
+        wire::typed(proto::id::MinorPool, proto::type::Summon).add(proto::key::List, cardEntries(deck)));
     if (!isP1)
         for (Minor* m : deck) Log::Assertion("sending " + m->A_name());
 }
@@ -98,13 +94,15 @@ void ServerDeckPool::CreateCardIntoDeck(bool isP1, const std::vector<std::string
     std::vector<Minor*> made;
     for (const auto& name : classNames)
         if (Minor* m = createCard(name, isP1, true)) made.push_back(m);
-    controller->SendToAll(poolMessage("summon").add("list", cardEntries(made)));
+    controller->SendToAll(
+        wire::typed(proto::id::MinorPool, proto::type::Summon).add(proto::key::List, cardEntries(made)));
 }
 
 Minor* ServerDeckPool::summonSpecificCard(const std::string& cardType, bool isP1) {
     Minor* m = createCard(cardType, isP1, false);
     if (!m) return nullptr;
-    Message msg = poolMessage("summon").add("list", cardEntries({m}));
+    Message msg =
+        wire::typed(proto::id::MinorPool, proto::type::Summon).add(proto::key::List, cardEntries({m}));
     msg.setIsP1(isP1);
     controller->SendToAll(msg);
     return m;
@@ -131,7 +129,8 @@ void ServerDeckPool::refreshShop(bool isP1) {
     }
     std::vector<std::string> ids;
     for (Minor* m : shop) ids.push_back(m->getUniqueId());
-    Message msg = poolMessage("shop").add("list", wire::join(ids, ' '));
+    Message msg =
+        wire::typed(proto::id::MinorPool, proto::type::Shop).add(proto::key::List, wire::join(ids, ' '));
     Log::Message(std::string("refresh - isP1 3: ") + side);
     controller->sendTo(isP1, msg);
 }
@@ -139,7 +138,8 @@ void ServerDeckPool::refreshShop(bool isP1) {
 void ServerDeckPool::toggleLockShop(bool isP1) {
     bool& lock = isP1 ? p1Lock : p2Lock;
     lock = !lock;
-    controller->sendTo(isP1, poolMessage("lock").add("value", lock));
+    controller->sendTo(isP1,
+                       wire::typed(proto::id::MinorPool, proto::type::Lock).add(proto::key::Value, lock));
 }
 
 void ServerDeckPool::clearShop(bool isP1) {
@@ -155,7 +155,7 @@ void ServerDeckPool::clearShop(bool isP1) {
 
 void ServerDeckPool::DestroySpecificCard(Minor* card) {
     if (!card || card->isDestroyed()) return;
-    controller->SendToAll(card->initMessage("destroy"));
+    controller->SendToAll(card->initMessage(proto::type::Destroy));
     card->destroy();
     std::lock_guard<std::mutex> lk(lookup_);
     auto it = std::find(allMinors.begin(), allMinors.end(), card);

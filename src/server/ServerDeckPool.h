@@ -10,6 +10,7 @@
 
 #include "engine/Random.h"
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 
 namespace server {
 
@@ -17,18 +18,20 @@ class GameController;
 class Minor;
 
 class ServerDeckPool final : public MessageListener {
-public:
+  public:
     static constexpr int kShopSize = 6;
 
     ServerDeckPool(GameController* controller, uint64_t seed);
     ~ServerDeckPool() override;
 
-    std::string Identity() const override { return "MinorPool"; }
+    std::string Identity() const override { return proto::id::MinorPool; }
     void onMessageReceived(const Message& message) override;
 
     // The card with that id (skipping destroyed ones, dropping at most one of them), or none.
     Minor* getMinor(const std::string& uuid);
-    const std::vector<Minor*>& getMinorsInShop(bool isP1) const { return isP1 ? minorsInShopP1 : minorsInShopP2; }
+    const std::vector<Minor*>& getMinorsInShop(bool isP1) const {
+        return isP1 ? minorsInShopP1 : minorsInShopP2;
+    }
     bool isInShop(const Minor* m, bool isP1) const;
     const std::vector<Minor*>& getDeck(bool isP1) const { return isP1 ? p1Deck : p2Deck; }
     const std::vector<Minor*>& getAllMinors() const { return allMinors; }
@@ -53,7 +56,7 @@ public:
     void roundInit(int round) {}
     void destroy();
 
-private:
+  private:
     Minor* createCard(const std::string& name, bool isP1, bool intoDeck);
 
     std::vector<std::unique_ptr<Minor>> owned_;

@@ -1,6 +1,7 @@
 #include "server/ServerGameDataManager.h"
 
 #include "core/Log.h"
+#include "net/Protocol.h"
 #include "server/BasePlayer.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
@@ -12,27 +13,28 @@
 
 namespace server {
 
-ServerGameDataManager::ServerGameDataManager(GameController* con, GamePacks* pack) : m_pack(pack), m_con(con) {
+ServerGameDataManager::ServerGameDataManager(GameController* con, GamePacks* pack)
+    : m_pack(pack), m_con(con) {
     con->registerMessageListener(this);
 }
 
 void ServerGameDataManager::onMessageReceived(const Message& message) {
-    auto type = message.get("type");
+    auto type = message.get(proto::key::Type);
     if (!type) return;
     const bool side = message.getIsP1();
     // The players' data is taken only while the server waits for it, once per side.
     if (!m_con->loader || !m_con->loader->awaitingPlayerData()) return;
-    if (*type == "user") {
+    if (*type == proto::type::User) {
         bool& taken = side ? p1UserTaken : p2UserTaken;
-        auto value = message.get("value");
+        auto value = message.get(proto::key::Value);
         if (taken || !value || !m_con->knowsCard(*value)) return;
         taken = true;
         (side ? p1User : p2User) = *value;
         makeHero(side, *value);
-    } else if (*type == "deck") {
+    } else if (*type == proto::type::Deck) {
         bool& taken = side ? p1DeckTaken : p2DeckTaken;
         if (taken) return;
-        auto value = message.get("value");
+        auto value = message.get(proto::key::Value);
         if (!value) throw wire::MalformedRequest("deck request without value");
         std::vector<std::string> names;
         if (!value->empty()) names = wire::split(*value, '-');
@@ -67,11 +69,12 @@ void ServerGameDataManager::Send() {
     const std::string se = wire::join(names, '-');
     auto pack = [&](bool own) {
         Message m;
-        m.setIdentity("GameData");
-        m.add("type", "pack").add("coin", "0");
-        m.add("user1", own ? p1User : p2User).add("user2", own ? p2User : p1User);
-        m.add("health1", own ? p1Health : p2Health).add("health2", own ? p2Health : p1Health);
-        m.add("gamemode", gameMode).add("SE", se);
+        m.setIdentity(proto::id::GameData);
+        m.add(proto::key::Type, proto::type::Pack).add(proto::type::Coin, "0");
+        m.add(proto::key::User1, own ? p1User : p2User).add(proto::key::User2, own ? p2User : p1User);
+        m.add(proto::key::Health1, own ? p1Health : p2Health)
+            .add(proto::key::Health2, own ? p2Health : p1Health);
+        m.add(proto::key::GameMode, gameMode).add(proto::key::SE, se);
         return m;
     };
     m_con->player1Send(pack(true));
@@ -81,16 +84,16 @@ void ServerGameDataManager::Send() {
 void ServerGameDataManager::setHealth(bool isP1, int health) {
     (isP1 ? p1Health : p2Health) = health;
     Message m;
-    m.setIdentity("GameData");
-    m.add("type", "playerhealth").add("value", health);
+    m.setIdentity(proto::id::GameData);
+    m.add(proto::key::Type, proto::type::PlayerHealth).add(proto::key::Value, health);
     m.setIsP1(isP1);
     m_con->SendToAll(m);
 }
 
 int ServerGameDataManager::CostHealth(bool isP1, int healthCost) {
     Message m;
-    m.setIdentity("GameData");
-    m.add("type", "playerdamage").add("value", healthCost);
+    m.setIdentity(proto::id::GameData);
+    m.add(proto::key::Type, proto::type::PlayerDamage).add(proto::key::Value, healthCost);
     m.setIsP1(isP1);
     m_con->SendToAll(m);
     int left = getHealth(isP1) - healthCost;
@@ -100,8 +103,8 @@ int ServerGameDataManager::CostHealth(bool isP1, int healthCost) {
 
 void ServerGameDataManager::setUser(bool isP1, const std::string& className) {
     Message m;
-    m.setIdentity("GameData");
-    m.add("type", "user").add("value", className);
+    m.setIdentity(proto::id::GameData);
+    m.add(proto::key::Type, proto::type::User).add(proto::key::Value, className);
     m.setIsP1(isP1);
     m_con->SendToAll(m);
     (isP1 ? p1User : p2User) = className;

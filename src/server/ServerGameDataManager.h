@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/MessageListener.h"
+#include "net/Protocol.h"
 
 namespace server {
 
@@ -13,13 +14,13 @@ class GameController;
 class GamePacks;
 
 class ServerGameDataManager final : public MessageListener {
-public:
+  public:
     static constexpr int kMaxDeckSize = 24;
     static constexpr int kStartHealth = 20;
 
     ServerGameDataManager(GameController* con, GamePacks* pack);
 
-    std::string Identity() const override { return "GameData"; }
+    std::string Identity() const override { return proto::id::GameData; }
     // "deck" and "user" from a player, accepted only while the server waits for the players' data,
     // once per side.
     void onMessageReceived(const Message& message) override;
@@ -37,7 +38,7 @@ public:
 
     int gameMode = 0;
 
-private:
+  private:
     void makeHero(bool isP1, const std::string& className);
 
     GamePacks* m_pack;

@@ -1,11 +1,13 @@
 #include "server/ServerGrid.h"
 
+#include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/Minor.h"
 
 namespace server {
 
-ServerGrid::ServerGrid(GamingBoard* board, int x, int y, bool p1, std::unique_ptr<SmallEnvironment> environment)
+ServerGrid::ServerGrid(GamingBoard* board, int x, int y, bool p1,
+                       std::unique_ptr<SmallEnvironment> environment)
     : Grid(board, x, y, p1), m_smallenvironment(std::move(environment)) {
     if (m_smallenvironment) m_smallenvironment->changeGrid(this);
     initSEbufflist();
@@ -34,8 +36,11 @@ void ServerGrid::setEnvironment(std::unique_ptr<SmallEnvironment> environment) {
     m_smallenvironment = std::move(environment);
     m_smallenvironment->changeGrid(this);
     Message m;
-    m.setIdentity("env");
-    m.add("type", "createenvironment").add("SE", m_smallenvironment->getName()).add("x", m_x).add("y", m_y);
+    m.setIdentity(proto::id::Env);
+    m.add(proto::key::Type, proto::type::CreateEnvironment)
+        .add(proto::key::SE, m_smallenvironment->getName())
+        .add(proto::key::X, m_x)
+        .add(proto::key::Y, m_y);
     m.setIsP1(m_isP1);
     initSEbufflist();
     m_controller->SendToAll(m);

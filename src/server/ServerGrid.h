@@ -11,7 +11,7 @@
 namespace server {
 
 class ServerGrid final : public Grid {
-public:
+  public:
     ServerGrid(GamingBoard* board, int x, int y, bool p1, std::unique_ptr<SmallEnvironment> environment);
     ~ServerGrid() override;
 
@@ -26,7 +26,7 @@ public:
     void onAttach() override;
     void onUnAttach() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<Buff>> m_bufflist;
     std::unique_ptr<SmallEnvironment> m_smallenvironment;
     // Replaced terrains stay alive until the cell goes: a terrain's own rule may replace it.

@@ -12,7 +12,7 @@ namespace server {
 class ServerGrid;
 
 class SmallEnvironment {
-public:
+  public:
     virtual ~SmallEnvironment() = default;
 
     // The terrain's id in the terrain table.
@@ -27,14 +27,14 @@ public:
     const std::string& getName() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
 
-protected:
+  protected:
     ServerGrid* m_grid = nullptr;
     std::string m_name = "无";
 };
 
 // Where the board finds terrain: the names of a terrain group's rows and the classes by name.
 class TerrainCatalog {
-public:
+  public:
     virtual ~TerrainCatalog() = default;
     // The `Name` of every terrain row of the group, in stored order.
     virtual std::vector<std::string> rowsOfGroup(int group) const = 0;

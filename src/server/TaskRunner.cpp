@@ -4,7 +4,9 @@
 
 namespace server {
 
-void ThreadTaskRunner::post(std::function<void()> task) { std::thread(std::move(task)).detach(); }
+void ThreadTaskRunner::post(std::function<void()> task) {
+    std::thread(std::move(task)).detach();
+}
 
 std::shared_ptr<TaskRunner> ThreadTaskRunner::shared() {
     static std::shared_ptr<TaskRunner> r = std::make_shared<ThreadTaskRunner>();

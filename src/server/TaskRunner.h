@@ -10,21 +10,21 @@
 namespace server {
 
 class TaskRunner {
-public:
+  public:
     virtual ~TaskRunner() = default;
     virtual void post(std::function<void()> task) = 0;
 };
 
 // Runs every item at once on a new background thread. Items keep alive what they touch.
 class ThreadTaskRunner final : public TaskRunner {
-public:
+  public:
     void post(std::function<void()> task) override;
     static std::shared_ptr<TaskRunner> shared();
 };
 
 // Keeps items until the owner runs them.
 class ManualTaskRunner final : public TaskRunner {
-public:
+  public:
     void post(std::function<void()> task) override;
     // Runs the oldest item; false when there was none.
     bool runOne();
@@ -32,7 +32,7 @@ public:
     int runAll(int max = 1000000);
     size_t pending() const;
 
-private:
+  private:
     mutable std::mutex m_;
     std::deque<std::function<void()>> tasks_;
 };

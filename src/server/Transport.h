@@ -7,7 +7,7 @@
 namespace server {
 
 class Transport {
-public:
+  public:
     enum class ReadResult { Data, TimedOut, Closed };
     enum class WriteResult {
         Ok,       // every byte written (partial writes are continued by the transport)

@@ -1,6 +1,7 @@
 #include "server/Wire.h"
 
 #include <climits>
+#include "net/Protocol.h"
 
 namespace server::wire {
 
@@ -21,6 +22,13 @@ int parseInt(const std::string& text) {
     if (neg) v = -v;
     if (v < INT_MIN || v > INT_MAX) throw MalformedRequest("number out of range \"" + text + "\"");
     return static_cast<int>(v);
+}
+
+Message typed(const std::string& identity, const std::string& type) {
+    Message m;
+    m.setIdentity(identity);
+    m.add(proto::key::Type, type);
+    return m;
 }
 
 int intOf(const Message& m, const std::string& key) {

@@ -11,7 +11,7 @@
 namespace server::wire {
 
 class MalformedRequest : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
@@ -20,6 +20,10 @@ int parseInt(const std::string& text);
 int intOf(const Message& m, const std::string& key);
 std::vector<std::string> split(const std::string& text, char sep);
 std::string join(const std::vector<std::string>& parts, char sep);
-inline const char* boolText(bool b) { return b ? "True" : "False"; }
+inline const char* boolText(bool b) {
+    return b ? "True" : "False";
+}
+// A message of that identity whose first entry is "type".
+Message typed(const std::string& identity, const std::string& type);
 
 }  // namespace server::wire

@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/Loom.h"
 #include "engine/Engine.h"
-#include "ui/UiPump.h"
+#include "core/MonoUpdateManager.h"
 
 AudioController::AudioController() {
     if (engine::Engine* e = engine::Engine::current()) {
@@ -76,7 +76,7 @@ void AudioController::RunBGM(Clip music) {
     if (!src || !music) return;
     if (src->clip() && src->clip()->path == music->path) return;
     auto ref = music_;
-    UiPump::runForEveryTick(
+    MonoUpdateManager::Instance().RunForEveryTick(
         60,
         [this, ref](int k) {
             if (k > 30) return;
@@ -96,7 +96,7 @@ void AudioController::StopBGM() {
     engine::AudioSource* src = music_.get();
     if (!src || !src->clip()) return;
     auto ref = music_;
-    UiPump::runForEveryTick(
+    MonoUpdateManager::Instance().RunForEveryTick(
         40,
         [this, ref](int k) {
             if (auto* s = ref.get()) s->setVolume(m_volume * (40 - k) / 40.0);

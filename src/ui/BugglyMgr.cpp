@@ -3,13 +3,13 @@
 #include "engine/EngineLog.h"
 #include "ui/Error.h"
 #include "ui/UIManager.h"
-#include "ui/UiPump.h"
+#include "core/MonoUpdateManager.h"
 
 BugglyMgr::BugglyMgr() {
     token_ = engine::EngineLog::subscribe([this](const engine::LogEntry& e) {
         if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception) Push(e.text + "\n" + e.stack);
     });
-    UiPump::addUpdate(this, [this] { onFrame(); });
+    MonoUpdateManager::Instance().AddUpdateListener({this, &BugglyMgr::onFrame});
 }
 
 BugglyMgr::~BugglyMgr() { stop(); }
@@ -17,7 +17,7 @@ BugglyMgr::~BugglyMgr() { stop(); }
 void BugglyMgr::stop() {
     if (token_) engine::EngineLog::unsubscribe(token_);
     token_ = 0;
-    UiPump::removeUpdate(this);
+    MonoUpdateManager::Instance().RemoveUpdateListener({this, &BugglyMgr::onFrame});
 }
 
 void BugglyMgr::ResetForTests() {

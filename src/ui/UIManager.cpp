@@ -11,7 +11,7 @@
 #include "engine/Ui.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIFormat.h"
-#include "ui/UiPump.h"
+#include "core/MonoUpdateManager.h"
 
 UIManager::UIManager() {
     engine::Engine* e = engine::Engine::current();
@@ -22,15 +22,15 @@ UIManager::UIManager() {
         e->dontDestroyOnLoad(cam);
         camera_ = engine::NodeRef(cam);
     }
-    UiPump::addUpdate(this, [this] { routeEscape(); });
+    MonoUpdateManager::Instance().AddUpdateListener({this, &UIManager::routeEscape});
 }
 
-UIManager::~UIManager() { UiPump::removeUpdate(this); }
+UIManager::~UIManager() { MonoUpdateManager::Instance().RemoveUpdateListener({this, &UIManager::routeEscape}); }
 
 void UIManager::ResetForTests() {
     if (Exists()) {
         UIManager& old = Instance();
-        UiPump::removeUpdate(&old);
+        MonoUpdateManager::Instance().RemoveUpdateListener({&old, &UIManager::routeEscape});
         // Their OnDestroy lets go of the log, the bus and the engine log.
         for (auto& [type, w] : old.windows)
             if (!w->isDestroyed()) w->Destroy();

@@ -4,6 +4,7 @@
 #include "ui/TransitionDoor.h"
 #include "ui/widgets/AnimationText.h"
 #include "ui/widgets/AutoFitText.h"
+#include "ui/widgets/ClickEventSystem.h"
 #include "ui/widgets/DragUI.h"
 #include "ui/widgets/FocusTrigger.h"
 #include "ui/widgets/KeyExplainNode.h"
@@ -21,6 +22,7 @@ void registerUiClasses() {
     r.add<FocusTrigger>("FocusTrigger");
     r.add<LongPressButton>("LongPressButton");
     r.add<RectSelecterMono>("RectSelecterMono");
+    r.add<ClickEventSystem>("ClickEventSystem");
     r.add<TransitionDoor::DoorAnim>("DoorAnim");
     registerUIComponent("KeyExplainNode", [] { return std::unique_ptr<UIComponent>(std::make_unique<KeyExplainNode>()); });
 }

@@ -267,6 +267,62 @@ TEST_F(Events, ScrollViewMovesItsContentWithinBoundsAndDrivesItsScrollbar) {
     EXPECT_NEAR(sr->verticalNormalizedPosition(), 1.0 - 60.0 / 290.0, 1e-9);
 }
 
+TEST_F(Events, AButtonScrolledOutOfTheViewportCannotBeClicked) {
+    Node* w = instantiate("UIPrefab/TestWindow", canvas);
+    Node* viewport = w->find("Scroll View/Viewport");
+    Node* content = w->find("Scroll View/Viewport/Content");
+    std::vector<int> clicks(10, 0);
+    for (int i = 0; i < 10; ++i) {
+        Node* row = content->createChild("row " + std::to_string(i));
+        row->setSize({100, 50});
+        row->addComponent<Image>();
+        row->addComponent<Button>()->onClick.add([&clicks, i] { ++clicks[i]; });
+    }
+    eng.runFrames(2);
+    auto click = [&](Node* row) {
+        const Vec2 at = row->worldRect().center();
+        press(at);
+        release(at);
+        return at;
+    };
+    Node* row7 = content->child(7);
+    const Vec2 below = click(row7);
+    EXPECT_LT(below.y, viewport->worldRect().y);  // it lies below the viewport
+    EXPECT_EQ(clicks[7], 0);
+    EXPECT_EQ(raycast(eng, below), w->find("Blocker"));  // what lies behind it takes the pointer
+    w->find("Scroll View")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+    click(row7);  // scrolled into view
+    EXPECT_EQ(clicks[7], 1);
+    click(content->child(0));  // now above the viewport
+    EXPECT_EQ(clicks[0], 0);
+    // The draw list carries the viewport as the rows' mask (the drawn backend clips to it); the
+    // scrollbar beside the viewport is not masked.
+    for (const DrawItem& d : collectDrawList(eng)) {
+        if (d.node == content->child(0)) {
+            EXPECT_TRUE(d.masked);
+            EXPECT_EQ(d.mask, viewport->worldRect());
+        }
+        if (d.node == w->find("Scroll View/Scrollbar")) {
+            EXPECT_FALSE(d.masked);
+        }
+    }
+}
+
+TEST_F(Events, MasksNestAndAnEmptyMaskHidesItsSubtree) {
+    Node* outer = box("outer", {0, 0}, {200, 200});  // x and y -100..100
+    outer->addComponent<RectMask>();
+    Node* inner = box("inner", {100, 0}, {200, 100}, outer);  // x 0..200, y -50..50: half outside
+    inner->addComponent<RectMask>();
+    Node* item = box("item", {0, 0}, {400, 400}, inner);
+    EXPECT_EQ(raycast(eng, {50, 0}), item);
+    EXPECT_EQ(raycast(eng, {150, 0}), nullptr);  // inside inner, outside outer
+    EXPECT_EQ(raycast(eng, {50, 80}), outer);    // inside outer, outside inner
+    EXPECT_EQ(raycast(eng, {-50, 0}), outer);
+    inner->setSize({0, 100});
+    for (const DrawItem& d : collectDrawList(eng)) EXPECT_NE(d.node, item);
+    EXPECT_EQ(raycast(eng, {50, 0}), outer);
+}
+
 }  // namespace
 
 namespace {

@@ -96,14 +96,14 @@ TEST_F(Ui, TextWrapsChineseAndWordsAndFitsBestSize) {
     EXPECT_EQ(wrapText("line\n二", 10, 0), (std::vector<std::string>{"line", "二"}));
     EXPECT_EQ(stripRichText("<b>强</b><color=#ff0000ff>红</color>"), "强红");
     EXPECT_EQ(decodeUtf8("a强").size(), 2u);
-    auto runs = parseRichText("普通<b>粗<color=#ff000080>红</color></b><u>", Color::white());
+    auto runs = parseRichText("普通<b>粗<color=#ff000080>红</color></b><u>下", Color::white());
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].text, "普通");
     EXPECT_TRUE(runs[1].bold);
     EXPECT_EQ(runs[2].text, "红");
     EXPECT_TRUE(runs[2].bold);
     EXPECT_NEAR(runs[2].color.a, 128 / 255.0, 1e-9);
-    EXPECT_EQ(runs[3].text, "<u>");  // not a tag the text knows
+    EXPECT_EQ(runs[3].text, "下");  // a tag the text does not know is removed
     EXPECT_EQ(stripRichText("<i>斜</i><size=30>大</size></b>"), "斜大");
     EXPECT_EQ(runs[3].color, Color::white());
 
@@ -119,6 +119,87 @@ TEST_F(Ui, TextWrapsChineseAndWordsAndFitsBestSize) {
     title->bestFit = false;
     title->fontSize = 50;
     EXPECT_EQ(title->lines().size(), 1u);  // truncated to what the height shows
+}
+
+TEST(RichText, KnownTagsStyleOtherTagsVanishAndStrayBracketsStay) {
+    const Color base = Color::white(), green{0, 1, 0, 1};
+    const struct {
+        const char* rich;
+        const char* plain;
+    } cases[] = {
+        {"<u>下</u><i>斜</i><size=30>大</size><quad material=1>", "下斜大<quad material=1>"},  // a space is no tag
+        {"<color>无</color><sprite=3>", "无"},
+        {"a < b > c", "a < b > c"},
+        {"<3 和 <", "<3 和 <"},
+        {"<b未闭合", "<b未闭合"},
+        {"<color=#00ff00\n>x", "<color=#00ff00\n>x"},
+        {"</b></color>多余", "多余"},
+    };
+    for (auto& c : cases) EXPECT_EQ(stripRichText(c.rich), c.plain) << c.rich;
+    auto runs = parseRichText("<color=#00ff00>绿<b>粗</b></color>白", base);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].color, green);  // "#rrggbb" is opaque
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[1].color, green);
+    EXPECT_EQ(runs[2].color, base);
+}
+
+TEST(LineBreaking, PunctuationStaysWithItsNeighbours) {
+    // Fixed metric at size 10: Chinese characters 10 wide, ASCII 5.
+    const struct {
+        const char* text;
+        double width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"一二三，四", 30, {"一二", "三，四"}},
+        {"一二三。", 30, {"一二", "三。"}},
+        {"你好！？", 30, {"你", "好！？"}},  // closers in a row all stay with the character
+        {"一二三（四）", 40, {"一二三", "（四）"}},  // the opening bracket moves down with its character
+        {"一二「三」》", 40, {"一二", "「三」》"}},
+        {"一二、三；四：五", 30, {"一二、", "三；", "四：五"}},
+        {"一二《三》", 30, {"一二", "《三》"}},
+        {"ab cd, ef", 25, {"ab", "cd,", "ef"}},  // ASCII forms too
+        {"a(bc) d", 20, {"a", "(bc)", "d"}},
+        {"abcdef.", 15, {"abc", "de", "f."}},  // a word broken between letters keeps its full stop
+        {"（，", 5, {"（，"}},  // too narrow for any break: it overflows rather than break the rules
+        {"一二三四", 30, {"一二三", "四"}},
+    };
+    for (auto& c : cases) EXPECT_EQ(wrapText(c.text, 10, c.width), c.lines) << c.text;
+    EXPECT_TRUE(isClosingPunctuation(U'」'));
+    EXPECT_TRUE(isOpeningBracket(U'《'));
+    EXPECT_FALSE(isClosingPunctuation(U'（'));
+}
+
+TEST_F(Ui, BoldTextMeasuresWiderSoBestFitAndWrappingAgree) {
+    // Fixed metric at size 10: bold adds a tenth of the size to each character.
+    auto lines = wrapRuns(parseRichText("一二<b>三</b>四", Color::white()), 10, 40);
+    ASSERT_EQ(lines.size(), 2u);  // 10 + 10 + 11 + 10 > 40
+    ASSERT_EQ(lines[0].size(), 2u);
+    EXPECT_EQ(lines[0][1].text, "三");
+    EXPECT_TRUE(lines[0][1].bold);
+    EXPECT_EQ(lines[1][0].text, "四");
+    EXPECT_EQ(Text::measure(parseRichText("<b>一二</b>", Color::white()), 10), (Vec2{22, 12}));
+    EXPECT_EQ(Text::measure("一二", 10), (Vec2{20, 12}));
+
+    Node* n = rootCanvas()->createChild("label");
+    n->setSize({40, 12});
+    auto* t = n->addComponent<Text>();
+    t->text = "一二三四";
+    EXPECT_TRUE(t->fitsAt(10));
+    t->text = "<b>一二三四</b>";
+    EXPECT_FALSE(t->fitsAt(10));  // 44 wide: it wraps, and two lines are too high
+    t->fontSize = 10;
+    t->richText = false;  // the tags are text then, and nothing is bold
+    EXPECT_EQ(t->lines(), (std::vector<std::string>{"<b>一二"}));
+    t->richText = true;
+    t->bestFit = true;
+    t->minSize = 5;
+    t->maxSize = 12;
+    EXPECT_EQ(t->effectiveSize(), 9);  // 4 × 9.9 fits in 40
+    auto styled = t->styledLines(Color::black());
+    ASSERT_EQ(styled.size(), 1u);
+    EXPECT_TRUE(styled[0][0].bold);
+    EXPECT_EQ(styled[0][0].color, Color::black());
 }
 
 struct ClickDestroyer : Behaviour, IPointerClickHandler {
@@ -192,6 +273,44 @@ TEST_F(Ui, LayoutGroupsPlaceChildrenAndRebuildAtOnce) {
     eng.runFrames(1);  // groups also rebuild after every frame
     EXPECT_EQ(grid->child(1)->worldRect(), (Rect{-125 + 110, 125 - 100, 100, 100}));
     EXPECT_EQ(grid->child(2)->worldRect(), (Rect{-125, 125 - 210, 100, 100}));
+}
+
+TEST_F(Ui, HorizontalAndVerticalGroupsAlignAlongAndAcross) {
+    Node* canvas = rootCanvas();
+    const Vec2 sizes[] = {{50, 20}, {30, 40}, {20, 10}};
+    auto group = [&](auto* g, const char* name) {
+        g->paddingLeft = g->paddingRight = 5;
+        g->paddingTop = g->paddingBottom = 3;
+        g->spacing = 10;
+        g->childAlignment = TextAnchor::MiddleCenter;
+        for (Vec2 s : sizes) g->node()->createChild(name)->setSize(s);
+        return g->node();
+    };
+    Node* row = canvas->createChild("row");
+    row->setSize({200, 100});
+    auto* h = row->addComponent<HorizontalLayoutGroup>();
+    group(h, "cell");
+    rebuildLayoutImmediate(row);
+    // 120 of children and gaps in 190: they start 35 in; each is centred across the 94 high inside.
+    EXPECT_EQ(row->child(0)->anchoredPosition(), Vec2(5 + 35 + 25, -50));
+    EXPECT_EQ(row->child(1)->anchoredPosition(), Vec2(5 + 95 + 15, -50));
+    EXPECT_EQ(row->child(2)->anchoredPosition(), Vec2(5 + 135 + 10, -50));
+    h->fitContent = true;
+    h->childControlHeight = true;
+    rebuildLayoutImmediate(row);
+    EXPECT_EQ(row->size(), Vec2(130, 100));
+    EXPECT_EQ(row->child(1)->size(), Vec2(30, 94));
+    EXPECT_EQ(row->child(1)->anchoredPosition(), Vec2(5 + 60 + 15, -50));
+
+    Node* column = canvas->createChild("column");
+    column->setSize({100, 200});
+    auto* v = column->addComponent<VerticalLayoutGroup>();
+    group(v, "line");
+    v->childAlignment = TextAnchor::LowerRight;
+    rebuildLayoutImmediate(column);
+    // 90 of children and gaps in 194 end at the bottom; each is right-aligned in the 90 wide inside.
+    EXPECT_EQ(column->child(0)->anchoredPosition(), Vec2(5 + 40 + 25, -(3 + 104) - 10));
+    EXPECT_EQ(column->child(2)->anchoredPosition(), Vec2(5 + 70 + 10, -(3 + 104 + 80) - 5));
 }
 
 }  // namespace

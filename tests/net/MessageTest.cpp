@@ -41,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Everything after the first "$" of a text ending in "$" is dropped.
         ParseCase{"Controller|type:close$Minor|type:death$", "Controller", {{"type", "close"}}, true, false},
         // A text not ending in "$" keeps a "$" inside a value.
-        ParseCase{"GameData|type:coin,value:1$2", "GameData", {{"type", "coin"}, {"value", "1$2"}}, true, false},
-        ParseCase{"Minor|type:update,,bad,uuid:101", "Minor", {{"type", "update"}, {"uuid", "101"}}, true, false},
+        ParseCase{
+            "GameData|type:coin,value:1$2", "GameData", {{"type", "coin"}, {"value", "1$2"}}, true, false},
+        ParseCase{
+            "Minor|type:update,,bad,uuid:101", "Minor", {{"type", "update"}, {"uuid", "101"}}, true, false},
         ParseCase{"Minor|a:b:c,d:,:e", "Minor", {{"a", "b"}, {"d", ""}, {"", "e"}}, true, false},
         ParseCase{"Minor|k:1,k:2,j:3", "Minor", {{"k", "2"}, {"j", "3"}}, true, false},
         ParseCase{"Attach|x:1,y:2|uuid:300", "Attach", {{"x", "1"}, {"y", "2"}}, true, false},
@@ -51,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Minor|type:Safe,isP1:True", "Minor", {{"type", "Safe"}, {"isP1", "True"}}, true, true},
         ParseCase{"Minor|type:Safe,isP1:true", "Minor", {{"type", "Safe"}, {"isP1", "true"}}, false, true},
         ParseCase{"Minor|type:Safe,isP1:False", "Minor", {{"type", "Safe"}, {"isP1", "False"}}, false, true},
-        ParseCase{"GameData|type:user,value:英雄", "GameData", {{"type", "user"}, {"value", "英雄"}}, true, false}));
+        ParseCase{"GameData|type:user,value:英雄",
+                  "GameData",
+                  {{"type", "user"}, {"value", "英雄"}},
+                  true,
+                  false}));
 
 TEST(Message, ColonWithoutBarFailsToParse) {
     EXPECT_THROW(Message("Controller type:close"), MessageParseError);
@@ -110,8 +116,10 @@ TEST(Message, CloneCopiesTheSideOnlyWhenSet) {
 TEST(Message, ContainsMatchesIdentityAndEveryPatternEntry) {
     Message got("Minor|type:update,uuid:101,power:2,health:6");
     EXPECT_TRUE(got.Contains(Message("Minor|type:update,health:6")));
-    EXPECT_FALSE(Message("Minor|type:update,uuid:101,power:2,health:5").Contains(Message("Minor|type:update,health:6")));
-    EXPECT_FALSE(Message("Attach|type:update,uuid:101,power:2,health:6").Contains(Message("Minor|type:update,health:6")));
+    EXPECT_FALSE(Message("Minor|type:update,uuid:101,power:2,health:5")
+                     .Contains(Message("Minor|type:update,health:6")));
+    EXPECT_FALSE(Message("Attach|type:update,uuid:101,power:2,health:6")
+                     .Contains(Message("Minor|type:update,health:6")));
     Message setSide("Attach|x:1,y:1,uuid:300");
     setSide.setIsP1(false);
     EXPECT_TRUE(setSide.Contains(Message("Attach|x:1,y:1")));

@@ -10,7 +10,8 @@ using server::Minor;
 TEST(BoardGeometry, CellsUnlockRoundByRound) {
     const std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 3},
                                                        {2, 3}, {3, 1}, {3, 2}, {3, 3}};
-    for (int r = 1; r <= 9; ++r) EXPECT_EQ(GamingBoard::cellOfRound(r), expected[static_cast<size_t>(r - 1)]) << r;
+    for (int r = 1; r <= 9; ++r)
+        EXPECT_EQ(GamingBoard::cellOfRound(r), expected[static_cast<size_t>(r - 1)]) << r;
     EXPECT_EQ(GamingBoard::cellOfRound(10), std::make_pair(0, 0));
 }
 
@@ -25,6 +26,16 @@ TEST_F(Board, LookupsUseRowAndLaneAsDocumented) {
     Minor* back = place(true, "T_Brute", 3, 3);
     EXPECT_EQ(g->board->getFront(true, 3), m);
     EXPECT_EQ(g->board->getOneSideMinor(true), (std::vector<Minor*>{m, back}));
+}
+
+TEST_F(Board, ACellLaidAgainNoLongerHearsMessages) {
+    const size_t before = g->getListenerList().size();
+    server::Grid* old = g->board->getGrid(1, 1, true);
+    g->board->addGrid(1, 1, nullptr, nullptr);
+    const auto after = g->getListenerList();
+    EXPECT_EQ(after.size(), before);
+    EXPECT_EQ(std::count(after.begin(), after.end(), static_cast<MessageListener*>(old)), 0);
+    send(true, "Attach|x:1,y:1,uuid:100");  // reaches only live cells
 }
 
 TEST_F(Board, TargetIsTheOppositeFrontElseRandomElseNone) {
@@ -84,12 +95,12 @@ TEST_F(Board, AttachRequestsActOnlyOnTheSendersOwnOfferedCardAndEnabledCell) {
     Minor* foes = g->minorPool->getMinorsInShop(false).front();
     const std::string id = offer->getUniqueId();
     clearGot();
-    send(true, "Attach|x:1,y:2,uuid:" + id);                      // locked cell
-    send(true, "Attach|x:1,y:1,uuid:" + foes->getUniqueId());     // the other side's card
-    send(false, "Attach|x:1,y:1,uuid:" + id);                     // the other side's request
-    send(true, "Attach|x:1,y:1,uuid:999999");                     // no such card
+    send(true, "Attach|x:1,y:2,uuid:" + id);                   // locked cell
+    send(true, "Attach|x:1,y:1,uuid:" + foes->getUniqueId());  // the other side's card
+    send(false, "Attach|x:1,y:1,uuid:" + id);                  // the other side's request
+    send(true, "Attach|x:1,y:1,uuid:999999");                  // no such card
     if (notOffered) send(true, "Attach|x:1,y:1,uuid:" + notOffered->getUniqueId());  // not an offer
-    send(true, "Attach|x:1,y:1,uuid:" + id + ",isP1:False");      // a written side counts for nothing
+    send(true, "Attach|x:1,y:1,uuid:" + id + ",isP1:False");  // a written side counts for nothing
     EXPECT_EQ(count("Attach"), 1);
     EXPECT_EQ(g->board->getMinor(true, 1, 1), offer);
 }
@@ -106,7 +117,7 @@ TEST_F(Board, MalformedNumbersAreLoggedAndTheMatchGoesOn) {
 }
 
 class Shop : public LoadedMatch {
-protected:
+  protected:
     harness::Options options() override {
         auto o = LoadedMatch::options();
         o.deck1 = harness::repeat({"T_Fighter", "T_Striker"}, 3);              // six cards
@@ -233,7 +244,7 @@ TEST_F(Economy, CostHealthReportsTheLossAndMayGoBelowZero) {
     clearGot();
     EXPECT_EQ(g->dataManager->CostHealth(true, 5), -2);
     EXPECT_EQ(got(true), (std::vector<std::string>{"GameData|type:playerdamage,value:5,isP1:True$",
-                                                  "GameData|type:playerhealth,value:-2,isP1:True$"}));
+                                                   "GameData|type:playerhealth,value:-2,isP1:True$"}));
     EXPECT_EQ(got(false)[0], "GameData|type:playerdamage,value:5,isP1:False$");
 }
 
@@ -263,6 +274,66 @@ TEST_F(Economy, SellHealAndSafeActOnlyOnTheSendersBoardCards) {
     EXPECT_TRUE(mine->isDestroyed());
     EXPECT_EQ(g->coinManager->getRedCoin(), 1);
     EXPECT_EQ(g->board->getMinor(true, 1, 1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class Terrain : public LoadedMatch {
+  protected:
+    std::vector<std::string> log;
+};
+
+TEST_F(Terrain, TerrainBuffsFollowTheCardFromCellToCell) {
+    auto* cell = g->board->getGrid(1, 1, true);
+    cell->setEnvironment(std::make_unique<testcards::SE_TestBuffed>(log, "old"));
+    Minor* m = place(true, "T_Fighter", 1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"old on " + m->getUniqueId()}));
+    EXPECT_TRUE(m->containsBuff("TestBuff"));
+    EXPECT_TRUE(static_cast<testcards::TestBuff*>(m->getBuff("TestBuff"))->kept);
+    // A turn counts down each buff of the card.
+    place(false, "T_Brute", 1, 1);
+    m->action();
+    EXPECT_EQ(log.back(), "old turn");
+    // Replacing the terrain of an occupied cell: old buffs off, the new terrain announced, new buffs on.
+    log.clear();
+    clearGot();
+    cell->setEnvironment(std::make_unique<testcards::SE_TestBuffed>(log, "new"));
+    EXPECT_EQ(log, (std::vector<std::string>{"old off", "new on " + m->getUniqueId()}));
+    EXPECT_EQ(got(true),
+              (std::vector<std::string>{"env|type:createenvironment,SE:TestBuffed,x:1,y:1,isP1:True$"}));
+    EXPECT_EQ(got(false),
+              (std::vector<std::string>{"env|type:createenvironment,SE:TestBuffed,x:1,y:1,isP1:False$"}));
+    // Moving to a plain cell leaves the terrain's buff behind.
+    log.clear();
+    g->board->getGrid(1, 2, true)->enable();
+    ASSERT_TRUE(g->board->getGrid(1, 2, true)->setMinor(m));
+    EXPECT_EQ(log, (std::vector<std::string>{"new off"}));
+    EXPECT_FALSE(m->containsBuff("TestBuff"));
+}
+
+TEST_F(Terrain, ADestroyedCardGivesItsBuffsBack) {
+    auto* cell = g->board->getGrid(1, 1, true);
+    cell->setEnvironment(std::make_unique<testcards::SE_TestBuffed>(log, "t"));
+    Minor* m = place(true, "T_Fighter", 1, 1);
+    m->destroy();
+    EXPECT_FALSE(m->containsBuff("TestBuff"));
+    EXPECT_EQ(cell->getMinor(), nullptr);
+    EXPECT_EQ(cell->getBuffList().front()->getOwner(), nullptr);
+}
+
+TEST_F(Terrain, TheBoardLaysOneTerrainGroupFromTheCatalogueOnBothSides) {
+    harness::Options o = options();
+    harness::MatchHarness other(o);
+    struct DefaultTerrainPack : server::DefaultPack {};
+    auto game = server::GameController::create(std::make_shared<DefaultTerrainPack>(), other.services());
+    game->pack()->EnvironmentLoading();
+    for (auto* grid : game->board->getAllGirds())
+        EXPECT_EQ(grid->getEnvironment()->className(), "SE_TestPlain");
+    EXPECT_EQ(game->board->getAllGirds().size(), 18u);
+    EXPECT_THROW(game->board->createGrid(1, 1, 7), std::runtime_error);
+    game->DestroyGame();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 // A card that only fights, reading the numbers of the shipped row with that id.
 template <int ID>
 class RowCard : public server::Minor {
-public:
+  public:
     int A_cardID() const override { return ID; }
     void C_useSkill() override {}
 };
@@ -37,7 +37,9 @@ TEST(DatabaseRows, CardNumbersComeFromTheShippedCardTable) {
 TEST(DatabaseRows, AWholeMatchRunsOnShippedRows) {
     TempDataFolder data;
     auto registry = std::make_shared<server::CardRegistry>();
-    registry->add<RowCard<1>>("I_ShiXiMuShi").add<RowCard<4>>("II_GuangMingZhuiSuiZhe").add<RowCard<6>>("III_ZhengYiDiaoXiang");
+    registry->add<RowCard<1>>("I_ShiXiMuShi")
+        .add<RowCard<4>>("II_GuangMingZhuiSuiZhe")
+        .add<RowCard<6>>("III_ZhengYiDiaoXiang");
     harness::Options o;
     o.cards = registry;
     o.rows = server::databaseCardRows();

@@ -14,7 +14,7 @@ using namespace server;
 
 template <class T>
 class Rec : public ActionListener<T> {
-public:
+  public:
     Rec(std::string name, int p, std::vector<std::string>& log) : name(std::move(name)), p(p), log(log) {}
     void onEventCallBack(T& e) override {
         log.push_back(name);

@@ -7,7 +7,7 @@ namespace {
 using server::Minor;
 
 class Fight : public LoadedMatch {
-protected:
+  protected:
     std::vector<std::string> timeleft(bool p1) {
         std::vector<std::string> out;
         for (const auto& t : got(p1))
@@ -186,7 +186,7 @@ TEST_F(Fight, APeerThatStopsReadingIsDropped) {
 }
 
 class BotFight : public LoadedMatch {
-protected:
+  protected:
     harness::Options options() override {
         auto o = LoadedMatch::options();
         o.againstBot = true;

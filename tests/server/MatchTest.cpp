@@ -76,7 +76,7 @@ TEST(WholeMatch, TheMatchIsReleasedOnceClosed) {
 // --- Stamping ---
 
 class Stamping : public LoadedMatch {
-protected:
+  protected:
     Message note(bool owned, bool ownerIsP1) {
         Message m("GameData|type:note");
         if (owned) m.setIsP1(ownerIsP1);
@@ -172,7 +172,7 @@ TEST_F(Requests, HeroSkillCountsOnlyAcceptedUsesAndIgnoresHiddenTargets) {
     Minor* foe = place(false, "T_Brute", 1, 1);
     Minor* hiddenOffer = g->minorPool->getMinorsInShop(false).front();
     server::BasePlayer* p1 = g->playerOf(true);
-    send(true, "Controller|type:skill");                                        // no target: not counted
+    send(true, "Controller|type:skill");                                       // no target: not counted
     send(true, "Controller|type:skill,target:" + hiddenOffer->getUniqueId());  // the opponent's shop
     send(true, "Controller|type:skill,target:12345");
     EXPECT_EQ(p1->getSkillUses(), 0);
@@ -189,7 +189,7 @@ TEST_F(Requests, HeroSkillCountsOnlyAcceptedUsesAndIgnoresHiddenTargets) {
 // --- Loading ---
 
 class Loading : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h = std::make_unique<MatchHarness>(twoPeople());
         h->c1->answersLoading = false;
@@ -218,6 +218,13 @@ TEST_F(Loading, StepsAdvanceOnlyWhenServerAndBothSidesAreReady) {
     h->run();
     EXPECT_EQ(h->game->loader->getStep(), Step::SendData);
     EXPECT_TRUE(h->game->minorPool->getAllMinors().empty());
+    // No shop to lock and no fight to start while loading.
+    h->c1->received.clear();
+    step(true, "Controller|type:lock");
+    step(true, "MinorPool|type:lock");
+    step(true, "Controller|type:surrender");
+    EXPECT_TRUE(h->c1->received.empty());
+    EXPECT_FALSE(h->game->minorPool->isLocked(true));
 }
 
 TEST_F(Loading, DecksAreTakenOncePerSideWithinTheLimitsAndOnlyKnownCards) {
@@ -241,11 +248,12 @@ TEST_F(Loading, DecksAreTakenOncePerSideWithinTheLimitsAndOnlyKnownCards) {
     prepared();
     prepared();
     EXPECT_TRUE(h->game->isGameStarted());
-    EXPECT_NE(std::find(h->c2->received.begin(), h->c2->received.end(),
-                        "GameData|type:pack,coin:0,user1:,user2:T_Hero,health1:20,health2:20,gamemode:1,SE:"
-                        "TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain,"
-                        "isP1:False$"),
-              h->c2->received.end());
+    EXPECT_NE(
+        std::find(h->c2->received.begin(), h->c2->received.end(),
+                  "GameData|type:pack,coin:0,user1:,user2:T_Hero,health1:20,health2:20,gamemode:1,SE:"
+                  "TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain,"
+                  "isP1:False$"),
+        h->c2->received.end());
 }
 
 TEST_F(Loading, TheTimeLimitSendsCloseAndEmptiesTheBus) {

@@ -195,13 +195,14 @@ TEST_F(Card, WorthDegreeIsTheWeightedMeanOfItsTerms) {
     Minor* offer = card(false, "T_Brute");  // 3 power, 7 health, level 2
     server::ServerGrid* cell = g->board->getGrid(1, 1, false);
     EXPECT_EQ(offer->WorthDegree(g->board->getGrid(1, 1, true)), 0.0f);  // the other side's cell
-    EXPECT_EQ(offer->WorthDegree(cell), 0.0f);                             // 1 coin, level 2
+    EXPECT_EQ(offer->WorthDegree(cell), 0.0f);                           // 1 coin, level 2
     g->coinManager->changeBlueCoin(5);
     // Power: it is itself the strongest affordable offer only if offered; give it a board ally to compare.
     place(false, "T_Fighter", 1, 2);  // 2 power, 4 health on the board
-    // Power = min(7/7 + 3/3 ... ) needs it among the candidates; here A = 2, B = 4: min(7/4 + 3/2, 2) * 0.5 = 1.
-    // Terms: (1, 1), (0.5, 1) skill, (0.2, 0.5) terrain, (0.2, 1) action, (0.2, 1 - 2/5).
-    const float expect = (1.0f * 1 + 0.5f * 1 + 0.2f * 0.5f + 0.2f * 1 + 0.2f * 0.6f) / (1 + 0.5f + 0.2f + 0.2f + 0.2f);
+    // Power = min(7/7 + 3/3 ... ) needs it among the candidates; here A = 2, B = 4: min(7/4 + 3/2, 2) * 0.5
+    // = 1. Terms: (1, 1), (0.5, 1) skill, (0.2, 0.5) terrain, (0.2, 1) action, (0.2, 1 - 2/5).
+    const float expect =
+        (1.0f * 1 + 0.5f * 1 + 0.2f * 0.5f + 0.2f * 1 + 0.2f * 0.6f) / (1 + 0.5f + 0.2f + 0.2f + 0.2f);
     EXPECT_NEAR(offer->WorthDegree(cell), expect, 1e-6);
 }
 

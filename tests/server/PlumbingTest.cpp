@@ -57,8 +57,8 @@ TEST_F(Receiving, BytesAreFramedIntoMessagesWhateverTheReadsLookLike) {
     player->onBytes("ck$  MinorPool|type:lock$\nnonsense$Controller type:lock$Controller|type:lock$");
     // Three good requests, one piece without ":" dropped, one malformed piece logged and skipped.
     EXPECT_EQ(got(true), (std::vector<std::string>{"MinorPool|type:lock,value:True,isP1:True$",
-                                                  "MinorPool|type:lock,value:False,isP1:True$",
-                                                  "MinorPool|type:lock,value:True,isP1:True$"}));
+                                                   "MinorPool|type:lock,value:False,isP1:True$",
+                                                   "MinorPool|type:lock,value:True,isP1:True$"}));
     (void)id;
 }
 
@@ -76,6 +76,23 @@ TEST_F(Receiving, CardIdsOfLiveMatchesNeverCollideAndComeBackWhenAMatchGoes) {
         EXPECT_LT(server::IdPool::cards().freeCount(), freeBefore);
     }
     EXPECT_EQ(server::IdPool::cards().freeCount(), freeBefore);
+}
+
+}  // namespace
+
+namespace {
+
+class IdsRunOut : public LoadedMatch {};
+
+TEST_F(IdsRunOut, ACardThatGetsNoIdIsNotCreatedAndTheMatchGoesOn) {
+    engine::Random r(1);
+    std::vector<int> held;
+    while (server::IdPool::cards().freeCount() > 0) held.push_back(server::IdPool::cards().acquire(r));
+    const size_t listeners = g->getListenerList().size();
+    EXPECT_THROW(g->minorPool->summonSpecificCard("T_Brute", true), server::IdRangeExhausted);
+    EXPECT_EQ(g->getListenerList().size(), listeners);
+    for (int id : held) server::IdPool::cards().release(id);
+    EXPECT_NE(g->minorPool->summonSpecificCard("T_Brute", true), nullptr);
 }
 
 }  // namespace

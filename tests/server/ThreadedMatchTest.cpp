@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 // A connection between the server and a client running on its own thread: the server's writes go
 // to the client under its lock; the client's requests wait in a queue for the player's receive loop.
 class ThreadedClient final : public server::Transport {
-public:
+  public:
     ThreadedClient(bool isP1, std::vector<std::string> deck) : client(isP1, std::move(deck), "") {
         client.sink = [this](const std::string& bytes) {
             {
@@ -42,7 +42,8 @@ public:
     ReadResult read(std::string& out) override {
         std::unique_lock<std::mutex> lk(inMutex_);
         // A hang guard, not a timing: the loop reads again after a time-out.
-        if (!inCv_.wait_for(lk, 10s, [&] { return closed_ || !inbound_.empty(); })) return ReadResult::TimedOut;
+        if (!inCv_.wait_for(lk, 10s, [&] { return closed_ || !inbound_.empty(); }))
+            return ReadResult::TimedOut;
         if (inbound_.empty()) return ReadResult::Closed;
         out += inbound_.front();
         inbound_.pop_front();
@@ -82,7 +83,7 @@ public:
 
     harness::ScriptedClient client;
 
-private:
+  private:
     std::mutex clientMutex_;
     std::condition_variable clientCv_;
     std::mutex inMutex_;
@@ -94,7 +95,8 @@ private:
 };
 
 TEST(ThreadedMatch, TwoPeopleOnTheirOwnThreadsPlayAndTheMatchIsReleased) {
-    auto t1 = std::make_shared<ThreadedClient>(true, harness::repeat({"T_Brute", "T_Fighter", "T_Cycler"}, 8));
+    auto t1 =
+        std::make_shared<ThreadedClient>(true, harness::repeat({"T_Brute", "T_Fighter", "T_Cycler"}, 8));
     auto t2 = std::make_shared<ThreadedClient>(false, harness::repeat({"T_Fighter", "T_Striker"}, 12));
     t1->client.surrenderAfterRounds = 3;
     auto p1 = std::make_shared<server::HumanPlayer>(t1);

@@ -7,6 +7,7 @@
 #include "engine/Ui.h"
 #include "ui/widgets/AnimationText.h"
 #include "ui/widgets/AutoFitText.h"
+#include "ui/widgets/ClickEventSystem.h"
 #include "ui/widgets/DragUI.h"
 #include "ui/widgets/FocusTrigger.h"
 #include "ui/widgets/LongPressButton.h"
@@ -170,6 +171,60 @@ TEST_F(Widgets, DragFollowsThePointerAndFocusReportsEnterAndExit) {
     eng->runFrame();
     EXPECT_EQ(out, 1);
     EXPECT_TRUE(logged("开始拖拽"));
+}
+
+struct Clickable : ClickableMono {
+    int prio = 0, clicks = 0, escs = 0;
+    int piority() const override { return prio; }
+    void onClicked() override { ++clicks; }
+    void onEsc() override { ++escs; }
+};
+
+struct Heard : ClickSystemListener {
+    std::vector<std::pair<std::string, int>> events;
+    void eventCallback(const ClickSystemEvent& e) override { events.emplace_back(e.identity, e.type); }
+};
+
+TEST_F(Widgets, ClickPriorityLetsOnlyTheTopPriorityActAndEscapeReachTheTop) {
+    auto* sys = eng->createObject("Clicks")->addComponent<ClickEventSystem>();
+    eng->runFrames(1);
+    ASSERT_EQ(ClickEventSystem::esce(), sys);
+    Heard heard;
+    ClickEventSystem::registerListener(&heard);
+    auto make = [&](const char* name, engine::Vec2 at, int prio) {
+        engine::Node* n = UIManager::rootNode()->createChild(name);
+        n->setSize({100, 100});
+        n->setAnchoredPosition(at);
+        n->addComponent<engine::Image>();
+        auto* c = n->addComponent<Clickable>();
+        c->prio = prio;
+        return c;
+    };
+    auto* low = make("Low", {-300, 0}, 1);
+    auto* high = make("High", {300, 0}, 2);
+    low->click_enable();
+    high->click_enable();
+    high->esc_enable();
+    click({-300, 0});
+    click({300, 0});
+    EXPECT_EQ(low->clicks, 0);
+    EXPECT_EQ(high->clicks, 1);
+    EXPECT_TRUE(logged("current Top Click: Clickable"));
+    pressEscape();
+    EXPECT_EQ(high->escs, 1);
+
+    high->disable();
+    click({-300, 0});
+    EXPECT_EQ(low->clicks, 1);
+    pressEscape();
+    EXPECT_EQ(high->escs, 1);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Clickable", ClickSystemEvent::click_enable}, {"Clickable", ClickSystemEvent::click_enable},
+        {"Clickable", ClickSystemEvent::esc_enable},   {"Clickable", ClickSystemEvent::click},
+        {"Clickable", ClickSystemEvent::esc},          {"Clickable", ClickSystemEvent::click_disable},
+        {"Clickable", ClickSystemEvent::esc_disable},  {"Clickable", ClickSystemEvent::click}};
+    EXPECT_EQ(heard.events, expected);
+    ClickEventSystem::unregisterListener(&heard);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ class GlyphMetrics final : public TextMetrics {
 public:
     explicit GlyphMetrics(FontLibrary& fonts) : fonts_(fonts) {}
     double advance(char32_t codePoint, int fontSize) const override;
+    // How far a bold character moves the next one as the bold font draws a line (the synthetic bold
+    // outline keeps most of the regular spacing and overhangs the last character a little).
+    double boldAdvance(char32_t codePoint, int fontSize) const override;
     double lineHeight(int fontSize) const override;
 
 private:

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/Audio.h"
-#include "engine/Controls.h"
 #include "engine/Effects.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -206,27 +205,18 @@ void SdlBackend::draw() {
         it = frameNo_ - it->second.lastUsed > 120 ? textCache_.erase(it) : std::next(it);
 }
 
-bool SdlBackend::clipFor(const Node* node, SDL_Rect* clip) const {
+bool SdlBackend::clipFor(const DrawItem& d, SDL_Rect* clip) const {
+    if (!d.masked) return true;
     const ReferenceCanvas& c = window_->canvas();
-    bool clipped = false;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // world units
-    for (const Node* n = node->parent(); n; n = n->parent()) {
-        auto* scroll = n->getComponent<ScrollRect>();
-        if (!scroll) continue;
-        const Node* view = scroll->viewport.get() ? scroll->viewport.get() : n;
-        Rect r = view->worldRect();
-        if (!clipped) x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax(), clipped = true;
-        else x0 = std::max(x0, r.x), y0 = std::max(y0, r.y), x1 = std::min(x1, r.xMax()), y1 = std::min(y1, r.yMax());
-    }
-    if (!clipped) return true;
-    ScreenPoint a = c.toScreen({float(x0), float(y1)}), b = c.toScreen({float(x1), float(y0)});
+    ScreenPoint a = c.toScreen({float(d.mask.x), float(d.mask.yMax())});
+    ScreenPoint b = c.toScreen({float(d.mask.xMax()), float(d.mask.y)});
     *clip = SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)), int(std::ceil(b.y - a.y))};
     return clip->w > 0 && clip->h > 0;
 }
 
 void SdlBackend::drawItem(const DrawItem& d) {
     SDL_Rect clip{0, 0, 0, 0};
-    if (!clipFor(d.node, &clip)) return;
+    if (!clipFor(d, &clip)) return;
     SDL_Renderer* r = window_->renderer();
     SDL_RenderSetClipRect(r, clip.w > 0 ? &clip : nullptr);
     if (auto* line = dynamic_cast<const LineRenderer*>(d.graphic)) drawLine(*line, d);
@@ -299,10 +289,8 @@ void SdlBackend::drawText(const Text& t, const DrawItem& d, PixelBox box) {
                  cached.truncate == t.truncate && cached.rich == t.richText && cached.w == size.x && cached.h == size.y &&
                  cached.layout.size > 0;
     if (!fresh) {
-        std::vector<TextRun> runs =
-            t.richText ? parseRichText(t.text, kOwnColour) : std::vector<TextRun>{TextRun{t.text, kOwnColour, false}};
         cached = {t.text, t.fontSize, t.minSize, t.maxSize, t.bestFit, t.wrap, t.truncate, t.richText,
-                  size.x, size.y, styleLines(runs, t.lines(), t.effectiveSize(), *metrics_, kOwnColour), 0};
+                  size.x, size.y, placeLines(t.styledLines(kOwnColour), t.effectiveSize(), *metrics_), 0};
     }
     cached.lastUsed = frameNo_;
     double scale = std::abs(d.node->worldScale().x);

@@ -79,8 +79,8 @@ private:
     void drawText(const Text& t, const DrawItem& item, PixelBox box);
     void drawLine(const LineRenderer& l, const DrawItem& item);
     void drawParticles(const ParticleEffect& p, const DrawItem& item);
-    // Scroll views show their content only inside their viewport; false when nothing is left.
-    bool clipFor(const Node* node, SDL_Rect* clip) const;
+    // Masked items (scroll views' viewports) show only inside their mask; false when nothing is left.
+    bool clipFor(const DrawItem& item, SDL_Rect* clip) const;
     void applyResolution(int w, int h, bool fullScreen);
 
     Engine& engine_;

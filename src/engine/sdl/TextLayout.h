@@ -25,6 +25,10 @@ struct TextLayoutResult {
     double lineHeight = 0;
 };
 
+// Lines of styled runs (`Text::styledLines`, `wrapRuns`) placed with the metrics at the size, bold
+// characters at their bold advance; neighbouring runs of one style are joined.
+TextLayoutResult placeLines(const std::vector<RunLine>& lines, int size, const TextMetrics& metrics);
+
 // The plain lines of a layout (the runs' text with line breaks, breaking spaces dropped) with the
 // styles of the runs they came from, placed with the metrics at the size. Characters of a line that
 // no run holds any more take `base`.

@@ -76,8 +76,9 @@ void Buff::setOwner(Minor* owner) {
         break;
     }
     m_controller = game;
-    m_owner = owner;
+    // The id comes first: when the range is used up the giver hears of it and nothing has changed.
     if (m_uniqueId.empty()) m_uniqueId = std::to_string(game->acquireBuffId());
+    m_owner = owner;
     if (!ls || ls->isDestroyed()) {
         if (ls) m_spentListeners.push_back(std::move(ls));
         ls = std::make_unique<BuffEndListener>(this, game);

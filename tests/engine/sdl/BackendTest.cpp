@@ -18,14 +18,15 @@
 #include "engine/Ui.h"
 #include "engine/sdl/SdlBackend.h"
 
+#include "OffscreenDrivers.h"
+
 namespace engine::sdl {
 namespace {
 
 class Backend : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        useOffscreenDrivers();
         clock = std::make_shared<ManualClock>();
         eng = std::make_unique<Engine>(clock);
         BackendOptions o;
@@ -263,6 +264,15 @@ TEST_F(Backend, ResolutionClipboardAndMetricsAreTheWindows) {
     // The glyph metrics are the font's: a Chinese character is about as wide as the size.
     EXPECT_NEAR(textMetrics().advance(U'城', 40), 40, 3);
     EXPECT_LT(textMetrics().advance(U'i', 40), 20);
+    // Bold advances are what the bold font draws: a line of them is as wide as its drawn text, but for
+    // the outline's overhang at the end.
+    for (const char* s : {"清耀城欢迎你", "Hello, World", "W中i"}) {
+        double sum = 0;
+        for (char32_t c : decodeUtf8(s)) sum += textMetrics().boldAdvance(c, 40);
+        const int drawn = backend->fonts().width(s, 40, true);
+        EXPECT_LE(sum, drawn) << s;
+        EXPECT_GE(sum, drawn - 6) << s;
+    }
 }
 
 }  // namespace

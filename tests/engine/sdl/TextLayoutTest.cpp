@@ -19,7 +19,7 @@ TEST(StyledLines, TheEnginesLinesKeepTheirStylesAcrossBreaks) {
     EXPECT_EQ(r.lines[0].runs[1].run.text, "bold");
     EXPECT_TRUE(r.lines[0].runs[1].run.bold);
     EXPECT_DOUBLE_EQ(r.lines[0].runs[1].x, 50);
-    EXPECT_DOUBLE_EQ(r.lines[0].width, 90);
+    EXPECT_DOUBLE_EQ(r.lines[0].width, 98);  // bold characters are 12 wide
     ASSERT_EQ(r.lines[1].runs.size(), 3u);
     EXPECT_EQ(r.lines[1].runs[1].run.text, "红色");
     EXPECT_EQ(r.lines[1].runs[1].run.color, red);
@@ -41,6 +41,21 @@ TEST(StyledLines, TruncatedAndEmptyLayoutsAndUnknownCharacters) {
     auto odd = styleLines(runs, {"一?"}, 10, m, base);
     ASSERT_EQ(odd.lines[0].runs.size(), 1u);
     EXPECT_DOUBLE_EQ(odd.lines[0].width, 15);
+}
+
+TEST(StyledLines, PlacedLinesAreTheEnginesStyledLinesAtBoldWidths) {
+    FixedTextMetrics m;
+    const Color base = Color::white();
+    // Bold characters 11 wide at size 10: the bold one pushes the last character to the next line.
+    auto lines = wrapRuns(parseRichText("一<b>二三</b>四<i>五</i>", base), 10, 40);
+    auto r = placeLines(lines, 10, m);
+    ASSERT_EQ(r.lines.size(), 2u);
+    ASSERT_EQ(r.lines[0].runs.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.lines[0].runs[1].width, 22);
+    EXPECT_DOUBLE_EQ(r.lines[0].width, 32);
+    ASSERT_EQ(r.lines[1].runs.size(), 1u);  // the removed tag leaves one run
+    EXPECT_EQ(r.lines[1].runs[0].run.text, "四五");
+    EXPECT_DOUBLE_EQ(r.lines[1].width, 20);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "EffectsMatch.h"
 #include "server/ActionController.h"
+#include "server/IdPool.h"
 #include "server/ServerDeckPool.h"
 #include "server/buffs/CooldownMaxChange.h"
 #include "server/buffs/Curse.h"
@@ -355,4 +356,19 @@ TEST_F(BuffTest, TextsAvoidTheProtocolsSeparatorsAndNamesAreListed) {
             EXPECT_EQ(text.find_first_of(",:|$"), std::string::npos) << b->name() << ": " << text;
         EXPECT_TRUE(listed.count(b->name())) << b->name();
     }
+}
+
+TEST_F(BuffTest, AUsedUpIdRangeFailsTheGiftAndChangesNothing) {
+    E_Card* card = place(true, 1, 1);
+    engine::Random r(3);
+    std::vector<int> taken;
+    while (IdPool::buffs().freeCount() > 0) taken.push_back(IdPool::buffs().acquire(r));
+    auto power = std::make_shared<PowerChange>(1, BuffTag::Positive);
+    EXPECT_THROW(power->setOwner(card), IdRangeExhausted);
+    EXPECT_EQ(power->getOwner(), nullptr);
+    EXPECT_TRUE(card->getBuffList().empty());
+    EXPECT_EQ(card->getcurrentPower(), 2);
+    for (int id : taken) IdPool::buffs().release(id);
+    power->setOwner(card);
+    EXPECT_EQ(card->getcurrentPower(), 3);
 }

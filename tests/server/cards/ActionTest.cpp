@@ -10,7 +10,7 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 int actions(CardMatch& t, const Minor* m) { return t.count("Minor|type:action,uuid:" + m->getUniqueId()); }
 

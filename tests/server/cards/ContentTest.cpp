@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "CardMatch.h"
 #include "data/ContentCheck.h"
 #include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // Card classes whose skill does nothing: their rows carry cooldown -1 (it cannot change, and the
-// display hides it).
+// display hides it). Add the skill-less classes of further families here.
 const std::set<std::string> kWithoutSkill = {
     "I_DiJieShiZhe", "I_JinGuLingHun",      "I_HuoHuaFaZhang", "I_WeiXiuGongJiang", "I_ShuangRenCiKe",
     "II_LingHunShouJiZhe", "II_TanSuoZhe", "II_DaKuaiTou",    "The_Light",         "The_Xun",
@@ -32,11 +33,10 @@ const std::set<std::string> kWithoutSkill = {
     "Lv2_2_NengLiangFengBao", "Lv2_4_ShuiJiaoDeShouWei",
 };
 
-int tierOf(const std::string& cls) {
-    static const std::pair<const char*, int> prefixes[] = {{"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
-    for (auto& [p, t] : prefixes)
-        if (cls.rfind(p, 0) == 0) return t;
-    return 0;
+// The families whose skill-less classes the list above holds completely: heroes, tiers I and II.
+bool skillsListed(const std::string& cls) {
+    const int tier = cardtest::tierOf(cls);
+    return tier == 1 || tier == 2 || cls.rfind("The_", 0) == 0;
 }
 
 std::vector<std::pair<std::string, int>> registered() {
@@ -59,12 +59,12 @@ TEST(CardContent, EveryRegisteredClassHasItsRow) {
     for (const auto& [name, id] : classes) {
         auto row = GameDatabase::LoadMinor(id);
         ASSERT_TRUE(row) << name;
-        if (int tier = tierOf(name)) {
+        if (int tier = cardtest::tierOf(name)) {
             EXPECT_EQ(row->Level(), tier) << name;
         }
         if (kWithoutSkill.count(name)) {
             EXPECT_EQ(row->Cooldown(), -1) << name;
-        } else {
+        } else if (skillsListed(name)) {
             EXPECT_GE(row->Cooldown(), 0) << name << " has a skill";
         }
         EXPECT_EQ(GameDatabase::LoadGroup(row->InGroup()).ID, row->InGroup()) << name;

@@ -11,7 +11,7 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 const Case kCoins[] = {
     {"ManaSpringGivesItsSideACoin",

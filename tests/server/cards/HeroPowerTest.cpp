@@ -12,7 +12,7 @@ using cardtest::Case;
 using cardtest::CardMatch;
 using namespace server;
 
-void hurt(Minor* m, int n) { m->Damage(nullptr, DamageType::Buff, n); }
+using cardtest::hurt;
 
 // One hero power. `valid` makes a fresh target the power accepts (none for a power that needs none);
 // `refused` one it turns down without counting the use.
@@ -77,6 +77,18 @@ INSTANTIATE_TEST_SUITE_P(Cards, HeroLimits, ::testing::ValuesIn(kLimits),
                          [](const ::testing::TestParamInfo<Limit>& i) { return std::string(i.param.name); });
 
 const Case kHeroPowers[] = {
+    {"UsesAreNeverResetWithinAMatch",
+     [](CardMatch& t) {
+         t.hero(true, "The_Rui");
+         t.stats("I_MoLiZhiYuan", 0, 10, 9);
+         EXPECT_TRUE(t.useHero(true, t.place(true, "I_MoLiZhiYuan", 1, 1)));
+         t.fight();  // P1 wins against an empty side; round 2 begins
+         ASSERT_EQ(t.g->board->getRound(), 2);
+         EXPECT_TRUE(t.useHero(true, t.place(true, "I_MoLiZhiYuan", 1, 2)));
+         t.fight();
+         EXPECT_FALSE(t.useHero(true, t.place(true, "I_MoLiZhiYuan", 1, 3)));
+         EXPECT_EQ(t.heroUses(true), 2);
+     }},
     {"PriestHealsTheTargetByTwo",
      [](CardMatch& t) {
          t.hero(true, "I_ShiXiMuShi");

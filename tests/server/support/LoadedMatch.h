@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "MatchHarness.h"
-#include "server/Wire.h"
 #include "net/Message.h"
 #include "server/ActionController.h"
 #include "server/ActionEventHandler.h"
@@ -20,12 +19,14 @@
 #include "server/Minor.h"
 #include "server/ServerDeckPool.h"
 #include "server/ServerGameDataManager.h"
+#include "server/Wire.h"
 
 class LoadedMatch : public ::testing::Test {
-protected:
+  protected:
     // Each side's deck: two of each test card.
     static std::vector<std::string> deck() {
-        return harness::repeat({"T_Fighter", "T_Brute", "T_Striker", "T_Cycler", "T_Pacifist", "T_Faulty"}, 2);
+        return harness::repeat({"T_Fighter", "T_Brute", "T_Striker", "T_Cycler", "T_Pacifist", "T_Faulty"},
+                               2);
     }
     virtual harness::Options options() {
         harness::Options o;

@@ -46,7 +46,10 @@ std::vector<std::string> repeat(const std::vector<std::string>& names, int times
 // --- Scripted client ---
 
 ScriptedClient::ScriptedClient(bool isP1, std::vector<std::string> deck, std::string hero)
-    : transport(std::make_shared<MemoryTransport>()), isP1_(isP1), deck_(std::move(deck)), hero_(std::move(hero)) {
+    : transport(std::make_shared<MemoryTransport>()),
+      isP1_(isP1),
+      deck_(std::move(deck)),
+      hero_(std::move(hero)) {
     player = std::make_shared<server::HumanPlayer>(transport);
     transport->onWrite = [this](const std::string& t) { onServerText(t); };
 }
@@ -142,7 +145,8 @@ void ScriptedClient::plan() {
         if (level > left) continue;
         auto free = std::find_if(enabled.begin(), enabled.end(), [&](auto& c) { return !taken.count(c); });
         if (free == enabled.end()) break;
-        out.push_back("Attach|x:" + std::to_string(free->first) + ",y:" + std::to_string(free->second) + ",uuid:" + uuid);
+        out.push_back("Attach|x:" + std::to_string(free->first) + ",y:" + std::to_string(free->second) +
+                      ",uuid:" + uuid);
         taken.insert(*free);
         left -= level;
     }

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "TestCards.h"
 #include "engine/Clock.h"
 #include "server/BasePlayer.h"
 #include "server/GameController.h"
 #include "server/HumanPlayer.h"
 #include "server/TaskRunner.h"
 #include "server/Transport.h"
-#include "TestCards.h"
 
 namespace harness {
 
 // A transport whose written texts go to a callback; reads are not used (bytes are fed directly).
 class MemoryTransport final : public server::Transport {
-public:
+  public:
     std::function<void(const std::string&)> onWrite;
     bool stalled = false;  // the peer has stopped reading
 
@@ -42,7 +42,7 @@ public:
 // Sleeps move the time forward and return at once; a hook may run during each sleep (the work
 // other threads would do while this one sleeps).
 class HarnessClock final : public engine::Clock {
-public:
+  public:
     Duration now() const override { return Duration(now_.load()); }
     void sleepFor(Duration d) override;
     std::function<void()> duringSleep;
@@ -51,7 +51,7 @@ public:
     long long limitMs = 100000000;
     bool overran() const { return overran_; }
 
-private:
+  private:
     std::atomic<long long> now_{0};
     bool inHook_ = false;
     std::atomic<bool> overran_{false};
@@ -59,7 +59,7 @@ private:
 
 // What a display client would do, from the messages it receives.
 class ScriptedClient {
-public:
+  public:
     ScriptedClient(bool isP1, std::vector<std::string> deck, std::string hero);
 
     void onServerText(const std::string& text);
@@ -85,12 +85,12 @@ public:
     int roundEnds = 0;
     int coins = 0;
     std::vector<std::string> shop;
-    std::map<std::string, std::string> classOf;  // card id -> class name
-    std::map<std::string, int> health;          // card id -> last reported health
+    std::map<std::string, std::string> classOf;           // card id -> class name
+    std::map<std::string, int> health;                    // card id -> last reported health
     std::map<std::pair<int, int>, std::string> ownCells;  // (x, y) -> card id
     std::set<std::pair<int, int>> enabled;
 
-private:
+  private:
     void plan();
     bool isP1_;
     std::vector<std::string> deck_;
@@ -102,8 +102,9 @@ private:
 
 // A player on side P2 that answers inside the server's own calls, as the computer opponent does.
 class ScriptedBot final : public server::BasePlayer {
-public:
-    explicit ScriptedBot(std::vector<std::string> deck, std::string hero = "") : deck_(std::move(deck)), hero_(std::move(hero)) {}
+  public:
+    explicit ScriptedBot(std::vector<std::string> deck, std::string hero = "")
+        : deck_(std::move(deck)), hero_(std::move(hero)) {}
     void RecieveMessageFromServer(const Message& m) override;
     void onActive() override {}
     void onDestory() override { closed = true; }
@@ -111,7 +112,7 @@ public:
     std::vector<std::string> received;
     bool closed = false;
 
-private:
+  private:
     void place();
     std::vector<std::string> deck_;
     std::string hero_;
@@ -131,7 +132,7 @@ struct Options {
 std::vector<std::string> repeat(const std::vector<std::string>& names, int times);
 
 class MatchHarness {
-public:
+  public:
     explicit MatchHarness(Options o);
     ~MatchHarness();
 

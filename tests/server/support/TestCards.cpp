@@ -25,7 +25,24 @@ void T_Cycler::C_useSkill() {
     Heal(1);
 }
 
-void T_Faulty::C_useSkill() { throw std::runtime_error("faulty skill"); }
+void TestBuff::setOwner(server::Minor* owner) {
+    disableBuff();
+    if (!owner) return;
+    owner_ = owner;
+    owner->addBuff(std::shared_ptr<server::Buff>(shared_from_this(), this));
+    log_.push_back(tag_ + " on " + owner->getUniqueId());
+}
+
+void TestBuff::disableBuff() {
+    if (!owner_) return;
+    owner_->removeBuff(this);
+    owner_ = nullptr;
+    log_.push_back(tag_ + " off");
+}
+
+void T_Faulty::C_useSkill() {
+    throw std::runtime_error("faulty skill");
+}
 
 namespace {
 struct Numbers {
@@ -35,9 +52,9 @@ struct Numbers {
     const char* skillType;
 };
 const Numbers kCards[] = {
-    {901, "T_Fighter", 2, 4, 3, 1, "Once"},   {902, "T_Brute", 3, 7, 3, 2, "Once"},
-    {903, "T_Striker", 1, 3, 2, 1, "Once"},   {904, "T_Cycler", 1, 3, 0, 1, "Cycle"},
-    {905, "T_Hero", 1, 5, -1, 1, "Once"},     {906, "T_Pacifist", 0, 2, 3, 1, "Once"},
+    {901, "T_Fighter", 2, 4, 3, 1, "Once"}, {902, "T_Brute", 3, 7, 3, 2, "Once"},
+    {903, "T_Striker", 1, 3, 2, 1, "Once"}, {904, "T_Cycler", 1, 3, 0, 1, "Cycle"},
+    {905, "T_Hero", 1, 5, -1, 1, "Once"},   {906, "T_Pacifist", 0, 2, 3, 1, "Once"},
     {907, "T_Faulty", 1, 3, 0, 1, "Once"},
 };
 }  // namespace
@@ -90,7 +107,7 @@ int healthOf(const std::string& className) {
 
 namespace {
 class TestTerrain final : public server::TerrainCatalog {
-public:
+  public:
     std::vector<std::string> rowsOfGroup(int group) const override {
         if (group < 1 || group > 3) return {};
         return {"TestPlain"};
@@ -102,12 +119,15 @@ public:
 };
 }  // namespace
 
-std::shared_ptr<server::TerrainCatalog> terrain() { return std::make_shared<TestTerrain>(); }
+std::shared_ptr<server::TerrainCatalog> terrain() {
+    return std::make_shared<TestTerrain>();
+}
 
 void TestPack::EnvironmentLoading() {
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
-            m_controller->board->addGrid(x, y, std::make_unique<SE_TestPlain>(), std::make_unique<SE_TestPlain>());
+            m_controller->board->addGrid(x, y, std::make_unique<SE_TestPlain>(),
+                                         std::make_unique<SE_TestPlain>());
 }
 
 }  // namespace testcards

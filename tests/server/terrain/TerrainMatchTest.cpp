@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LayTerrain.h"
 #include "MatchHarness.h"
 #include "data/TempDataFolder.h"
 #include "engine/Random.h"
@@ -16,18 +17,7 @@ std::vector<std::string> playOn(int group, uint64_t seed) {
     o.seed = seed;
     o.deck1 = o.deck2 = harness::repeat({"T_Fighter", "T_Brute", "T_Striker", "T_Cycler", "T_Pacifist"}, 3);
     harness::MatchHarness h(o);
-    h.pack->onLoaded = [group, seed](server::GameController& g) {
-        auto terrain = server::TerrainRegistry::game();
-        auto rows = terrain->rowsOfGroup(group);
-        engine::Random pick(seed);
-        for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y) {
-                const std::string cls =
-                    "SE_" + rows[static_cast<size_t>(pick.Next(static_cast<int>(rows.size())))];
-                g.board->getGrid(x, y, true)->setEnvironment(terrain->create(cls));
-                g.board->getGrid(x, y, false)->setEnvironment(terrain->create(cls));
-            }
-    };
+    h.pack->onLoaded = [group, seed](server::GameController& g) { effects_test::layGroup(g, group, seed); };
     h.start();
     EXPECT_TRUE(h.playToEnd()) << "group " << group;
     return h.c1->received;

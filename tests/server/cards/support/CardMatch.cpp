@@ -56,16 +56,16 @@ public:
     }
 };
 
+}  // namespace
+
+std::shared_ptr<server::TerrainCatalog> fixtureTerrain() { return std::make_shared<FixtureTerrain>(); }
+
 int tierOf(const std::string& cls) {
     static const std::pair<const char*, int> prefixes[] = {{"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
     for (auto& [p, t] : prefixes)
         if (cls.rfind(p, 0) == 0) return t;
-    return 1;
+    return 0;
 }
-
-}  // namespace
-
-std::shared_ptr<server::TerrainCatalog> fixtureTerrain() { return std::make_shared<FixtureTerrain>(); }
 
 void CardMatch::SetUp() {
     data_ = std::make_unique<TempDataFolder>();
@@ -79,7 +79,7 @@ void CardMatch::SetUp() {
         r.Power = 1;
         r.Health = 10;
         r.Cooldown = -1;
-        r.Level = tierOf(name);
+        r.Level = std::max(1, tierOf(name));
         r.InGroup = 1;
         r.SkillType = "Cycle";
         r.GroupDisplay = "清耀城";

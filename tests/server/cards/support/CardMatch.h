@@ -121,6 +121,12 @@ private:
     std::unique_ptr<server::CardDraws::Script> script_;
 };
 
+// Damage of 1..n to a card from no card (type Buff), as a burning or a terrain would deal it.
+inline void hurt(server::Minor* m, int n) { m->Damage(nullptr, server::DamageType::Buff, n); }
+
+// The tier of a card class by its prefix (I_ to V_), 0 for a hero or a story card.
+int tierOf(const std::string& cls);
+
 // Terrain rows of the fixture's catalogue: group 1 "TestPlain", "TestMeadow"; group 2 "TestDune";
 // group 3 "TestMarsh", "TestPlain"; each class is "SE_" + its name and gives no buff.
 std::shared_ptr<server::TerrainCatalog> fixtureTerrain();
