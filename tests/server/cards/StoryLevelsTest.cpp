@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MatchHarness.h"
+#include "ShippedMatch.h"
 #include "TestListeners.h"
 #include "data/TempDataFolder.h"
 #include "engine/Random.h"
@@ -235,13 +236,7 @@ struct Outcome {
     int wins = 0, rounds = 0, mostRounds = 0;
 };
 
-Outcome play(const Level& level, const server::CardRegistry& cards, const server::CardRows& rows) {
-    std::map<std::string, int> levelOf, healthOf;
-    for (const auto& name : cards.names()) {
-        auto row = rows.row(cards.create(name)->A_cardID());
-        levelOf[name] = row ? row->Level : 99;
-        healthOf[name] = row ? row->Health : 1;
-    }
+Outcome play(const Level& level, const cardtest::ShippedNumbers& numbers) {
     Outcome out;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         harness::Options o;
@@ -253,9 +248,6 @@ Outcome play(const Level& level, const server::CardRegistry& cards, const server
         o.hero1 = level.playerHero;
         o.hero2 = level.opponentHero;
         harness::MatchHarness h(o);
-        h.clock->limitMs = 50'000'000;
-        h.c1->levelOf = [&](const std::string& c) { return levelOf.at(c); };
-        h.c1->healthOf = [&](const std::string& c) { return healthOf.at(c); };
         auto pack = std::make_shared<LevelPack>();
         pack->group = level.group;
         pack->setup = [&](GameController& g, LevelPack& p) {
@@ -263,12 +255,7 @@ Outcome play(const Level& level, const server::CardRegistry& cards, const server
             p.setLife(true, level.playerLife);
             if (level.rules) level.rules(g, p);
         };
-        server::MatchServices s = h.services();
-        s.cards = nullptr;
-        s.rows = nullptr;
-        s.terrain = nullptr;  // the game's classes, rows and terrain
-        h.game = GameController::create(pack, s);
-        h.game->loader->init(h.c1->player, h.bot);
+        cardtest::startShipped(h, numbers, pack, 50'000'000);
         const std::string what = std::string(level.name) + " seed " + std::to_string(seed);
         EXPECT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000)) << what;
         EXPECT_FALSE(h.clock->overran()) << what << ": a fight did not end";
@@ -288,10 +275,9 @@ class StoryLevels : public ::testing::TestWithParam<Level> {};
 
 TEST_P(StoryLevels, EveryBattleEndsAndTheScriptedPlayerWinsSome) {
     TempDataFolder data;
-    const auto cards = CardRegistry::game();
-    const auto rows = databaseCardRows();
+    const cardtest::ShippedNumbers numbers;
     const Level& level = GetParam();
-    const Outcome o = play(level, *cards, *rows);
+    const Outcome o = play(level, numbers);
     std::printf("%s: %d of %d won, %d rounds (at most %d)\n", level.name, o.wins, kSeeds, o.rounds, o.mostRounds);
     EXPECT_GE(o.wins, kSeeds / 8) << level.name << " is too hard for the scripted player";
 }
