@@ -283,13 +283,21 @@ TEST_F(BuffTest, GeneralBuffEffects) {
     shielded->Damage(nullptr, DamageType::Buff, 0);
     EXPECT_EQ(shielded->getcurrentHealth(), 8);
 
-    // Silence: a card whose turn would be its skill attacks instead.
+    // Silence: a card whose turn would be its skill attacks instead; the silence fires on every turn,
+    // while a stun cancels the turn without firing.
     E_Card* silenced = place(true, 1, 2, 1, 10);
     silenced->tune(1, 10, 0);
-    buffs::Buff::give<Silenced>(silenced, BuffTag::Negative);
+    auto silence = buffs::Buff::give<Silenced>(silenced, BuffTag::Negative);
+    silenced->action();
     silenced->action();
     EXPECT_EQ(silenced->skills, 0);
-    EXPECT_EQ(enemy->getcurrentHealth(), 9);
+    EXPECT_EQ(enemy->getcurrentHealth(), 8);
+    EXPECT_EQ(count("triggerBuff", silence->uniqueId()), 2);
+    auto stun = buffs::Buff::give<Stunned>(silenced);
+    silenced->action();
+    EXPECT_EQ(enemy->getcurrentHealth(), 8);
+    EXPECT_EQ(count("triggerBuff", stun->uniqueId()), 0);
+    stun->disableBuff();
 
     // A group-limited power change does nothing to a card of another group but still reports.
     E_Card* outsider = place(true, 1, 3, 2, 5, "E_Outsider");

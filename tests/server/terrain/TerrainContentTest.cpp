@@ -42,6 +42,8 @@ TEST_F(TerrainContentTest, EveryTerrainClassHasItsRowAndEveryRowItsClass) {
     }
     EXPECT_EQ(rowIds, ids);
     for (int group = 1; group <= 6; ++group) EXPECT_FALSE(registry->rowsOfGroup(group).empty()) << group;
+    // The terrain tutorial of level 1-4 calls the light mountain by its shown name.
+    EXPECT_EQ(GameDatabase::LoadSmallEnv(11).Display, "光明山顶");
 }
 
 TEST_F(TerrainContentTest, TerrainBuffTextsAvoidTheProtocolsSeparatorsAndNamesAreListed) {
