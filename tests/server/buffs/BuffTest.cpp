@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 
@@ -353,16 +352,10 @@ TEST_F(BuffTest, TextsAvoidTheProtocolsSeparatorsAndNamesAreListed) {
                                 make<RecoverEveryRound>(1),
                                 make<Curse>(-1),
                                 make<HealerPower>()};
-    std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "/src/server/buffs/buff_names.txt");
-    ASSERT_TRUE(in) << "buff_names.txt";
-    std::set<std::string> listed;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) listed.insert(line);
+    const auto listed = effects_test::listedBuffNames();
     for (const auto& b : all) {
         b->setOwner(card);
-        for (const std::string& text : {b->name(), b->display(), b->description()})
-            EXPECT_EQ(text.find_first_of(",:|$"), std::string::npos) << b->name() << ": " << text;
-        EXPECT_TRUE(listed.count(b->name())) << b->name();
+        effects_test::expectSafeAndListed(*b, listed);
     }
 }
 
