@@ -38,6 +38,14 @@ TEST_F(Fixture, ScriptedDrawsDecideTheRulesChoices) {
     EXPECT_THROW(shooter->C_useSkill(), std::logic_error);
 }
 
+TEST_F(Fixture, ARefusedDrawScriptLeavesNoSourceCovered) {
+    engine::Random spare(1);
+    EXPECT_THROW(server::CardDraws::Script({&spare, &g->minorRandom()}), std::logic_error);
+    server::CardDraws::Script again({&spare});  // the refused script took nothing with it
+    again.then(3);
+    EXPECT_EQ(server::CardDraws::next(spare, 10), 3);
+}
+
 TEST_F(Fixture, RunsAWholeFight) {
     stats("II_DaKuaiTou", 3, 4);
     place(true, "II_DaKuaiTou", 1, 1);
