@@ -117,18 +117,21 @@ std::vector<ServerGrid*> GamingBoard::getAllGirds() const {
     return out;
 }
 
-std::vector<Minor*> GamingBoard::getOneSideMinor(bool isRed) const {
+namespace {
+std::vector<Minor*> cardsOn(const std::vector<ServerGrid*>& cells) {
     std::vector<Minor*> out;
-    for (ServerGrid* g : getOneSideGirds(isRed))
+    for (ServerGrid* g : cells)
         if (Minor* m = g->getMinor()) out.push_back(m);
     return out;
 }
+}  // namespace
+
+std::vector<Minor*> GamingBoard::getOneSideMinor(bool isRed) const {
+    return cardsOn(getOneSideGirds(isRed));
+}
 
 std::vector<Minor*> GamingBoard::getAllMinor() const {
-    auto out = getOneSideMinor(true);
-    auto blue = getOneSideMinor(false);
-    out.insert(out.end(), blue.begin(), blue.end());
-    return out;
+    return cardsOn(getAllGirds());
 }
 
 Minor* GamingBoard::getRandomMinor(bool isRed) {
