@@ -167,6 +167,22 @@ TEST_F(Fight, APlacementDuringAFightIsShown) {
     EXPECT_TRUE(saw("Attach|x:1,y:2,uuid:" + offer->getUniqueId() + ",show:True"));
 }
 
+TEST_F(Fight, ASurrenderDuringAFightStopsItAndEndsTheGame) {
+    place(true, "T_Brute", 1, 1);
+    place(false, "T_Brute", 1, 1);
+    h->c2->queue("Controller|type:surrender");
+    clearGot();
+    g->actionController->start();
+    EXPECT_TRUE(g->isGameOver());
+    EXPECT_FALSE(g->actionController->isFighting());
+    EXPECT_EQ(count("Controller|type:roundStart"), 1);
+    EXPECT_EQ(count("Minor|type:action"), 2) << "only the first cell acted";
+    EXPECT_TRUE(saw("Controller|type:roundEnd,value:win,finalEnd:win"));
+    EXPECT_TRUE(saw("Controller|type:roundEnd,value:lose,finalEnd:lose", false));
+    EXPECT_EQ(g->dataManager->getHealth(false), -1);
+    EXPECT_FALSE(saw("Controller|type:newRound"));
+}
+
 TEST_F(Fight, ASurrenderInThePreparationEndsTheGame) {
     clearGot();
     send(true, "Controller|type:surrender");

@@ -131,7 +131,7 @@ TEST_F(Stamping, AListenerThatThrowsDoesNotStopTheNextMessage) {
     struct Thrower : MessageListener {
         std::string Identity() const override { return "Probe"; }
         void onMessageReceived(const Message&) override {
-            ++calls;
+            if (++calls == 2) throw 42;  // not a standard exception
             throw std::runtime_error("boom");
         }
         int calls = 0;
@@ -139,7 +139,8 @@ TEST_F(Stamping, AListenerThatThrowsDoesNotStopTheNextMessage) {
     g->registerMessageListener(&thrower);
     send(true, "Probe|type:x");
     send(true, "Probe|type:x");
-    EXPECT_EQ(thrower.calls, 2);
+    send(true, "Probe|type:x");
+    EXPECT_EQ(thrower.calls, 3);
     g->unregisterMessageListener(&thrower);
 }
 
