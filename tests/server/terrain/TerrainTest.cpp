@@ -10,6 +10,7 @@
 #include "server/ServerDeckPool.h"
 #include "server/buffs/Curse.h"
 #include "server/buffs/Flame.h"
+#include "server/buffs/Shield.h"
 #include "server/terrain/GrrenLakeBuff.h"
 #include "server/terrain/SE_FireLand.h"
 #include "server/terrain/SE_FireTree.h"
@@ -184,6 +185,12 @@ TEST_F(TerrainTest, EffectsOnTheCardOnTheCell) {
              attackedBy(2)(s);
          },
          4, 2, 10, 3, 10, 0},
+        {"SE_CorrosiveValley", "the doubling comes before a shield absorbs: 2 x 2 - 3", 2, 10, 3, "E_Card",
+         [&](Scene& s) {
+             buffs::Buff::give<Shield>(s.card, 3, 2);
+             attackedBy(2)(s);
+         },
+         9, 2, 10, 3, 10, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.terrain) + ": " + c.what);
