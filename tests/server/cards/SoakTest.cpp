@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MatchHarness.h"
+#include "ShippedMatch.h"
 #include "core/Log.h"
 #include "data/TempDataFolder.h"
 #include "engine/Random.h"
@@ -54,18 +55,6 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The shipped level (price) and health of every card class, as a display client reads them.
-struct ShippedNumbers {
-    std::map<std::string, int> level, health;
-    ShippedNumbers(const server::CardRegistry& cards, const server::CardRows& rows) {
-        for (const auto& name : cards.names()) {
-            auto row = rows.row(cards.create(name)->A_cardID());
-            level[name] = row ? row->Level : 99;
-            health[name] = row ? row->Health : 1;
-        }
-    }
-};
-
 std::vector<std::string> randomDeck(engine::Random& rd, const std::vector<std::string>& names, int size) {
     std::vector<std::string> deck;
     for (int i = 0; i < size; ++i) deck.push_back(names[static_cast<size_t>(rd.Next(static_cast<int>(names.size())))]);
@@ -76,8 +65,7 @@ TEST(CardSoak, RandomDecksOfEveryCardPlayWholeMatchesToTheirEnd) {
     TempDataFolder data;
     ErrorLines errors;
     const auto cards = server::CardRegistry::game();
-    const auto rows = server::databaseCardRows();
-    const ShippedNumbers numbers(*cards, *rows);
+    const cardtest::ShippedNumbers numbers;
     const auto names = cards->names();
     const size_t live = server::GameController::liveMatchCount();
     const int freeIds = server::IdPool::cards().freeCount();
@@ -93,16 +81,8 @@ TEST(CardSoak, RandomDecksOfEveryCardPlayWholeMatchesToTheirEnd) {
         o.deck2 = randomDeck(rd, names, 24);
         o.hero1 = names[static_cast<size_t>(rd.Next(static_cast<int>(names.size())))];
         o.hero2 = names[static_cast<size_t>(rd.Next(static_cast<int>(names.size())))];
-        o.cards = cards;
-        o.rows = rows;
         harness::MatchHarness h(o);
-        h.clock->limitMs = kMaxFightMs;
-        h.c1->levelOf = [&](const std::string& c) { return numbers.level.at(c); };
-        h.c1->healthOf = [&](const std::string& c) { return numbers.health.at(c); };
-        server::MatchServices s = h.services();
-        s.terrain = nullptr;  // the game's terrain classes and rows
-        h.game = server::GameController::create(std::make_shared<server::DefaultPack>(), s);
-        h.game->loader->init(h.c1->player, h.bot);
+        cardtest::startShipped(h, numbers, std::make_shared<server::DefaultPack>(), kMaxFightMs);
 
         const std::string what = "seed " + std::to_string(seed) + ", hero " + o.hero1 + " against " + o.hero2;
         ASSERT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000)) << what;

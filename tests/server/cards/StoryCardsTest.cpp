@@ -33,6 +33,15 @@ std::vector<ServerGrid*> freeCells(CardMatch& t, bool red) {
     return out;
 }
 
+// A P2 energy storm at 4 of 10 health and the energy body its hit summoned on (1, 2); no first-death turn.
+std::pair<Minor*, Lv2_2_NengLiangTi*> stormAtFourWithABody(CardMatch& t) {
+    t.g->actionController->setFirstDeathActioned();
+    Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
+    t.g->board->getGrid(1, 2, false)->enable();
+    storm->Damage(nullptr, DamageType::Buff, 6);
+    return {storm, dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor())};
+}
+
 const Case kStoryActions[] = {
     {"DarkStormSendsEveryTurnToARandomEnemyAndGrowsForGood",
      [](CardMatch& t) {
@@ -165,11 +174,7 @@ const Case kStorySummons[] = {
      }},
     {"EnergyBodyHealsItsStormByItsSkillAndByItsDeath",
      [](CardMatch& t) {
-         t.g->actionController->setFirstDeathActioned();
-         Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
-         t.g->board->getGrid(1, 2, false)->enable();
-         storm->Damage(nullptr, DamageType::Buff, 6);
-         auto* body = dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor());
+         auto [storm, body] = stormAtFourWithABody(t);
          ASSERT_NE(body, nullptr);
          body->C_useSkill();
          EXPECT_EQ(storm->getcurrentHealth(), 6);
@@ -179,11 +184,7 @@ const Case kStorySummons[] = {
      }},
     {"EnergyBodyOfAStormThatLeftPlayHealsNothing",
      [](CardMatch& t) {
-         t.g->actionController->setFirstDeathActioned();
-         Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
-         t.g->board->getGrid(1, 2, false)->enable();
-         storm->Damage(nullptr, DamageType::Buff, 6);
-         auto* body = dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor());
+         auto [storm, body] = stormAtFourWithABody(t);
          ASSERT_NE(body, nullptr);
          t.g->minorPool->DestroySpecificCard(storm);
          EXPECT_EQ(body->storm(), nullptr);
