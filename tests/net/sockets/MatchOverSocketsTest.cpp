@@ -30,6 +30,19 @@ std::vector<std::string> withIdentity(const std::vector<std::string>& texts, con
     return out;
 }
 
+// A raw peer seated in a match against the computer: identified and told the match is ready.
+std::shared_ptr<net::TcpSocket> seatRawPeer(net::BotServerSocket& server) {
+    const size_t before = server.matchesStarted();
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
+    server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
+    auto peer = connectRaw(server.boundPort());
+    if (!peer) return nullptr;
+    EXPECT_NE(identifyRaw(*peer, "GameReady,isP1:True$").find("Identify|available:GameReady,isP1:True$"),
+              std::string::npos);
+    server.waitForMatches(before + 1);
+    return peer;
+}
+
 class SocketMatch : public ::testing::Test {
 protected:
     void SetUp() override { drainLog(); }
@@ -95,12 +108,8 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
     auto settings = botSettings();
     settings.match.logTraffic = true;
     net::BotServerSocket server(settings);
-    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
-    server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
-    auto peer = connectRaw(server.boundPort());
+    auto peer = seatRawPeer(server);
     ASSERT_TRUE(peer);
-    EXPECT_NE(identifyRaw(*peer, "GameReady,isP1:True$").find("Identify|available:GameReady,isP1:True$"),
-              std::string::npos);
 
     // Three messages in one write, the middle one malformed; then one split inside a Chinese character.
     peer->write("Controller|type:refresh$bad:piece$Controller|type:lock$");
@@ -123,12 +132,8 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
 
 TEST_F(SocketMatch, APeerThatNeverEndsAMessageLosesItsSeat) {
     net::BotServerSocket server(botSettings());
-    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
-    server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
-    auto peer = connectRaw(server.boundPort());
+    auto peer = seatRawPeer(server);
     ASSERT_TRUE(peer);
-    identifyRaw(*peer, "GameReady,isP1:True$");
-    server.waitForMatches(1);
     auto game = server.lastMatch();
     ASSERT_TRUE(game);
     auto human = std::dynamic_pointer_cast<server::HumanPlayer>(game->player1);
@@ -160,12 +165,8 @@ TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
     settings.match.pulses = pulses;
     {
         net::BotServerSocket server(settings);
-        server::AIEnemy enemy("T_Hero", 6, testcards::registry());
-        server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
-        auto peer = connectRaw(server.boundPort());
+        auto peer = seatRawPeer(server);
         ASSERT_TRUE(peer);
-        identifyRaw(*peer, "GameReady,isP1:True$");
-        server.waitForMatches(1);
         auto game = server.lastMatch();
         ASSERT_TRUE(game);
         // The first step has gone out and the opponent has answered it: the limit counts from here.

@@ -61,6 +61,7 @@ ProtocolClient::ProtocolClient(std::vector<std::string> deck, std::string hero, 
         socket.registerMessageListener(taps_.back().get());
     }
     socket.setOnGameReady([this] { gameReady_ = true; });
+    levelOf_ = [](const std::string& c) { return testcards::levelOf(c); };
 }
 
 ProtocolClient::~ProtocolClient() {
@@ -156,7 +157,7 @@ void ProtocolClient::takeTurn() {
     std::set<std::pair<int, int>> taken;
     int coins = coins_;
     for (const auto& id : shop_) {
-        int level = testcards::levelOf(classOf_[id]);
+        int level = levelOf_(classOf_[id]);
         if (level > coins) continue;
         for (const auto& cell : enabled_) {
             if (ownCells_.count(cell) || taken.count(cell)) continue;

@@ -51,6 +51,8 @@ public:
     bool sawGameReady() const { return gameReady_; }
     bool closedByServer() const;
     int placements() const;
+    // The price of a card class, as the display client reads it from its card data.
+    void setLevels(std::function<int(const std::string&)> levelOf) { levelOf_ = std::move(levelOf); }
 
 private:
     struct Tap;
@@ -74,6 +76,7 @@ private:
     std::map<std::string, std::string> classOf_;
     std::set<std::pair<int, int>> enabled_;
     std::map<std::pair<int, int>, std::string> ownCells_;
+    std::function<int(const std::string&)> levelOf_;
 
 public:
     // Last, so it goes first: its receive thread ends before anything it calls into.
