@@ -1,7 +1,7 @@
 // The story battles that use the cards of tiers III to V and the story-level cards, played with the
-// shipped rows: each level's opponent deck, life and hero, its terrain group and its rules, against a
-// scripted player with the level's fixed deck (chapter 1) or a plain deck of the collection by then
-// (later chapters). Every battle must end, and the simple scripted player must win some of them, so
+// shipped rows: each level's computer opponent (deck, life and hero), its terrain group and its rules,
+// against a scripted player with the level's fixed deck (chapter 1) or a plain deck of the collection
+// by chapter 2 (later levels). Every battle must end, and the simple scripted player must win some of them, so
 // that a person can win each level.
 
 #include <gtest/gtest.h>
@@ -72,14 +72,6 @@ const std::vector<std::string> kCollectionDeck = {
     "II_HuDunJiQiRen",   "II_DiaoLingFaShi",     "II_DaKuaiTou",     "II_DaKuaiTou",    "I_DiJieShiZhe",
     "I_DiJieShiZhe",     "I_ShiXiMuShi",         "I_ShiXiMuShi",     "I_ShiXiSheng",    "I_ShiXiSheng",
     "I_ShuangRenCiKe",   "I_ShuangRenCiKe",      "I_JinGuLingHun",   "I_JinGuLingHun",
-};
-
-// Against a crowded opposing board: sturdy cards, shields and heals, a card that ends a fight at once.
-const std::vector<std::string> kGuardDeck = {
-    "V_ZhiXuZhiShen",  "V_ZhiXuZhiShen",  "V_ZhiXuZhiShen",  "I_JinGuLingHun",       "I_JinGuLingHun",    "I_JinGuLingHun",
-    "II_DaKuaiTou",    "II_DaKuaiTou",    "II_DaKuaiTou",    "III_FangYuZhe",        "III_FangYuZhe",     "II_HuDunJiQiRen",
-    "II_HuDunJiQiRen", "II_ShengTanJiSi", "II_ShengTanJiSi", "I_ShiXiMuShi",         "I_ShiXiMuShi",      "III_ZhengYiDiaoXiang",
-    "The_Mang",        "V_YanMieZhiShen", "IV_LingHunShuFuZhe", "I_DiJieShiZhe",     "I_DiJieShiZhe",     "III_ShiKongZhanShi",
 };
 
 void afterRounds(LevelPack& p, std::function<void(GameController&, int round)> f) {
@@ -204,7 +196,7 @@ const std::vector<Level>& levels() {
         {"Level2_7", "The_Nancy", 20,
          {{"I_DiJieShiZhe", 3}, {"I_FuZhouShangFan", 3}, {"I_JinGuLingHun", 3}, {"I_ShuangRenCiKe", 2}, {"II_LianJinShuShi", 3}, {"II_LingHunShouJiZhe", 2},
           {"II_HuDunJiQiRen", 2}, {"III_ZhengYiDiaoXiang", 1}, {"III_ShiKongZhanShi", 1}, {"The_Nancy", 1}},
-         kGuardDeck, "The_Light", 2, 20,
+         {}, "The_Light", 2, 20,
          [](GameController&, LevelPack& p) {
              afterRounds(p, [](GameController& c, int r) {
                  if (r > 2) c.coinManager->changeBlueCoin(1);
@@ -243,10 +235,9 @@ Outcome play(const Level& level, const cardtest::ShippedNumbers& numbers) {
         o.seed = seed;
         o.againstBot = true;
         o.deck1 = level.playerDeck.empty() ? kCollectionDeck : level.playerDeck;
-        for (auto& [cls, copies] : level.opponentDeck)
-            for (int i = 0; i < copies; ++i) o.deck2.push_back(cls);
         o.hero1 = level.playerHero;
-        o.hero2 = level.opponentHero;
+        AIEnemy opponent(level.opponentHero, level.opponentLife);
+        for (auto& [cls, copies] : level.opponentDeck) opponent.addMinors(cls, copies);
         harness::MatchHarness h(o);
         auto pack = std::make_shared<LevelPack>();
         pack->group = level.group;
@@ -255,7 +246,7 @@ Outcome play(const Level& level, const cardtest::ShippedNumbers& numbers) {
             p.setLife(true, level.playerLife);
             if (level.rules) level.rules(g, p);
         };
-        cardtest::startShipped(h, numbers, pack, 50'000'000);
+        cardtest::startShipped(h, numbers, pack, opponent, 50'000'000);
         const std::string what = std::string(level.name) + " seed " + std::to_string(seed);
         EXPECT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000)) << what;
         EXPECT_FALSE(h.clock->overran()) << what << ": a fight did not end";
