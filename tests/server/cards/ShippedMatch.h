@@ -35,8 +35,9 @@ struct ShippedNumbers {
 // Creates the match of a harness made with againstBot, with the shipped content, the given pack and the
 // computer opponent of the record on side P2, and starts its loading. Fights may pause for at most
 // limitMs in all.
-inline void startShipped(harness::MatchHarness& h, const ShippedNumbers& numbers, std::shared_ptr<server::GamePacks> pack,
-                         const server::AIEnemy& opponent, long long limitMs) {
+inline void startShipped(harness::MatchHarness& h, const ShippedNumbers& numbers,
+                         std::shared_ptr<server::GamePacks> pack, const server::AIEnemy& opponent,
+                         long long limitMs) {
     h.clock->limitMs = limitMs;
     h.c1->levelOf = [&numbers](const std::string& c) { return numbers.level.at(c); };
     h.c1->healthOf = [&numbers](const std::string& c) { return numbers.health.at(c); };

@@ -36,7 +36,7 @@ constexpr long long kMaxFightMs = 50'000'000;
 
 // Collects the error lines logged while it lives.
 class ErrorLines {
-public:
+  public:
     ErrorLines() {
         LogSink::instance().setReceiver([this](const LogLine& l) {
             if (l.text.rfind("[ERROR", 0) != 0) return;
@@ -50,14 +50,15 @@ public:
         return std::exchange(lines_, {});
     }
 
-private:
+  private:
     std::mutex m_;
     std::vector<std::string> lines_;
 };
 
 std::vector<std::string> randomDeck(engine::Random& rd, const std::vector<std::string>& names, int size) {
     std::vector<std::string> deck;
-    for (int i = 0; i < size; ++i) deck.push_back(names[static_cast<size_t>(rd.Next(static_cast<int>(names.size())))]);
+    for (int i = 0; i < size; ++i)
+        deck.push_back(names[static_cast<size_t>(rd.Next(static_cast<int>(names.size())))]);
     return deck;
 }
 
@@ -99,12 +100,13 @@ TEST(CardSoak, RandomDecksOfEveryCardPlayWholeMatchesToTheirEnd) {
         cardtest::startShipped(h, numbers, std::make_shared<server::DefaultPack>(), opponent, kMaxFightMs);
 
         const std::string what = "seed " + std::to_string(seed) + ", hero " + o.hero1 + " against " + o.hero2;
-        ASSERT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000)) << what;
+        ASSERT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000))
+            << what;
         ASSERT_FALSE(h.clock->overran()) << what << ": a fight did not end";
         ASSERT_TRUE(h.c1->finalSeen) << what << ": no final result after " << h.c1->roundEnds << " rounds";
-        EXPECT_TRUE(std::any_of(h.c1->received.begin(), h.c1->received.end(),
-                                [](const std::string& m) { return m.find("finalEnd:") != std::string::npos; }))
-            << what;
+        EXPECT_TRUE(std::any_of(h.c1->received.begin(), h.c1->received.end(), [](const std::string& m) {
+            return m.find("finalEnd:") != std::string::npos;
+        })) << what;
         const auto logged = errors.take();
         ASSERT_TRUE(logged.empty()) << what << ": " << logged.front();
         rounds += h.c1->roundEnds;
@@ -121,8 +123,9 @@ TEST(CardSoak, RandomDecksOfEveryCardPlayWholeMatchesToTheirEnd) {
     RecordProperty("rounds", rounds);
     RecordProperty("mostRounds", mostRounds);
     RecordProperty("longestMatchFightSeconds", static_cast<int>(longestMatchMs / 1000));
-    std::printf("soak: %d matches, %d rounds (at most %d in one), %lld s of fight pauses (at most %lld s in one)\n",
-                kMatches, rounds, mostRounds, fightMs / 1000, longestMatchMs / 1000);
+    std::printf(
+        "soak: %d matches, %d rounds (at most %d in one), %lld s of fight pauses (at most %lld s in one)\n",
+        kMatches, rounds, mostRounds, fightMs / 1000, longestMatchMs / 1000);
 }
 
 }  // namespace

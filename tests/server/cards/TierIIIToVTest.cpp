@@ -22,12 +22,16 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
-void burn(Minor* m) { buffs::Buff::give<Flame>(m, 2, BuffTag::Negative); }
-std::string damagedBy(const Minor* victim) { return "Minor|type:damaged,uuid:" + victim->getUniqueId(); }
+void burn(Minor* m) {
+    buffs::Buff::give<Flame>(m, 2, BuffTag::Negative);
+}
+std::string damagedBy(const Minor* victim) {
+    return "Minor|type:damaged,uuid:" + victim->getUniqueId();
+}
 template <class T>
 bool terrainIs(CardMatch& t, int x, int y, bool red) {
     return dynamic_cast<T*>(t.g->board->getGrid(x, y, red)->getEnvironment()) != nullptr;
@@ -109,7 +113,10 @@ const Case kUpperDamageModifiers[] = {
          EXPECT_EQ(e1->getcurrentHealth(), 14);
          EXPECT_EQ(e2->getcurrentHealth(), 14);
          EXPECT_EQ(a->blackHoles(), 3);
-         EXPECT_EQ(t.count("Minor|type:initBuff,buffname:BlackHole,buffdisplay:湮灭之力,buffdescription:技能伤害+1"), 3);
+         EXPECT_EQ(
+             t.count(
+                 "Minor|type:initBuff,buffname:BlackHole,buffdisplay:湮灭之力,buffdescription:技能伤害+1"),
+             3);
          EXPECT_EQ(t.lastAffect(a), e1->getUniqueId() + " " + e2->getUniqueId());
      }},
     {"ShadowHunterHitsItsTargetFourTimesForOne",
@@ -547,7 +554,8 @@ const Case kUpperCoins[] = {
          cat->C_useSkill();
          EXPECT_EQ(lane->getcurrentHealth(), 8);
          EXPECT_EQ(other->getcurrentHealth(), 10);
-         EXPECT_TRUE(t.saw("Minor|type:attack,uuid:" + cat->getUniqueId() + ",target:" + lane->getUniqueId()));
+         EXPECT_TRUE(
+             t.saw("Minor|type:attack,uuid:" + cat->getUniqueId() + ",target:" + lane->getUniqueId()));
          EXPECT_EQ(t.coins(true), 0);
      }},
 };
@@ -637,7 +645,8 @@ const Case kUpperTerrain[] = {
     {"CurserWithoutATargetLaysNothing",
      [](CardMatch& t) {
          t.place(true, "III_ZuZhouShi", 1, 1)->C_useSkill();
-         for (ServerGrid* cell : t.g->board->getAllGirds()) EXPECT_EQ(dynamic_cast<SE_Shadow*>(cell->getEnvironment()), nullptr);
+         for (ServerGrid* cell : t.g->board->getAllGirds())
+             EXPECT_EQ(dynamic_cast<SE_Shadow*>(cell->getEnvironment()), nullptr);
      }},
     {"DarkBishopShadowsARandomEnemyAndHitsItForOne",
      [](CardMatch& t) {
@@ -700,7 +709,10 @@ void expectTerms(CardMatch& t, const char* cls, const std::vector<std::pair<floa
         EXPECT_FLOAT_EQ(got[i].value, want[i].second) << cls << " value of term " << i;
     }
 }
-#define TERMS(name, cls, ...) {name, [](CardMatch& t) { expectTerms(t, cls, __VA_ARGS__); }}
+#define TERMS(name, cls, ...)                                        \
+    {                                                                \
+        name, [](CardMatch& t) { expectTerms(t, cls, __VA_ARGS__); } \
+    }
 
 const Case kUpperTerms[] = {
     TERMS("Purifier", "III_JingHuaShi", {{1, 1}, {0.5f, 1}, {0.5f, 1}}),
@@ -765,7 +777,8 @@ const Case kUpperTerms[] = {
          for (int y = 1; y <= 3; ++y) t.place(false, "II_DaKuaiTou", 3, y);
          t.place(false, "II_DaKuaiTou", 2, 2);
          t.place(false, "II_DaKuaiTou", 2, 3);
-         t.place(false, "II_DaKuaiTou", 2, 1);  // with the fixture's card, nine allies and no enemy: (0 - 9) / 4 truncates to -2
+         t.place(false, "II_DaKuaiTou", 2,
+                 1);  // with the fixture's card, nine allies and no enemy: (0 - 9) / 4 truncates to -2
          expectTerms(t, "V_LingHunXueJia", {{0.2f, 1}, {0.9f, 1}, {0.6f, -2}, {1, 1}});
      }},
     TERMS("DeathGod", "V_SiWangZhiShen", {{0.1f, 1}, {0.5f, 0.5f}, {0.6f, 0}, {1, 1}, {2, 0}}),
@@ -807,7 +820,8 @@ TEST(UpperWorth, EveryCardScoresAFiniteNumberOnEmptyAndCrowdedBoards) {
             Minor* m = t.inDeck(false, name);
             ASSERT_NE(m, nullptr) << name;
             const float score = m->WorthDegree(cell);
-            EXPECT_TRUE(std::isfinite(score)) << name << (crowded ? " on a crowded board" : " on an empty board");
+            EXPECT_TRUE(std::isfinite(score))
+                << name << (crowded ? " on a crowded board" : " on an empty board");
             EXPECT_GE(score, -1.0f) << name;
             EXPECT_LE(score, 1.5f) << name;
         }
