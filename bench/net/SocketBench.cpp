@@ -37,11 +37,11 @@ void drainLogEvery(benchmark::State&) { LogSink::instance().drain(); }
 void BM_ControllerRoundTripThroughTheSockets(benchmark::State& state) {
     auto settings = sockkit::botSettings();
     net::BotServerSocket server(settings);
-    server::AIEnemy enemy("K_Captain", 20, aikit::registry());
-    enemy.addMinors("K_Sword", 8);
+    server::AIEnemy enemy("T_Hero", 20, testcards::registry());
+    enemy.addMinors("T_Fighter", 8);
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     // A client that loads the match and then only toggles its shop lock.
-    sockkit::ProtocolClient client(std::vector<std::string>(8, "K_Shield"), "", false);
+    sockkit::ProtocolClient client(std::vector<std::string>(8, "T_Striker"), "", false);
     LockReplies replies;
     client.socket.registerMessageListener(&replies);
     client.connect(server.boundPort());
@@ -95,8 +95,8 @@ void BM_WholeMatchesBetweenTwoSocketClients(benchmark::State& state) {
     const int port = host.waitForPort();
     size_t matches = 0;
     for (auto _ : state) {
-        sockkit::ProtocolClient a(std::vector<std::string>(12, "K_Sword"), "", false);
-        sockkit::ProtocolClient b(std::vector<std::string>(12, "K_Shield"), "", false);
+        sockkit::ProtocolClient a(std::vector<std::string>(12, "T_Fighter"), "", false);
+        sockkit::ProtocolClient b(std::vector<std::string>(12, "T_Striker"), "", false);
         a.connect(port);
         host.waitForQueued(1);
         b.connect(port);

@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/HostCommand.h"
 #include "app/LaunchSettings.h"
-#include "app/TitleScene.h"
+#include "app/StartUp.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine eng;
-    app::registerTitleScene(eng);
-    eng.loadSceneNow(app::kTitleScene);
+    app::registerFirstScene(eng);
+    eng.loadSceneNow(app::kFirstScene);
 
     auto backend = engine::sdl::SdlBackend::open(eng, run.backend, &error);
     if (!backend) {

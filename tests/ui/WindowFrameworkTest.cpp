@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/Controls.h"
+#include "engine/Template.h"
 #include "engine/Ui.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
@@ -271,6 +272,54 @@ TEST_F(WindowFramework, OrderedByDescendingSortOrderAndElementsBelongToTheirCrea
     menu->DestoryAllChildComponent();
     EXPECT_TRUE(menu->childComponents().empty());
     EXPECT_EQ(menu->CreateUIComponent("NoSuchElement"), nullptr);
+}
+
+TEST_F(WindowFramework, EveryShippedTemplateBuildsWithoutAnError) {
+    const char* const paths[] = {"UIPrefab/UICamera",   "UIPrefab/TransitionDoor", "UIPrefab/ConfirmBox",
+                                 "UIPrefab/ConfirmBox_2", "UIPrefab/BackGround",   "UIPrefab/Error",
+                                 "UIPrefab/TstConsole",  "UIPrefab/GameSetting",   "UIPrefab/RectSelecter",
+                                 "UIComponent/KeyExplainNode"};
+    for (const char* path : paths) {
+        clearLogs();
+        auto tpl = engine::resources().loadTemplate(path);
+        ASSERT_TRUE(tpl) << path;
+        EXPECT_NE(tpl->instantiate(UIManager::rootNode()), nullptr) << path;
+        EXPECT_EQ(engineErrors(), 0) << path;  // every reference names a node of the template
+    }
+}
+
+// An element whose own button empties its owner's list and then still reads itself.
+class ListTile : public KeyExplainNode {
+    UI_CLASS(ListTile, KeyExplainNode)
+public:
+    ~ListTile() override {
+        if (freed) *freed = true;
+    }
+    bool* freed = nullptr;
+    UIComponent* owner = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(WindowFramework, ClearingTheElementsFromAnElementsOwnHandlerFreesThemOnlyAtTheNextFrame) {
+    ui().ShowWindow<FixtureMenu>();
+    auto* menu = ui().FindWindow<FixtureMenu>();
+    bool freed = false;
+    auto* tile = menu->CreateUIComponent<ListTile>();
+    ASSERT_NE(tile->instance(), nullptr);  // the template of its base, KeyExplainNode
+    tile->freed = &freed;
+    tile->owner = menu;
+    auto* button = tile->instance()->addComponent<engine::Button>();
+    button->onClick.add([tile] {
+        tile->owner->DestoryAllChildComponent();
+        ++tile->clicks;  // the tile is still there for the rest of its handler
+        EXPECT_TRUE(tile->isDestroyed());
+    });
+    button->press();
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(tile->clicks, 1);
+    EXPECT_TRUE(menu->childComponents().empty());
+    eng->runFrames(1);
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(WindowFramework, TheUiRootIsTheCameraTemplateKeptAcrossScenes) {

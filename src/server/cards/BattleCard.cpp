@@ -115,6 +115,18 @@ void BattleCard::removeFromPlay(Minor* target) {
     game->coinManager->changeCoin(isRed, game->board->getRound());
 }
 
+void BattleCard::skillStrike(Minor* victim, int amount) {
+    if (!victim) return;
+    affect(victim);
+    skillDamage(victim, amount);
+}
+
+bool BattleCard::removalPower(int useTime, int limit, Minor* target) {
+    if (!withinUses(useTime, limit) || !target) return false;
+    removeFromPlay(target);
+    return true;
+}
+
 void BattleCard::unlistenAll() {
     auto regs = std::move(regs_);
     regs_.clear();

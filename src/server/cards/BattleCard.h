@@ -8,10 +8,11 @@
 //                       damagedAllies(), sameSide()
 //   random draws        draw(n), draw(a, b), drawReal(), pick(list): the cards' shared source;
 //                       randomEnemy()/randomAlly()/boardPick(list): the board's source
-//   effects             skillDamage(), attackDamage(), powerForFight(), healthForFight(), give(),
-//                       gainCoins(), removeFromPlay(); affect() and triggered() are Minor's
+//   effects             skillDamage(), attackDamage(), skillStrike(), powerForFight(), healthForFight(),
+//                       give(), gainCoins(), removeFromPlay(); affect() and triggered() are Minor's
 //   listeners           listen<T>(), unlisten<T>(), unlistenAll() (the base onDestroy calls it)
-//   hero powers         withinUses(useTime, limit); the player counts the uses that return true
+//   hero powers         withinUses(useTime, limit), removalPower(); the player counts the uses that
+//                       return true
 //   worth terms         Power(), Skill(cell), Env(cell), Action(cell), Safety(cell), setTerms()
 
 #include <functional>
@@ -85,6 +86,13 @@ protected:
     bool gainCoins(int amount);
     // Removes a card from play the way a sale does, then the card's side gains coins equal to the round.
     void removeFromPlay(Minor* target);
+    // Affects the victim and deals it N Skill damage; nothing without a victim.
+    void skillStrike(Minor* victim, int amount);
+
+    // --- Hero powers ---
+    // The power that removes the target from play for coins equal to the round (removeFromPlay), within
+    // `limit` uses; false (not counted) beyond the limit or without a target.
+    bool removalPower(int useTime, int limit, Minor* target);
 
     // --- Listeners on the match's event bus, remembered for unlistenAll ---
     template <class T>

@@ -53,10 +53,10 @@ double CardDraws::nextDouble(engine::Random& source) {
 
 CardDraws::Script::Script(std::initializer_list<engine::Random*> sources) : sources_(sources) {
     std::lock_guard<std::mutex> lk(scriptsLock());
-    for (engine::Random* r : sources_) {
+    // All or nothing: a refused script leaves no entry behind that would outlive it.
+    for (engine::Random* r : sources_)
         if (scripts().count(r)) throw std::logic_error("a draw script already covers this source");
-        scripts()[r] = this;
-    }
+    for (engine::Random* r : sources_) scripts()[r] = this;
     ++installed;
 }
 

@@ -5,9 +5,7 @@ namespace server {
 void I_FuZhouShangFan::C_useSkill() { gainCoins(1); }
 
 bool I_FuZhouShangFan::TriggerUserSkill(int useTime, Minor* target) {
-    if (!withinUses(useTime, kHeroUses) || !target) return false;
-    removeFromPlay(target);
-    return true;
+    return removalPower(useTime, kHeroUses, target);
 }
 
 void I_FuZhouShangFan::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {

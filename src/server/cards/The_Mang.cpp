@@ -16,10 +16,6 @@ void The_Mang::C_useSkill() {
     for (Minor* m : lane) skillDamage(m, missing);
 }
 
-bool The_Mang::TriggerUserSkill(int useTime, Minor* target) {
-    if (!withinUses(useTime, kHeroUses) || !target) return false;
-    removeFromPlay(target);
-    return true;
-}
+bool The_Mang::TriggerUserSkill(int useTime, Minor* target) { return removalPower(useTime, kHeroUses, target); }
 
 }  // namespace server

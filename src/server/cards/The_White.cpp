@@ -2,11 +2,6 @@
 
 namespace server {
 
-void The_White::C_useSkill() {
-    Minor* target = targetOf();
-    if (!target) return;
-    affect(target);
-    skillDamage(target, 18);
-}
+void The_White::C_useSkill() { skillStrike(targetOf(), 18); }
 
 }  // namespace server

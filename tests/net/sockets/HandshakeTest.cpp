@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Handshake, ARefusedConnectionLeavesTheStoredOpponentForTheNext) {
     net::BotServerSocket server(botSettings());
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto refused = connectRaw(server.boundPort());
     readUntil(*refused, "check$");
@@ -123,7 +123,7 @@ TEST(Handshake, AnIdentifiedConnectionWaitsForItsOpponentWithoutAMatch) {
     EXPECT_EQ(identifyRaw(*peer), "Identify|available:1$");
     EXPECT_EQ(server.matchesStarted(), 0u);
 
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     // The ready notice goes through the match to P1, stamped as its own.
     EXPECT_NE(readUntil(*peer, "GameReady").find("Identify|available:GameReady,isP1:True$"), std::string::npos);

@@ -29,8 +29,8 @@ protected:
 }  // namespace
 
 TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
-    ProtocolClient a(deckOf("K_Sword"), "", false), b(deckOf("K_Shield"), "", false);
-    ProtocolClient c(deckOf("K_Giant"), "", false), d(deckOf("K_Shield"), "", false);
+    ProtocolClient a(deckOf("T_Fighter"), "", false), b(deckOf("T_Striker"), "", false);
+    ProtocolClient c(deckOf("T_Brute"), "", false), d(deckOf("T_Striker"), "", false);
     a.connect(port);
     host.waitForQueued(1);
     b.connect(port);
@@ -42,13 +42,13 @@ TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
 
     ASSERT_TRUE(a.waitFinal());
     ASSERT_TRUE(b.waitFinal());
-    EXPECT_EQ(a.firstSummon().substr(0, 7), "K_Sword");  // the first to arrive is P1
+    EXPECT_EQ(a.firstSummon().rfind("T_Fighter", 0), 0u);  // the first to arrive is P1
 
     d.connect(port);
     host.waitForMatches(2);
     ASSERT_TRUE(c.waitFinal());
     ASSERT_TRUE(d.waitFinal());
-    EXPECT_EQ(d.firstSummon().substr(0, 7), "K_Giant");  // the one that waited longest is P1
+    EXPECT_EQ(d.firstSummon().rfind("T_Brute", 0), 0u);  // the one that waited longest is P1
 }
 
 TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
@@ -58,16 +58,16 @@ TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
     gone->shutdown();
 
     EventRecorder events;
-    ProtocolClient b(deckOf("K_Shield"), "", false), c(deckOf("K_Sword"), "", false);
+    ProtocolClient b(deckOf("T_Striker"), "", false), c(deckOf("T_Fighter"), "", false);
     b.connect(port);
     // Once b is identified the host checks the pair again: the vanished one fails, b waits alone.
     ASSERT_TRUE(events.waitSuccesses(1));
     c.connect(port);
     host.waitForMatches(1);
+    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));  // before the match's lines crowd it out
     ASSERT_TRUE(b.waitFinal());
     ASSERT_TRUE(c.waitFinal());
-    EXPECT_EQ(b.firstSummon().substr(0, 8), "K_Shield");
-    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));
+    EXPECT_EQ(b.firstSummon().rfind("T_Striker", 0), 0u);
 }
 
 TEST_F(HostQueue, OpeningTwiceKeepsTheFirstServingAndReopeningBindsThePortAgain) {

@@ -6,6 +6,9 @@
 #include "AiTestKit.h"
 #include "SocketKit.h"
 #include "core/Log.h"
+#include "core/PulseTimer.h"
+#include "engine/Clock.h"
+#include "server/GameLoader.h"
 #include "net/BotServerSocket.h"
 #include "net/MainServerSocket.h"
 #include "server/GameController.h"
@@ -38,13 +41,13 @@ protected:
 TEST_F(SocketMatch, APersonPlaysTwoWholeBattlesFromOneLevelAgainstTheComputer) {
     net::BotServerSocket server(botSettings());
     // The level's opponent record; every battle takes a fresh player from it.
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
-    enemy.addMinors("K_Sword", 6).addMinors("K_Shield", 6);
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
+    enemy.addMinors("T_Fighter", 6).addMinors("T_Striker", 6);
 
     for (int battle = 1; battle <= 2; ++battle) {
         SCOPED_TRACE(battle);
         server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
-        ProtocolClient client(repeat("K_Sword", 12), "K_Captain", true);
+        ProtocolClient client(repeat("T_Fighter", 12), "T_Hero", true);
         client.connect(server.boundPort());
         ASSERT_TRUE(client.waitFinal());
         EXPECT_TRUE(client.finalResult() == "win" || client.finalResult() == "lose");
@@ -66,8 +69,8 @@ TEST_F(SocketMatch, TwoPeoplePlayAWholeMatchThroughTheHost) {
     host.OpenServer();
     const int port = host.waitForPort();
     ASSERT_GT(port, 0);
-    ProtocolClient first(repeat("K_Sword", 12), "K_Captain", false);
-    ProtocolClient second(repeat("K_Shield", 12), "", false);
+    ProtocolClient first(repeat("T_Fighter", 12), "T_Hero", false);
+    ProtocolClient second(repeat("T_Striker", 12), "", false);
     first.connect(port);
     host.waitForQueued(1);
     second.connect(port);
@@ -79,8 +82,8 @@ TEST_F(SocketMatch, TwoPeoplePlayAWholeMatchThroughTheHost) {
     EXPECT_TRUE(first.sawGameReady());
     EXPECT_TRUE(second.sawGameReady());
     // The earlier connection is P1: its deck is summoned first, on both screens.
-    EXPECT_EQ(first.firstSummon().substr(0, 7), "K_Sword");
-    EXPECT_EQ(second.firstSummon().substr(0, 7), "K_Sword");
+    EXPECT_EQ(first.firstSummon().rfind("T_Fighter", 0), 0u);
+    EXPECT_EQ(second.firstSummon().rfind("T_Fighter", 0), 0u);
     // The preparation countdown runs in a match between two people.
     EXPECT_FALSE(withIdentity(first.received(), "GameData|type:timeleft,value:20").empty());
     auto pack = withIdentity(second.received(), "GameData|type:pack");
@@ -92,7 +95,7 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
     auto settings = botSettings();
     settings.match.logTraffic = true;
     net::BotServerSocket server(settings);
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     ASSERT_TRUE(peer);
@@ -120,7 +123,7 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
 
 TEST_F(SocketMatch, APeerThatNeverEndsAMessageLosesItsSeat) {
     net::BotServerSocket server(botSettings());
-    server::AIEnemy enemy("K_Captain", 6, aikit::registry());
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     ASSERT_TRUE(peer);
@@ -135,4 +138,57 @@ TEST_F(SocketMatch, APeerThatNeverEndsAMessageLosesItsSeat) {
     readToEnd(*peer);  // the server closes the connection
     human->waitReceiveLoopEnded();
     EXPECT_TRUE(game->isDestroyed());
+}
+
+// The loading time limit runs on the pulse timer: a client that connects but never loads its battle
+// scene is told "close" once the limit's seconds have gone by, and nothing else happens before.
+TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
+    auto processClock = std::make_shared<engine::ManualClock>();
+    engine::setClock(processClock);
+    auto pulses = std::make_shared<PulseTimer>();  // its thread pulses on the process clock
+    processClock->waitForSleepers(1);              // its first pass is over: every later one is ours
+    std::mutex m;
+    std::condition_variable cv;
+    int passes = 0;
+    pulses->AddPulseAction(Delegate<>::keyed(this, "count", [&] {
+        std::lock_guard<std::mutex> lk(m);
+        ++passes;
+        cv.notify_all();
+    }));
+    auto settings = botSettings();
+    settings.clock = std::make_shared<engine::RealClock>();
+    settings.match.pulses = pulses;
+    {
+        net::BotServerSocket server(settings);
+        server::AIEnemy enemy("T_Hero", 6, testcards::registry());
+        server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
+        auto peer = connectRaw(server.boundPort());
+        ASSERT_TRUE(peer);
+        identifyRaw(*peer, "GameReady,isP1:True$");
+        server.waitForMatches(1);
+        auto game = server.lastMatch();
+        ASSERT_TRUE(game);
+        // The first step has gone out and the opponent has answered it: the limit counts from here.
+        readUntil(*peer, "waitingPrepared$");
+        { auto lk = game->lock(); }  // the step (and the opponent's answer inside it) holds the match until done
+        // One second at a time, each pass over before the next second starts.
+        int seconds = 0;
+        while (seconds < 2 * server::GameLoader::kStepLimit) {
+            processClock->waitForSleepers(1);
+            if (!game->loader->isPulsing()) break;
+            int before;
+            {
+                std::lock_guard<std::mutex> lk(m);
+                before = passes;
+            }
+            processClock->advanceMs(1000);
+            ++seconds;
+            waitUntil(m, cv, [&] { return passes > before; });
+        }
+        EXPECT_EQ(seconds, server::GameLoader::kStepLimit);
+        EXPECT_NE(readUntil(*peer, "Controller|type:close$").find("Controller|type:close$"), std::string::npos);
+        EXPECT_FALSE(game->isGameStarted());
+    }
+    pulses.reset();
+    engine::setClock(std::make_shared<engine::RealClock>());
 }

@@ -29,7 +29,7 @@ public:
         auto type = m.get("type").value_or("");
         if (type == "requiredata") {
             SendMessageToServer(Message("GameData|type:deck,value:" + deck_));
-            SendMessageToServer(Message("GameData|type:user,value:K_Captain"));
+            SendMessageToServer(Message("GameData|type:user,value:T_Hero"));
         } else if (type == "waitingPrepared" || type == "waitresource") {
             SendMessageToServer(Message("GameLoad|type:prepared"));
         }
@@ -60,7 +60,7 @@ protected:
         s.tasks = tasks;
         game = GameController::create(std::make_shared<DefaultPack>(), s);
         ai = enemy.getAIPlayer();
-        game->loader->init(std::make_shared<PassivePlayer>(copies("K_Sword", 8)), ai);
+        game->loader->init(std::make_shared<PassivePlayer>(copies("T_Fighter", 8)), ai);
         tasks->runAll(1000);
         ASSERT_TRUE(game->isGameStarted());
     }
@@ -74,26 +74,26 @@ protected:
 }  // namespace
 
 TEST(AIEnemy, DeckListByAscendingCardIdOneNamePerCopy) {
-    AIEnemy enemy("K_Captain", 12, aikit::registry());
-    enemy.addMinors("K_Giant", 2).addMinors("K_Sword", 1);
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Brute", 2).addMinors("T_Fighter", 1);
     auto player = enemy.getAIPlayer();
-    EXPECT_EQ(player->GetDeckList(), "K_Sword-K_Giant-K_Giant");
-    EXPECT_EQ(player->GetUser(), "K_Captain");
-    EXPECT_EQ(enemy.getDeck().user_id, 804);
-    EXPECT_EQ(enemy.getDeck().getDeck(), (std::map<int, int>{{801, 1}, {803, 2}}));
-    EXPECT_EQ(AIEnemy("K_Captain", 1, aikit::registry()).getAIPlayer()->GetDeckList(), "");
+    EXPECT_EQ(player->GetDeckList(), "T_Fighter-T_Brute-T_Brute");
+    EXPECT_EQ(player->GetUser(), "T_Hero");
+    EXPECT_EQ(enemy.getDeck().user_id, 905);
+    EXPECT_EQ(enemy.getDeck().getDeck(), (std::map<int, int>{{901, 1}, {902, 2}}));
+    EXPECT_EQ(AIEnemy("T_Hero", 1, testcards::registry()).getAIPlayer()->GetDeckList(), "");
 }
 
 TEST(AIEnemy, RefusesUnknownClassesAndASecondAddOfOneClass) {
-    EXPECT_THROW(AIEnemy("Nobody", 5, aikit::registry()), std::invalid_argument);
-    AIEnemy enemy("K_Captain", 5, aikit::registry());
-    enemy.addMinors("K_Sword", 1);
-    EXPECT_THROW(enemy.addMinors("K_Sword", 2), std::invalid_argument);
+    EXPECT_THROW(AIEnemy("Nobody", 5, testcards::registry()), std::invalid_argument);
+    AIEnemy enemy("T_Hero", 5, testcards::registry());
+    enemy.addMinors("T_Fighter", 1);
+    EXPECT_THROW(enemy.addMinors("T_Fighter", 2), std::invalid_argument);
     EXPECT_THROW(enemy.addMinors("Nobody", 2), std::invalid_argument);
 }
 
 TEST(AIEnemy, EveryRequestMakesAFreshPlayerSoAClosedOneIsNeverReused) {
-    AIEnemy enemy("K_Captain", 5, aikit::registry());
+    AIEnemy enemy("T_Hero", 5, testcards::registry());
     auto first = enemy.getAIPlayer();
     first->onDestory();
     auto second = enemy.getAIPlayer();
@@ -103,12 +103,12 @@ TEST(AIEnemy, EveryRequestMakesAFreshPlayerSoAClosedOneIsNeverReused) {
 }
 
 TEST_F(AIMatch, StartsWithItsLifeAndTakesTheFirstOfEqualOffers) {
-    AIEnemy enemy("K_Captain", 12, aikit::registry());
-    enemy.addMinors("K_Sword", 8);
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Fighter", 8);
     start(enemy);
     auto lk = game->lock();
     EXPECT_EQ(game->dataManager->getHealth(false), 12);
-    EXPECT_EQ(game->dataManager->getUser(false), "K_Captain");
+    EXPECT_EQ(game->dataManager->getUser(false), "T_Hero");
     // Round 1: one cell, one coin, offers that all score alike: the first offer goes to (1, 1).
     auto shop = game->minorPool->getMinorsInShop(false);
     ASSERT_FALSE(shop.empty());
@@ -119,8 +119,8 @@ TEST_F(AIMatch, StartsWithItsLifeAndTakesTheFirstOfEqualOffers) {
 }
 
 TEST_F(AIMatch, PlacesNothingWithoutCoinsAndFillsFreeCellsWhileItCanPay) {
-    AIEnemy enemy("K_Captain", 12, aikit::registry());
-    enemy.addMinors("K_Sword", 4).addMinors("K_Giant", 4);
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Fighter", 4).addMinors("T_Brute", 4);
     start(enemy);
     auto lk = game->lock();
     AIScriptController view(ai.get());
@@ -141,8 +141,8 @@ TEST_F(AIMatch, PlacesNothingWithoutCoinsAndFillsFreeCellsWhileItCanPay) {
 }
 
 TEST_F(AIMatch, StrengthIsZeroOnOccupiedCellsAndWithoutCoins) {
-    AIEnemy enemy("K_Captain", 12, aikit::registry());
-    enemy.addMinors("K_Giant", 8);  // level 2: round 1's single coin buys nothing
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Brute", 8);  // level 2: round 1's single coin buys nothing
     start(enemy);
     auto lk = game->lock();
     EXPECT_TRUE(onBoard().empty());
@@ -160,7 +160,7 @@ TEST_F(AIMatch, StrengthIsZeroOnOccupiedCellsAndWithoutCoins) {
 }
 
 TEST_F(AIMatch, ActionPriorityIsZeroOnlyAtTheLastCell) {
-    AIEnemy enemy("K_Captain", 12, aikit::registry());
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
     start(enemy);
     auto lk = game->lock();
     EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(1, 1, false)), 1.0f);

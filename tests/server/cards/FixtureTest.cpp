@@ -1,9 +1,11 @@
 // The card fixture itself: placing, scripted draws, hero requests and whole fights.
 
+#include "CaseTable.h"
 #include "CardMatch.h"
 #include "server/ActionController.h"
 #include "server/CoinManager.h"
 #include "server/GamingBoard.h"
+#include "server/ServerGrid.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ TEST_F(Fixture, ScriptedDrawsDecideTheRulesChoices) {
     EXPECT_THROW(shooter->C_useSkill(), std::logic_error);
 }
 
+TEST_F(Fixture, ARefusedDrawScriptLeavesNoSourceCovered) {
+    engine::Random spare(1);
+    EXPECT_THROW(server::CardDraws::Script({&spare, &g->minorRandom()}), std::logic_error);
+    server::CardDraws::Script again({&spare});  // the refused script took nothing with it
+    again.then(3);
+    EXPECT_EQ(server::CardDraws::next(spare, 10), 3);
+}
+
 TEST_F(Fixture, RunsAWholeFight) {
     stats("II_DaKuaiTou", 3, 4);
     place(true, "II_DaKuaiTou", 1, 1);
@@ -46,5 +56,94 @@ TEST_F(Fixture, RunsAWholeFight) {
     EXPECT_TRUE(saw("Controller|type:roundEnd,value:win"));
     EXPECT_EQ(g->board->getRound(), 2);
 }
+
+// Which source each card rule draws from: the cards' shared source for a plain random draw, the
+// board's for its target, a random enemy and a random ally.
+using cardtest::Case;
+using cardtest::hurt;
+
+void expectSource(CardMatch& t, const char* source, const std::function<void()>& rule) {
+    EXPECT_EQ(t.sourcesDrawnBy(rule), source);
+}
+
+const Case kDrawSources[] = {
+    {"PriestPicksADamagedAllyFromTheCardsSource",
+     [](CardMatch& t) {
+         Minor* priest = t.place(true, "I_ShiXiMuShi", 1, 1);
+         hurt(priest, 1);
+         hurt(t.place(true, "II_DaKuaiTou", 1, 2), 1);
+         expectSource(t, "cards", [&] { priest->C_useSkill(); });
+     }},
+    {"FollowerPicksFromTheCardsSourceOnItsSkillAndOnAHeal",
+     [](CardMatch& t) {
+         t.stats("II_DaKuaiTou", 3, 10);
+         Minor* follower = t.place(true, "II_GuangMingZhuiSuiZhe", 1, 1);
+         t.place(false, "II_DaKuaiTou", 1, 1);
+         t.place(false, "II_DaKuaiTou", 1, 2);
+         hurt(follower, 1);
+         hurt(t.place(true, "II_DaKuaiTou", 1, 2), 1);
+         expectSource(t, "cards", [&] { follower->C_useSkill(); });
+     }},
+    {"EnvoyOnTheBoardDrawsFromTheCardsSource",
+     [](CardMatch& t) {
+         t.place(true, "I_DiJieShiZhe", 1, 1);
+         t.place(true, "II_DaKuaiTou", 1, 2);
+         expectSource(t, "cards", [&] { t.fightStart(); });
+     }},
+    {"EnvoyHeroDrawsFromTheBoardsSource",
+     [](CardMatch& t) {
+         t.hero(true, "I_DiJieShiZhe");
+         t.place(true, "II_DaKuaiTou", 1, 1);
+         t.place(true, "II_DaKuaiTou", 1, 2);
+         expectSource(t, "board", [&] { t.fightFinish(0); });
+     }},
+    {"StudentsRandomEnemyComesFromTheBoardsSource",
+     [](CardMatch& t) {
+         Minor* student = t.place(true, "I_ShiXiSheng", 1, 1);
+         t.place(false, "II_DaKuaiTou", 1, 1);
+         t.place(false, "II_DaKuaiTou", 1, 2);
+         expectSource(t, "board", [&] { student->C_useSkill(); });
+     }},
+    {"WhitesRandomTargetComesFromTheBoardsSource",
+     [](CardMatch& t) {
+         Minor* white = t.place(true, "The_White", 1, 3);
+         t.place(false, "II_DaKuaiTou", 1, 1);
+         t.place(false, "II_DaKuaiTou", 1, 2);
+         expectSource(t, "board", [&] { white->C_useSkill(); });
+     }},
+    {"MechanicDrawsFromTheCardsSource",
+     [](CardMatch& t) {
+         Minor* mechanic = t.place(true, "I_WeiXiuGongJiang", 1, 1);
+         t.place(true, "II_DaKuaiTou", 1, 2);
+         expectSource(t, "cards", [&] { mechanic->action(); });
+     }},
+    {"RuisRandomAllyComesFromTheBoardsSource",
+     [](CardMatch& t) {
+         Minor* rui = t.place(true, "The_Rui", 1, 1);
+         t.place(true, "II_DaKuaiTou", 1, 2);
+         t.place(true, "II_DaKuaiTou", 1, 3);
+         expectSource(t, "board", [&] { rui->C_useSkill(); });
+     }},
+    {"NancyDrawsItsGroupAndTerrainsFromTheCardsSource",
+     [](CardMatch& t) {
+         Minor* nancy = t.place(true, "The_Nancy", 1, 1);
+         expectSource(t, "cards", [&] { nancy->C_useSkill(); });
+     }},
+    {"XunHeroDrawsItsWalkFromTheCardsSource",
+     [](CardMatch& t) {
+         t.hero(false, "The_Xun");
+         expectSource(t, "cards", [&] { t.fightFinish(1); });
+     }},
+    {"ScholarAndJugglerDrawFromTheCardsSource",
+     [](CardMatch& t) {
+         Minor* scholar = t.place(true, "II_LaoXueJiu", 1, 1);
+         Minor* juggler = t.place(true, "II_HuoYanZaShuaZhe", 1, 2);
+         t.place(false, "II_DaKuaiTou", 1, 1);
+         t.place(false, "II_DaKuaiTou", 1, 2);
+         expectSource(t, "cards", [&] { scholar->C_useSkill(); });
+         expectSource(t, "cards", [&] { juggler->C_useSkill(); });
+     }},
+};
+CARD_CASES(DrawSources, kDrawSources);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "TestListeners.h"
 #include "server/buffs/Buff.h"
 #include "server/buffs/Flame.h"
+#include "server/buffs/Shield.h"
 #include "server/cards/I_JinGuLingHun.h"
 
 namespace {
@@ -50,6 +51,20 @@ const Case kDamageModifiers[] = {
          EXPECT_EQ(soul->getcurrentPower(), 3);
          hurt(soul, 4);
          EXPECT_EQ(soul->getcurrentHealth(), 6);
+     }},
+    {"BoundSoulCancelsAHitFromACardBeforeItsShieldHearsIt",
+     [](CardMatch& t) {
+         t.stats("II_DaKuaiTou", 3, 10);
+         auto* soul = t.place<I_JinGuLingHun>(true, "I_JinGuLingHun", 1, 1);
+         auto shield = buffs::Buff::give<Shield>(soul, 5, 2);
+         Minor* foe = t.place(false, "II_DaKuaiTou", 1, 1);
+         foe->Attack(soul);
+         EXPECT_TRUE(soul->spent());
+         EXPECT_EQ(soul->getcurrentHealth(), 10);
+         EXPECT_EQ(shield->getAmount(), 5);  // the cancelled hit never reached the shield
+         foe->Attack(soul);
+         EXPECT_EQ(shield->getAmount(), 2);
+         EXPECT_EQ(soul->getcurrentHealth(), 10);
      }},
     {"MoonHitsWeakerCardsHarder",
      [](CardMatch& t) {

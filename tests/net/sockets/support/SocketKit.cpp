@@ -156,7 +156,7 @@ void ProtocolClient::takeTurn() {
     std::set<std::pair<int, int>> taken;
     int coins = coins_;
     for (const auto& id : shop_) {
-        int level = aikit::levelOf(classOf_[id]);
+        int level = testcards::levelOf(classOf_[id]);
         if (level > coins) continue;
         for (const auto& cell : enabled_) {
             if (ownCells_.count(cell) || taken.count(cell)) continue;

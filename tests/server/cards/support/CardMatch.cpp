@@ -198,6 +198,16 @@ void CardMatch::fight() {
     run();
 }
 
+std::string CardMatch::sourcesDrawnBy(const std::function<void()>& rule) {
+    script_->clear();
+    const engine::Random cards = g->minorRandom(), board = g->board->random();
+    rule();
+    // A source moved when its next value differs from that of its copy taken before the rule.
+    auto moved = [](engine::Random before, engine::Random now) { return before.nextU64() != now.nextU64(); };
+    const bool c = moved(cards, g->minorRandom()), b = moved(board, g->board->random());
+    return c && b ? "both" : c ? "cards" : b ? "board" : "none";
+}
+
 int CardMatch::coins(bool red) const { return g->coinManager->getCoin(red); }
 
 void CardMatch::setCoins(bool red, int amount) { g->coinManager->changeCoin(red, amount - coins(red)); }

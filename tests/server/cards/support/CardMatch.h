@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,9 @@ public:
 
     // --- Draws: scripted values for the card rules' draws of this match (cards' and board's sources) ---
     server::CardDraws::Script& draws() { return *script_; }
+    // Which of those two sources a rule draws from when nothing is scripted: runs the rule and answers
+    // "cards", "board", "both" or "none".
+    std::string sourcesDrawnBy(const std::function<void()>& rule);
 
     // --- Coins ---
     int coins(bool red) const;
