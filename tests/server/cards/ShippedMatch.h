@@ -1,6 +1,6 @@
 #pragma once
 // Whole matches with the shipped card classes, rows and terrain on the rules server's test harness:
-// P1 a scripted person who reads the shipped prices and health, P2 a greedy computer-side player.
+// P1 a scripted person who reads the shipped prices and health, P2 the computer opponent.
 
 #include <map>
 #include <memory>
@@ -13,6 +13,8 @@
 #include "server/GameLoader.h"
 #include "server/GamePacks.h"
 #include "server/Minor.h"
+#include "server/ai/AIEnemy.h"
+#include "server/ai/AIPlayer.h"
 
 namespace cardtest {
 
@@ -30,9 +32,11 @@ struct ShippedNumbers {
     }
 };
 
-// Creates the match of a harness made with againstBot, with the shipped content and the given pack,
-// and starts its loading. Fights may pause for at most limitMs in all.
-inline void startShipped(harness::MatchHarness& h, const ShippedNumbers& numbers, std::shared_ptr<server::GamePacks> pack,
+// Creates the match of a harness made with againstBot, with the shipped content, the given pack and the
+// computer opponent of the record on side P2, and starts its loading. Fights may pause for at most
+// limitMs in all.
+inline void startShipped(harness::MatchHarness& h, const ShippedNumbers& numbers,
+                         std::shared_ptr<server::GamePacks> pack, const server::AIEnemy& opponent,
                          long long limitMs) {
     h.clock->limitMs = limitMs;
     h.c1->levelOf = [&numbers](const std::string& c) { return numbers.level.at(c); };
@@ -42,7 +46,7 @@ inline void startShipped(harness::MatchHarness& h, const ShippedNumbers& numbers
     s.rows = nullptr;
     s.terrain = nullptr;  // the game's classes, rows and terrain
     h.game = server::GameController::create(std::move(pack), s);
-    h.game->loader->init(h.c1->player, h.bot);
+    h.game->loader->init(h.c1->player, opponent.getAIPlayer());
 }
 
 }  // namespace cardtest

@@ -1,8 +1,8 @@
 // The story battles that use the cards of tiers III to V and the story-level cards, played with the
-// shipped rows: each level's opponent deck, life and hero, its terrain group and its rules, against a
-// scripted player with the level's fixed deck (chapter 1) or a plain deck of the collection by then
-// (later chapters). Every battle must end, and the simple scripted player must win some of them, so
-// that a person can win each level.
+// shipped rows: each level's computer opponent (deck, life and hero), its terrain group and its rules,
+// against a scripted player with the level's fixed deck (chapter 1) or a plain deck of the collection
+// by chapter 2 (later levels). Every battle must end, and the simple scripted player must win some of them,
+// so that a person can win each level.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,7 @@ using namespace server;
 
 // A level's rule pack as the tests build it: a terrain group and a set-up that may add rules.
 class LevelPack final : public GamePacks {
-public:
+  public:
     int group = 1;
     std::function<void(GameController&, LevelPack&)> setup;
     std::vector<std::shared_ptr<void>> rules;
@@ -67,19 +67,30 @@ struct Level {
 
 // What a player owns by chapter 2 (starting cards and chapter 1's rewards), as a plain deck.
 const std::vector<std::string> kCollectionDeck = {
-    "IV_XingYueXinShi",  "III_ZhengYiDiaoXiang", "The_Elin",         "The_Light",       "The_Yue",
-    "II_GuangMingZhuiSuiZhe", "II_GuangMingZhuiSuiZhe", "II_ShengTanJiSi", "II_LianJinShuShi", "II_HuoYanZaShuaZhe",
-    "II_HuDunJiQiRen",   "II_DiaoLingFaShi",     "II_DaKuaiTou",     "II_DaKuaiTou",    "I_DiJieShiZhe",
-    "I_DiJieShiZhe",     "I_ShiXiMuShi",         "I_ShiXiMuShi",     "I_ShiXiSheng",    "I_ShiXiSheng",
-    "I_ShuangRenCiKe",   "I_ShuangRenCiKe",      "I_JinGuLingHun",   "I_JinGuLingHun",
-};
-
-// Against a crowded opposing board: sturdy cards, shields and heals, a card that ends a fight at once.
-const std::vector<std::string> kGuardDeck = {
-    "V_ZhiXuZhiShen",  "V_ZhiXuZhiShen",  "V_ZhiXuZhiShen",  "I_JinGuLingHun",       "I_JinGuLingHun",    "I_JinGuLingHun",
-    "II_DaKuaiTou",    "II_DaKuaiTou",    "II_DaKuaiTou",    "III_FangYuZhe",        "III_FangYuZhe",     "II_HuDunJiQiRen",
-    "II_HuDunJiQiRen", "II_ShengTanJiSi", "II_ShengTanJiSi", "I_ShiXiMuShi",         "I_ShiXiMuShi",      "III_ZhengYiDiaoXiang",
-    "The_Mang",        "V_YanMieZhiShen", "IV_LingHunShuFuZhe", "I_DiJieShiZhe",     "I_DiJieShiZhe",     "III_ShiKongZhanShi",
+    "IV_XingYueXinShi",
+    "III_ZhengYiDiaoXiang",
+    "The_Elin",
+    "The_Light",
+    "The_Yue",
+    "II_GuangMingZhuiSuiZhe",
+    "II_GuangMingZhuiSuiZhe",
+    "II_ShengTanJiSi",
+    "II_LianJinShuShi",
+    "II_HuoYanZaShuaZhe",
+    "II_HuDunJiQiRen",
+    "II_DiaoLingFaShi",
+    "II_DaKuaiTou",
+    "II_DaKuaiTou",
+    "I_DiJieShiZhe",
+    "I_DiJieShiZhe",
+    "I_ShiXiMuShi",
+    "I_ShiXiMuShi",
+    "I_ShiXiSheng",
+    "I_ShiXiSheng",
+    "I_ShuangRenCiKe",
+    "I_ShuangRenCiKe",
+    "I_JinGuLingHun",
+    "I_JinGuLingHun",
 };
 
 void afterRounds(LevelPack& p, std::function<void(GameController&, int round)> f) {
@@ -89,27 +100,54 @@ void afterRounds(LevelPack& p, std::function<void(GameController&, int round)> f
 
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
-        {"Level1_3", "I_ShuangRenCiKe", 3, {{"IV_AnYingLieShou", 1}}, {"I_DiJieShiZhe", "The_Light", "The_Yue"}, "The_Yue", 1, 4,
+        {"Level1_3",
+         "I_ShuangRenCiKe",
+         3,
+         {{"IV_AnYingLieShou", 1}},
+         {"I_DiJieShiZhe", "The_Light", "The_Yue"},
+         "The_Yue",
+         1,
+         4,
          [](GameController& g, LevelPack& p) {
              g.coinManager->changeBlueCoin(5);
              p.rule<MinorIntoBoardEvent>(5, [](MinorIntoBoardEvent& e) {
                  if (!e.getMinor()->getIsRed()) e.getMinor()->Safe(true);
              });
          }},
-        {"Level1_4", "II_DiaoLingFaShi", 10,
-         {{"I_FuZhouShangFan", 1}, {"I_ShuangRenCiKe", 2}, {"III_ZuZhouShi", 1}, {"II_DiaoLingFaShi", 2}, {"IV_AnYingLieShou", 2}, {"III_WuDuWaWa", 1}},
-         {"I_DiJieShiZhe", "I_DiJieShiZhe", "I_ShiXiMuShi", "II_GuangMingZhuiSuiZhe", "III_ZhengYiDiaoXiang", "The_Yue", "The_Light", "The_Elin"},
-         "The_Light", 4, 10,
+        {"Level1_4",
+         "II_DiaoLingFaShi",
+         10,
+         {{"I_FuZhouShangFan", 1},
+          {"I_ShuangRenCiKe", 2},
+          {"III_ZuZhouShi", 1},
+          {"II_DiaoLingFaShi", 2},
+          {"IV_AnYingLieShou", 2},
+          {"III_WuDuWaWa", 1}},
+         {"I_DiJieShiZhe", "I_DiJieShiZhe", "I_ShiXiMuShi", "II_GuangMingZhuiSuiZhe", "III_ZhengYiDiaoXiang",
+          "The_Yue", "The_Light", "The_Elin"},
+         "The_Light",
+         4,
+         10,
          [](GameController& g, LevelPack& p) {
              g.board->getGrid(1, 1, true)->setEnvironment(TerrainRegistry::getType("SE_LightMountain"));
              afterRounds(p, [](GameController& c, int r) {
                  if (r == 2 || r == 4) c.coinManager->changeBlueCoin(1);
              });
          }},
-        {"Level1_5", "II_DiaoLingFaShi", 4,
-         {{"Lv1_5_HeiAnFengBao", 1}, {"I_ShuangRenCiKe", 2}, {"II_DiaoLingFaShi", 2}, {"II_LingHunShouJiZhe", 1}, {"IV_AnYingLieShou", 2}, {"III_WuDuWaWa", 2}},
-         {"I_DiJieShiZhe", "I_DiJieShiZhe", "II_GuangMingZhuiSuiZhe", "III_ZhengYiDiaoXiang", "IV_XingYueXinShi", "IV_CaiJueZhe", "The_Yue", "The_Light", "The_Elin"},
-         "The_Yue", 3, 15,
+        {"Level1_5",
+         "II_DiaoLingFaShi",
+         4,
+         {{"Lv1_5_HeiAnFengBao", 1},
+          {"I_ShuangRenCiKe", 2},
+          {"II_DiaoLingFaShi", 2},
+          {"II_LingHunShouJiZhe", 1},
+          {"IV_AnYingLieShou", 2},
+          {"III_WuDuWaWa", 2}},
+         {"I_DiJieShiZhe", "I_DiJieShiZhe", "II_GuangMingZhuiSuiZhe", "III_ZhengYiDiaoXiang",
+          "IV_XingYueXinShi", "IV_CaiJueZhe", "The_Yue", "The_Light", "The_Elin"},
+         "The_Yue",
+         3,
+         15,
          [](GameController& g, LevelPack& p) {
              g.board->getGrid(2, 2, true)->setEnvironment(TerrainRegistry::getType("SE_Shelter"));
              afterRounds(p, [](GameController& c, int r) {
@@ -117,18 +155,38 @@ const std::vector<Level>& levels() {
                  if (r == 2) c.coinManager->changeBlueCoin(-2);
              });
          }},
-        {"Level1_6", "V_HeiAnZhuJiao", 20,
-         {{"Lv1_6_AnYingMoDian", 1}, {"I_FuZhouShangFan", 1}, {"I_ShuangRenCiKe", 2}, {"II_DiaoLingFaShi", 3}, {"III_WuDuWaWa", 1}, {"V_HeiAnZhuJiao", 1}},
-         {"Lv1_6_Elin", "The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"}, "Lv1_6_Elin", 4, 20,
+        {"Level1_6",
+         "V_HeiAnZhuJiao",
+         20,
+         {{"Lv1_6_AnYingMoDian", 1},
+          {"I_FuZhouShangFan", 1},
+          {"I_ShuangRenCiKe", 2},
+          {"II_DiaoLingFaShi", 3},
+          {"III_WuDuWaWa", 1},
+          {"V_HeiAnZhuJiao", 1}},
+         {"Lv1_6_Elin", "The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"},
+         "Lv1_6_Elin",
+         4,
+         20,
          [](GameController&, LevelPack& p) {
              afterRounds(p, [](GameController& c, int r) {
                  c.minorPool->CreateCardIntoDeck(false, {"Lv1_6_AnYingMoDian"});
                  if (r <= 3) c.coinManager->changeRedCoin(5);  // the hero power the tutorial asks for
              });
          }},
-        {"Level2_1", "III_HuoYanWuNv", 20,
-         {{"III_HuoYanWuNv", 2}, {"I_HuoHuaFaZhang", 2}, {"II_HuoYanZaShuaZhe", 2}, {"V_YanBao", 1}, {"II_LaoXueJiu", 1}, {"IV_FengHuangQiShi", 1}},
-         {}, "The_Light", 2, 20,
+        {"Level2_1",
+         "III_HuoYanWuNv",
+         20,
+         {{"III_HuoYanWuNv", 2},
+          {"I_HuoHuaFaZhang", 2},
+          {"II_HuoYanZaShuaZhe", 2},
+          {"V_YanBao", 1},
+          {"II_LaoXueJiu", 1},
+          {"IV_FengHuangQiShi", 1}},
+         {},
+         "The_Light",
+         2,
+         20,
          [](GameController& g, LevelPack& p) {
              g.board->enableGrid(2, 1);
              Minor* xun = g.minorPool->summonSpecificCard("The_Xun", true);
@@ -142,7 +200,14 @@ const std::vector<Level>& levels() {
                  }
              });
          }},
-        {"Level2_2", "Lv2_2_NengLiangFengBao", 1, {{"Lv2_2_NengLiangFengBao", 1}}, {}, "The_Light", 2, 20,
+        {"Level2_2",
+         "Lv2_2_NengLiangFengBao",
+         1,
+         {{"Lv2_2_NengLiangFengBao", 1}},
+         {},
+         "The_Light",
+         2,
+         20,
          [](GameController& g, LevelPack& p) {
              g.dataManager->setUser(false, "III_HuoYanWuNv");
              GameController* c = &g;
@@ -150,10 +215,22 @@ const std::vector<Level>& levels() {
                  if (e.getRound() == 2) c->minorPool->CreateCardIntoDeck(true, {"V_YanBao", "V_YanBao"});
              });
          }},
-        {"Level2_3", "II_DiaoLingFaShi", 20,
-         {{"I_DiJieShiZhe", 1}, {"I_ShuangRenCiKe", 2}, {"II_ShengTanJiSi", 2}, {"II_HuoYanZaShuaZhe", 1}, {"III_ZhengYiDiaoXiang", 2},
-          {"III_HuoYanWuNv", 1}, {"IV_FengHuangQiShi", 1}, {"IV_AnYingLieShou", 2}, {"V_YanBao", 1}},
-         {}, "The_Light", 5, 20,
+        {"Level2_3",
+         "II_DiaoLingFaShi",
+         20,
+         {{"I_DiJieShiZhe", 1},
+          {"I_ShuangRenCiKe", 2},
+          {"II_ShengTanJiSi", 2},
+          {"II_HuoYanZaShuaZhe", 1},
+          {"III_ZhengYiDiaoXiang", 2},
+          {"III_HuoYanWuNv", 1},
+          {"IV_FengHuangQiShi", 1},
+          {"IV_AnYingLieShou", 2},
+          {"V_YanBao", 1}},
+         {},
+         "The_Light",
+         5,
+         20,
          [](GameController& g, LevelPack& p) {
              g.dataManager->setUser(false, "III_HuoYanWuNv");
              GameController* c = &g;
@@ -161,14 +238,37 @@ const std::vector<Level>& levels() {
                  if (!e.getMinor()->getIsRed()) c->coinManager->changeBlueCoin(1);
              });
          }},
-        {"Level2_4", "Lv2_4_ShuiJiaoDeShouWei", 20,
-         {{"Lv2_4_HuoYanHeXin", 1}, {"Lv2_4_ShuiJiaoDeShouWei", 1}, {"III_HuoYanWuNv", 2}, {"Lv2_6_FuChouLieYan", 2}, {"II_HuoYanZaShuaZhe", 2},
-          {"IV_HuoZhiJingLing", 2}, {"IV_FengHuangQiShi", 1}, {"V_FengHuangZhiShen", 2}, {"V_YanBao", 1}},
-         {}, "The_Light", 5, 20, [](GameController& g, LevelPack&) { g.dataManager->setUser(false, "III_HuoYanWuNv"); }},
-        {"Level2_5", "III_HuoYanShenPanGuan", 20,
-         {{"III_HuoYanWuNv", 2}, {"II_HuoYanZaShuaZhe", 2}, {"IV_HuoZhiJingLing", 2}, {"III_HuoYanShenPanGuan", 1}, {"IV_FengHuangQiShi", 1},
-          {"V_FengHuangZhiShen", 2}, {"V_YanBao", 1}},
-         {}, "The_Light", 5, 20,
+        {"Level2_4",
+         "Lv2_4_ShuiJiaoDeShouWei",
+         20,
+         {{"Lv2_4_HuoYanHeXin", 1},
+          {"Lv2_4_ShuiJiaoDeShouWei", 1},
+          {"III_HuoYanWuNv", 2},
+          {"Lv2_6_FuChouLieYan", 2},
+          {"II_HuoYanZaShuaZhe", 2},
+          {"IV_HuoZhiJingLing", 2},
+          {"IV_FengHuangQiShi", 1},
+          {"V_FengHuangZhiShen", 2},
+          {"V_YanBao", 1}},
+         {},
+         "The_Light",
+         5,
+         20,
+         [](GameController& g, LevelPack&) { g.dataManager->setUser(false, "III_HuoYanWuNv"); }},
+        {"Level2_5",
+         "III_HuoYanShenPanGuan",
+         20,
+         {{"III_HuoYanWuNv", 2},
+          {"II_HuoYanZaShuaZhe", 2},
+          {"IV_HuoZhiJingLing", 2},
+          {"III_HuoYanShenPanGuan", 1},
+          {"IV_FengHuangQiShi", 1},
+          {"V_FengHuangZhiShen", 2},
+          {"V_YanBao", 1}},
+         {},
+         "The_Light",
+         5,
+         20,
          [](GameController& g, LevelPack& p) {
              auto rd = std::make_shared<engine::Random>(25);
              GameController* c = &g;
@@ -176,12 +276,23 @@ const std::vector<Level>& levels() {
              p.rule<FightFinishEvent>(-2, [c, rd](FightFinishEvent& e) {
                  if (e.getRound() < 2) return;
                  auto cells = c->board->getAllGirds();
-                 for (int i = 0; i < 3; ++i) cells[static_cast<size_t>(rd->Next(18))]->setEnvironment(TerrainRegistry::getType("SE_FireLand"));
+                 for (int i = 0; i < 3; ++i)
+                     cells[static_cast<size_t>(rd->Next(18))]->setEnvironment(
+                         TerrainRegistry::getType("SE_FireLand"));
              });
          }},
-        {"Level2_6", "Lv2_6_FuChouLieYan", 20,
-         {{"Lv2_6_WuJinLieYan", 3}, {"Lv2_6_LingHunLieYan", 3}, {"Lv2_6_FuChouLieYan", 3}, {"IV_HuoZhiJingLing", 3}, {"V_FengHuangZhiShen", 3}},
-         {}, "The_Light", 5, 20,
+        {"Level2_6",
+         "Lv2_6_FuChouLieYan",
+         20,
+         {{"Lv2_6_WuJinLieYan", 3},
+          {"Lv2_6_LingHunLieYan", 3},
+          {"Lv2_6_FuChouLieYan", 3},
+          {"IV_HuoZhiJingLing", 3},
+          {"V_FengHuangZhiShen", 3}},
+         {},
+         "The_Light",
+         5,
+         20,
          [](GameController& g, LevelPack& p) {
              g.dataManager->setUser(false, "III_HuoYanWuNv");
              auto left = std::make_shared<std::vector<ServerGrid*>>(g.board->getOneSideGirds(true));
@@ -201,33 +312,71 @@ const std::vector<Level>& levels() {
                  names->erase(names->begin());
              });
          }},
-        {"Level2_7", "The_Nancy", 20,
-         {{"I_DiJieShiZhe", 3}, {"I_FuZhouShangFan", 3}, {"I_JinGuLingHun", 3}, {"I_ShuangRenCiKe", 2}, {"II_LianJinShuShi", 3}, {"II_LingHunShouJiZhe", 2},
-          {"II_HuDunJiQiRen", 2}, {"III_ZhengYiDiaoXiang", 1}, {"III_ShiKongZhanShi", 1}, {"The_Nancy", 1}},
-         kGuardDeck, "The_Light", 2, 20,
+        {"Level2_7",
+         "The_Nancy",
+         20,
+         {{"I_DiJieShiZhe", 3},
+          {"I_FuZhouShangFan", 3},
+          {"I_JinGuLingHun", 3},
+          {"I_ShuangRenCiKe", 2},
+          {"II_LianJinShuShi", 3},
+          {"II_LingHunShouJiZhe", 2},
+          {"II_HuDunJiQiRen", 2},
+          {"III_ZhengYiDiaoXiang", 1},
+          {"III_ShiKongZhanShi", 1},
+          {"The_Nancy", 1}},
+         {},
+         "The_Light",
+         2,
+         20,
          [](GameController&, LevelPack& p) {
              afterRounds(p, [](GameController& c, int r) {
                  if (r > 2) c.coinManager->changeBlueCoin(1);
              });
          }},
-        {"Level2_8", "IV_AnYingLieShou", 20,
-         {{"Lv2_8_HeiAnFengYin", 1}, {"I_FuZhouShangFan", 2}, {"I_ShuangRenCiKe", 2}, {"II_DiaoLingFaShi", 2}, {"III_AnYingGuanChaZhe", 2},
-          {"III_WuDuWaWa", 2}, {"IV_AnYingLieShou", 2}, {"I_JinGuLingHun", 2}, {"V_HeiAnZhuJiao", 1}},
-         {}, "The_Light", 2, 20,
+        {"Level2_8",
+         "IV_AnYingLieShou",
+         20,
+         {{"Lv2_8_HeiAnFengYin", 1},
+          {"I_FuZhouShangFan", 2},
+          {"I_ShuangRenCiKe", 2},
+          {"II_DiaoLingFaShi", 2},
+          {"III_AnYingGuanChaZhe", 2},
+          {"III_WuDuWaWa", 2},
+          {"IV_AnYingLieShou", 2},
+          {"I_JinGuLingHun", 2},
+          {"V_HeiAnZhuJiao", 1}},
+         {},
+         "The_Light",
+         2,
+         20,
          [](GameController&, LevelPack& p) {
              afterRounds(p, [](GameController& c, int r) {
                  if (r > 3) c.coinManager->changeBlueCoin(1);
              });
          }},
-        {"Level3_1", "III_HuoYanWuNv", 20,
-         {{"I_FuZhouShangFan", 2}, {"II_LianJinShuShi", 2}, {"II_LingHunShouJiZhe", 1}, {"III_AnYingGuanChaZhe", 2}, {"III_WuDuWaWa", 1},
-          {"III_ZuZhouShi", 2}, {"IV_LingHunShuFuZhe", 1}},
-         {}, "The_Light", 6, 20, nullptr},
+        {"Level3_1",
+         "III_HuoYanWuNv",
+         20,
+         {{"I_FuZhouShangFan", 2},
+          {"II_LianJinShuShi", 2},
+          {"II_LingHunShouJiZhe", 1},
+          {"III_AnYingGuanChaZhe", 2},
+          {"III_WuDuWaWa", 1},
+          {"III_ZuZhouShi", 2},
+          {"IV_LingHunShuFuZhe", 1}},
+         {},
+         "The_Light",
+         6,
+         20,
+         nullptr},
     };
     return all;
 }
 
-void PrintTo(const Level& level, std::ostream* os) { *os << level.name; }
+void PrintTo(const Level& level, std::ostream* os) {
+    *os << level.name;
+}
 
 constexpr int kSeeds = 24;
 constexpr int kMaxRounds = 60;
@@ -243,10 +392,9 @@ Outcome play(const Level& level, const cardtest::ShippedNumbers& numbers) {
         o.seed = seed;
         o.againstBot = true;
         o.deck1 = level.playerDeck.empty() ? kCollectionDeck : level.playerDeck;
-        for (auto& [cls, copies] : level.opponentDeck)
-            for (int i = 0; i < copies; ++i) o.deck2.push_back(cls);
         o.hero1 = level.playerHero;
-        o.hero2 = level.opponentHero;
+        AIEnemy opponent(level.opponentHero, level.opponentLife);
+        for (auto& [cls, copies] : level.opponentDeck) opponent.addMinors(cls, copies);
         harness::MatchHarness h(o);
         auto pack = std::make_shared<LevelPack>();
         pack->group = level.group;
@@ -255,9 +403,10 @@ Outcome play(const Level& level, const cardtest::ShippedNumbers& numbers) {
             p.setLife(true, level.playerLife);
             if (level.rules) level.rules(g, p);
         };
-        cardtest::startShipped(h, numbers, pack, 50'000'000);
+        cardtest::startShipped(h, numbers, pack, opponent, 50'000'000);
         const std::string what = std::string(level.name) + " seed " + std::to_string(seed);
-        EXPECT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000)) << what;
+        EXPECT_TRUE(h.run([&] { return h.c1->finalSeen || h.c1->roundEnds > kMaxRounds; }, 2'000'000))
+            << what;
         EXPECT_FALSE(h.clock->overran()) << what << ": a fight did not end";
         EXPECT_TRUE(h.c1->finalSeen) << what << ": no result after " << h.c1->roundEnds << " rounds";
         for (const auto& m : h.c1->received)
@@ -278,7 +427,8 @@ TEST_P(StoryLevels, EveryBattleEndsAndTheScriptedPlayerWinsSome) {
     const cardtest::ShippedNumbers numbers;
     const Level& level = GetParam();
     const Outcome o = play(level, numbers);
-    std::printf("%s: %d of %d won, %d rounds (at most %d)\n", level.name, o.wins, kSeeds, o.rounds, o.mostRounds);
+    std::printf("%s: %d of %d won, %d rounds (at most %d)\n", level.name, o.wins, kSeeds, o.rounds,
+                o.mostRounds);
     EXPECT_GE(o.wins, kSeeds / 8) << level.name << " is too hard for the scripted player";
 }
 
