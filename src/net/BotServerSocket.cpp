@@ -27,7 +27,6 @@ BotServerSocket::BotServerSocket(ServerSettings settings) : settings_(settings.w
 
 BotServerSocket::~BotServerSocket() {
     close();
-    if (m_listener.joinable()) m_listener.join();
 }
 
 void BotServerSocket::LoadData(std::shared_ptr<server::AIPlayer> player, std::shared_ptr<server::GamePacks> pack) {
@@ -64,6 +63,10 @@ void BotServerSocket::close() {
     cv_.notify_all();
     if (m_serverSocket) m_serverSocket->shutdown();
     if (current) current->shutdown();
+    // The game's server is never destroyed, so the accept loop is waited for here (unless it is the
+    // caller): nothing keeps running after the application's exit has closed it.
+    std::lock_guard<std::mutex> jl(joinMutex_);
+    if (m_listener.joinable() && m_listener.get_id() != std::this_thread::get_id()) m_listener.join();
 }
 
 bool BotServerSocket::identify(TcpSocket& conn) {

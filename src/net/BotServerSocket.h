@@ -63,6 +63,7 @@ private:
     bool identifying_ = false;            // current_ is in the handshake (a close cuts it)
     std::weak_ptr<server::GameController> lastMatch_;
     std::atomic<size_t> matches_{0};
+    std::mutex joinMutex_;  // one closer at a time waits for the accept loop
     std::thread m_listener;
 };
 
