@@ -188,6 +188,10 @@ void ActionController::passes() {
                 stop();
                 return;
             }
+            if (act_round >= kMaxPasses) {
+                stop();  // neither side has a claim: a draw
+                return;
+            }
             ++act_round;
             if (act_round % 5 == 0) {
                 for (Minor* m : game->board->getAllMinor()) {

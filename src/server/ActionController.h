@@ -74,6 +74,9 @@ class ActionController {
     int lastFightRound() const { return lastFightRound_; }
     ActionTimer& timer() { return m_timer; }
 
+    // A fight in which nothing decides it (sides whose cards never harm each other) ends as a draw
+    // after this many passes; by then the pauses alone have taken about a quarter of an hour.
+    static constexpr int kMaxPasses = 30;
     // Pause after a cell in pass n: n * 200 + 100 ms.
     static int pauseMs(int pass) { return pass * 200 + 100; }
 

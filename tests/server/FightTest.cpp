@@ -84,6 +84,23 @@ TEST_F(Fight, EveryFifthPassGivesEveryBoardCardOnePower) {
     for (const auto& [pass, power] : watch.passAndPower) EXPECT_EQ(power, pass >= 5 ? 1 : 0) << pass;
 }
 
+TEST_F(Fight, AFightThatNothingDecidesEndsAsADrawAfterItsLastPass) {
+    // Cards whose every action is cancelled never harm each other.
+    struct NoAction : server::ActionListener<server::MinorActionEvent> {
+        void onEventCallBack(server::MinorActionEvent& e) override { e.setCancelled(true); }
+        int piority() const override { return 5; }
+    } block;
+    place(true, "T_Fighter", 1, 1);
+    place(false, "T_Fighter", 1, 1);
+    g->handler->registerEvent<server::MinorActionEvent>(&block);
+    clearGot();
+    g->actionController->start();
+    g->handler->unregisterEvent<server::MinorActionEvent>(&block);
+    EXPECT_EQ(g->actionController->getActRound(), server::ActionController::kMaxPasses);
+    EXPECT_EQ(count("Controller|type:roundEnd,value:mid"), 1);
+    EXPECT_FALSE(g->isGameOver());
+}
+
 TEST_F(Fight, HealthFallingToZeroEndsTheGameWithoutAnotherRound) {
     place(true, "T_Brute", 1, 1);
     place(false, "T_Pacifist", 1, 1);

@@ -69,11 +69,10 @@ TEST(CardSoak, RandomDecksOfEveryCardPlayWholeMatchesToTheirEnd) {
     const cardtest::ShippedNumbers numbers;
     const auto names = cards->names();
     // Two sides of nothing but Lv2_6_FuChouLieYan never damage each other (it never attacks, and its
-    // skill needs a card that hit it), so that fight would never end; the card is the opponent's only
-    // (no person owns it), and the person's decks leave it out.
+    // skill needs a card that hit it): such a fight ends as a draw at the pass limit.
     std::vector<std::string> personNames, opponentNames;
     for (const auto& n : names) {
-        if (n != "Lv2_6_FuChouLieYan") personNames.push_back(n);
+        personNames.push_back(n);
         if (n != "Lv2_1_YueZhiJing") opponentNames.push_back(n);
     }
     const size_t live = server::GameController::liveMatchCount();
