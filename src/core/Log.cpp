@@ -5,6 +5,7 @@
 
 #include "core/Loom.h"
 #include "engine/EngineLog.h"
+#include "engine/LocalTime.h"
 
 namespace {
 // Set while this thread is inside the sink's receiver.
@@ -85,14 +86,7 @@ size_t LogSink::size() const {
     return lines_.size();
 }
 
-std::string Log::TimeNow() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
-    return buf;
-}
+std::string Log::TimeNow() { return engine::localNow().longTime(); }
 
 void Log::Message(const std::string& str) {
     handToMainThread([str] { LogSink::instance().push({stamped("[", str), false}); });

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "data/DataEvents.h"
 #include "data/FileMgr.h"
+#include "engine/LocalTime.h"
 
 using sqlite::Connection;
 using sqlite::Error;
@@ -126,14 +127,7 @@ void addCard(Connection& c, int cardID) {
         .run();
 }
 
-std::string today() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-    return buf;
-}
+std::string today() { return engine::localNow().date(); }
 
 std::vector<Decks> decksOfType(Connection& c, int type) {
     std::vector<Decks> out;
