@@ -20,7 +20,7 @@ INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (7, 'As
 INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (8, 'NormalMountain', '山地', '没有特殊效果。', 2);
 INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (9, 'IcyMountain', '寒冰山', '其上的随从每次释放技能后受到2点伤害。', 2);
 INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (10, 'StoneMountain', '乱石山', '其上的随从每次释放技能后对攻击目标造成1点伤害。', 2);
-INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (11, 'LightMountain', '光明山脉', '其上的清耀城随从免疫每场战斗中受到的第一次伤害。', 2);
+INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (11, 'LightMountain', '光明山顶', '其上的清耀城随从免疫每场战斗中受到的第一次伤害。', 2);
 INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (12, 'PineMountain', '松林山', '其上的随从普通攻击前有一定几率治疗1点生命。', 2);
 INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (13, 'CorrosiveValley', '腐蚀山谷', '其上的随从受到随从的伤害翻倍，死亡时己方获得1星币。', 2);
 INSERT INTO SmallEnv (EnvID, Name, Display, Discription, InGroup) VALUES (14, 'MountainCamp', '山间营地', '每场战斗结束时己方获得1星币。', 2);

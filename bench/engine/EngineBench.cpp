@@ -125,4 +125,29 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
+// Best fit and the styled lines of a card description of about 120 characters with bold and coloured
+// keywords, as a fitted text asks for them (sizes 40 down to 10).
+void BM_BestFitRichText(benchmark::State& state) {
+    setUp();
+    Engine eng(std::make_shared<ManualClock>());
+    Node* label = rootCanvas(eng)->createChild("label");
+    label->setSize({420, 160});
+    auto* t = label->addComponent<Text>();
+    t->bestFit = true;
+    t->minSize = 10;
+    t->maxSize = 40;
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += "<b>战吼：</b>对一个敌方随从造成<color=#ff2020ff>3点</color>伤害，并使其「冻结」。";
+    t->text = text;
+    size_t lines = 0;
+    for (auto _ : state) {
+        const int size = t->effectiveSize();
+        lines = t->styledLines(Color::white()).size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["size"] = t->effectiveSize();
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_BestFitRichText)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -44,6 +44,18 @@ void BM_ConsolePushLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsolePushLog);
 
+// An engine error with a stack trace of 20 frames, pushed while the console is full.
+void BM_ConsolePushError(benchmark::State& state) {
+    World w;
+    auto* console = UIManager::Instance().InitWindow<TstConsole>();
+    for (int i = 0; i < 300; ++i) console->PushLog("[12:00:00] 预热的一行日志 " + std::to_string(i), false);
+    std::string error = "Server caught error 未找到卡牌 ";
+    for (int i = 0; i < 20; ++i) error += "\n  at quorvane::frame" + std::to_string(i) + "() [0x4a3f2c]";
+    for (auto _ : state) console->PushLog(error, false);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ConsolePushError);
+
 void BM_ShowHideWindow(benchmark::State& state) {
     World w;
     auto& ui = UIManager::Instance();

@@ -26,7 +26,9 @@ engine::Text* label(engine::Node* parent, const char* name, const char* text, in
     return t;
 }
 
-void build(engine::Engine& e) {
+}  // namespace
+
+void buildTitle(engine::Engine& e) {
     engine::Node* root = e.createObject("Canvas");
     root->setSize({engine::kReferenceWidth, engine::kReferenceHeight});
     root->addComponent<engine::Canvas>()->sortingLayer = "UI";
@@ -40,8 +42,6 @@ void build(engine::Engine& e) {
     label(root, "Notice", "游戏的窗口正在建造中", 36, {0, -140})->color = {0.85, 0.87, 0.9, 1};
 }
 
-}  // namespace
-
-void registerTitleScene(engine::Engine& e) { e.registerScene(kTitleScene, build); }
+void registerTitleScene(engine::Engine& e) { e.registerScene(kTitleScene, buildTitle); }
 
 }  // namespace app

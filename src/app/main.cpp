@@ -7,8 +7,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/HostCommand.h"
 #include "app/LaunchSettings.h"
-#include "app/TitleScene.h"
+#include "app/StartUp.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
@@ -18,6 +19,7 @@ namespace {
 struct Run {
     bool help = false;
     bool stats = false;
+    bool host = false;
     std::string screenshot;
     int frames = 10;
     engine::sdl::BackendOptions backend;
@@ -61,6 +63,8 @@ app::CommandLine options(Run& run) {
                 run.backend.fontPath = v;
                 return !v.empty();
             }});
+    cl.add({"--host", "", "serve local-network matches without a window, until stopped (Ctrl+C)",
+            [&](const std::string&) { return run.host = true; }});
     cl.add({"--stats", "", "print the frame times at the end",
             [&](const std::string&) { return run.stats = true; }});
     return cl;
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
         std::printf("%s", cl.usage("quorvane").c_str());
         return 0;
     }
+    if (run.host) return app::runHostCommand(app::launchSettings().dataDir);
 
     bool shot = !run.screenshot.empty();
     if (shot) {
@@ -98,8 +103,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine eng;
-    app::registerTitleScene(eng);
-    eng.loadSceneNow(app::kTitleScene);
+    app::registerFirstScene(eng);
+    eng.loadSceneNow(app::kFirstScene);
 
     auto backend = engine::sdl::SdlBackend::open(eng, run.backend, &error);
     if (!backend) {

@@ -17,6 +17,16 @@ void handToMainThread(std::function<void()> action) {
     else
         action();
 }
+
+// prefix + the time of day + "] " + text. Built by appending: GCC 12 at -O3 reports a false
+// -Wrestrict on a literal + a temporary string.
+std::string stamped(const char* prefix, const std::string& str) {
+    const std::string time = Log::TimeNow();
+    std::string line;
+    line.reserve(std::char_traits<char>::length(prefix) + time.size() + 2 + str.size());
+    line.append(prefix).append(time).append("] ").append(str);
+    return line;
+}
 }  // namespace
 
 LogSink& LogSink::instance() {
@@ -85,22 +95,22 @@ std::string Log::TimeNow() {
 }
 
 void Log::Message(const std::string& str) {
-    handToMainThread([str] { LogSink::instance().push({"[" + TimeNow() + "] " + str, false}); });
+    handToMainThread([str] { LogSink::instance().push({stamped("[", str), false}); });
 }
 
 void Log::Assertion(const std::string& str) {
     std::fprintf(stderr, "[WARN] %s\n", str.c_str());  // at once: the console keeps warnings hidden
-    handToMainThread([str] { LogSink::instance().push({"[WARN " + TimeNow() + "] " + str, true}); });
+    handToMainThread([str] { LogSink::instance().push({stamped("[WARN ", str), true}); });
 }
 
 void Log::Error(const std::string& str) {
     std::string stack = engine::stackTrace(2);  // where the error was raised, not where it is delivered
     handToMainThread([str, stack = std::move(stack)] {
-        LogSink::instance().push({"[ERROR " + TimeNow() + "] " + str, true});
+        LogSink::instance().push({stamped("[ERROR ", str), true});
         engine::EngineLog::write(engine::LogType::Error, str, stack);  // also copies it to standard error
     });
 }
 
 void Log::DebugMessage(const std::string& str) {
-    LogSink::instance().push({"[" + TimeNow() + "] " + str, true});
+    LogSink::instance().push({stamped("[", str), true});
 }

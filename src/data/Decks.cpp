@@ -15,9 +15,15 @@ int parseNumber(std::string_view s, std::string_view piece) {
     return v;
 }
 
-// The (id, copies) pairs of a deck text, in written order.
-std::vector<std::pair<int, int>> pieces(const std::string& text) {
-    std::vector<std::pair<int, int>> out;
+struct Piece {
+    int id;
+    std::string_view count;  // read only where needed: a type entry is skipped before its count
+    std::string_view text;
+};
+
+// The pieces of a deck text, in written order, each with its card id read.
+std::vector<Piece> pieces(const std::string& text) {
+    std::vector<Piece> out;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('+', start);
@@ -26,10 +32,9 @@ std::vector<std::pair<int, int>> pieces(const std::string& text) {
         start = end + 1;
         if (piece.empty()) continue;
         size_t colon = piece.find(':');
-        if (colon == std::string_view::npos) throw sqlite::Error("bad deck entry \"" + std::string(piece) + "\"");
-        int id = parseNumber(piece.substr(0, colon), piece);
-        int count = parseNumber(piece.substr(colon + 1), piece);
-        out.emplace_back(id, count);
+        if (colon == std::string_view::npos)
+            throw sqlite::Error("bad deck entry \"" + std::string(piece) + "\"");
+        out.push_back({parseNumber(piece.substr(0, colon), piece), piece.substr(colon + 1), piece});
     }
     return out;
 }
@@ -39,9 +44,10 @@ std::vector<std::pair<int, int>> pieces(const std::string& text) {
 std::map<int, int> Decks::getDeck() const {
     std::map<int, int> deck;
     if (!Deckinfo) return deck;
-    for (auto [id, count] : pieces(*Deckinfo)) {
-        if (id == -1) continue;
-        if (!deck.emplace(id, count).second) throw sqlite::Error("card " + std::to_string(id) + " twice in one deck");
+    for (const Piece& p : pieces(*Deckinfo)) {
+        if (p.id == -1) continue;
+        if (!deck.emplace(p.id, parseNumber(p.count, p.text)).second)
+            throw sqlite::Error("card " + std::to_string(p.id) + " twice in one deck");
     }
     return deck;
 }
@@ -54,7 +60,10 @@ void Decks::setDeck(const std::map<int, int>& deck) {
 
 int Decks::GetDeckType() const {
     if (!Deckinfo) return -1;
-    for (auto [id, count] : pieces(*Deckinfo))
-        if (id == -1) return count;
+    // Walked as getDeck walks them: a card entry with a bad count fails here too.
+    for (const Piece& p : pieces(*Deckinfo)) {
+        int count = parseNumber(p.count, p.text);
+        if (p.id == -1) return count;
+    }
     return -1;
 }

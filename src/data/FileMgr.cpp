@@ -94,6 +94,15 @@ std::string requireKey(Connection& c, const std::string& key) {
     return *v;
 }
 
+// The data version of a freshly installed bootstrap file. One shorter than two characters has no
+// compatibility mark: every later start would take it for a big update and reset the player's
+// progress, so it stops start-up, at the first start as at any other.
+std::string packagedVersion(Connection& c) {
+    std::string v = requireKey(c, "version");
+    if (v.size() < 2) throw Error("the packaged data version \"" + v + "\" is too short");
+    return v;
+}
+
 void writeKey(Connection& c, const std::string& key, const std::string& value) {
     c.prepare("INSERT OR REPLACE INTO BasicInformation (type, value) VALUES (?, ?)").with(key, value).run();
 }
@@ -118,10 +127,14 @@ void request(const char* key, const char* done) {
         engine::EngineLog::error("请在游戏未启动时运行该脚本！");
         return;
     }
-    ensureFolders();
-    Connection c(inData(FileMgr::kGameData), OpenMode::ReadWriteCreate);
-    c.exec("CREATE TABLE IF NOT EXISTS BasicInformation (type TEXT PRIMARY KEY UNIQUE, value TEXT)");
-    writeKey(c, key, "1");
+    // Without a bootstrap file the next start is a first start, which installs every file anyway.
+    // A file made here would hold the one request row and nothing else, and every later start
+    // would stop on its missing rows.
+    std::error_code ec;
+    if (fs::exists(inData(FileMgr::kGameData), ec)) {
+        Connection c(inData(FileMgr::kGameData), OpenMode::ReadWriteCreate);
+        writeKey(c, key, "1");
+    }
     engine::EngineLog::info(done);
 }
 
@@ -242,8 +255,7 @@ void FileMgr::InitDatabase() {
     c.reset();
     copy(kGameData, true);
     c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWrite);
-    std::string newVersion = requireKey(*c, "version");
-    if (newVersion.size() < 2) throw Error("the packaged data version \"" + newVersion + "\" is too short");
+    std::string newVersion = packagedVersion(*c);
     GameDatabase::version = newVersion;
     engine::EngineLog::info("old version: " + oldVersion + ", new version: " + newVersion);
 
@@ -266,9 +278,10 @@ void FileMgr::ResetDatabase() {
     setGameData(nullptr);
     for (const char* f : {kGameData, kPlayerData, kEnvData, kMinorData, kLevelData}) copy(f, true);
     auto c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWriteCreate);
+    std::string version = packagedVersion(*c);
     setGameData(c);
     GameDatabase::LoadDatabase(dataFolder());
-    GameDatabase::version = requireKey(*c, "version");
+    GameDatabase::version = version;
 }
 
 void FileMgr::loadClientID() {

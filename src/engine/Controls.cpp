@@ -125,39 +125,15 @@ void ToggleGroup::notifyOn(Toggle* on) {
         if (t != on) t->setIsOn(false);
 }
 
-// Slider.
+// Slider and scrollbar.
 
 namespace {
 const char* const kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
-
-// Position along a direction, 0..1, from a point normalized in the rectangle.
-double along(int direction, Vec2 t) {
-    switch (direction) {
-        case 0: return t.x;
-        case 1: return 1 - t.x;
-        case 2: return t.y;
-        default: return 1 - t.y;
-    }
-}
-
-// Anchors spanning [a, b] along a direction and the full cross axis.
-void spanAnchors(Node& n, int direction, double a, double b) {
-    switch (direction) {
-        case 0: n.setAnchors({a, 0}, {b, 1}); break;
-        case 1: n.setAnchors({1 - b, 0}, {1 - a, 1}); break;
-        case 2: n.setAnchors({0, a}, {1, b}); break;
-        default: n.setAnchors({0, 1 - b}, {1, 1 - a}); break;
-    }
-}
 }  // namespace
 
-void Slider::fields(FieldVisitor& v) {
-    Selectable::fields(v);
-    v.field("minValue", minValue);
-    v.field("maxValue", maxValue);
-    v.field("wholeNumbers", wholeNumbers);
-    v.enumeration("direction", direction, kDirections);
-    v.field("fillRect", fillRect);
+void DirectionalControl::directionField(FieldVisitor& v) { v.enumeration("direction", direction, kDirections); }
+
+void DirectionalControl::valueField(FieldVisitor& v) {
     v.field("handleRect", handleRect);
     double val = value_;
     v.field("value", val);
@@ -165,8 +141,35 @@ void Slider::fields(FieldVisitor& v) {
     apply(val, false);
 }
 
-void Slider::setValue(double v) { apply(v, true); }
-void Slider::setValueWithoutNotify(double v) { apply(v, false); }
+void DirectionalControl::span(Node& n, double a, double b) const {
+    switch (direction) {
+        case Direction::LeftToRight: n.setAnchors({a, 0}, {b, 1}); break;
+        case Direction::RightToLeft: n.setAnchors({1 - b, 0}, {1 - a, 1}); break;
+        case Direction::BottomToTop: n.setAnchors({0, a}, {1, b}); break;
+        default: n.setAnchors({0, 1 - b}, {1, 1 - a}); break;
+    }
+}
+
+void DirectionalControl::fromPointer(const PointerEventData& e) {
+    if (!isInteractable()) return;
+    const Vec2 t = normalizedIn(*node(), e);
+    switch (direction) {
+        case Direction::LeftToRight: setFromPointer(t.x); break;
+        case Direction::RightToLeft: setFromPointer(1 - t.x); break;
+        case Direction::BottomToTop: setFromPointer(t.y); break;
+        default: setFromPointer(1 - t.y); break;
+    }
+}
+
+void Slider::fields(FieldVisitor& v) {
+    Selectable::fields(v);
+    v.field("minValue", minValue);
+    v.field("maxValue", maxValue);
+    v.field("wholeNumbers", wholeNumbers);
+    directionField(v);
+    v.field("fillRect", fillRect);
+    valueField(v);
+}
 
 double Slider::normalizedValue() const { return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue); }
 
@@ -179,41 +182,26 @@ void Slider::apply(double v, bool notify) {
     const bool changed = v != value_;
     value_ = v;
     const double t = normalizedValue();
-    const int d = static_cast<int>(direction);
     if (Node* f = fillRect.get()) {
-        spanAnchors(*f, d, 0, t);
+        span(*f, 0, t);
         f->setSizeDelta({0, 0});
         f->setAnchoredPosition({0, 0});
     }
     if (Node* h = handleRect.get()) {
-        spanAnchors(*h, d, t, t);
+        span(*h, t, t);
         h->setAnchoredPosition({0, 0});
     }
     if (changed && notify) onValueChanged(value_);
 }
 
-void Slider::fromPointer(const PointerEventData& e) {
-    if (!isInteractable()) return;
-    setNormalizedValue(std::clamp(along(static_cast<int>(direction), normalizedIn(*node(), e)), 0.0, 1.0));
-}
-
-void Slider::onPointerDown(PointerEventData& e) { fromPointer(e); }
-void Slider::onDrag(PointerEventData& e) { fromPointer(e); }
-
-// Scrollbar.
+void Slider::setFromPointer(double t) { setNormalizedValue(std::clamp(t, 0.0, 1.0)); }
 
 void Scrollbar::fields(FieldVisitor& v) {
     Selectable::fields(v);
-    v.enumeration("direction", direction, kDirections);
+    directionField(v);
     v.field("size", size);
-    v.field("handleRect", handleRect);
-    double val = value_;
-    v.field("value", val);
-    apply(val, false);
+    valueField(v);
 }
-
-void Scrollbar::setValue(double v) { apply(v, true); }
-void Scrollbar::setValueWithoutNotify(double v) { apply(v, false); }
 
 void Scrollbar::apply(double v, bool notify) {
     v = std::clamp(v, 0.0, 1.0);
@@ -222,21 +210,14 @@ void Scrollbar::apply(double v, bool notify) {
     size = std::clamp(size, 0.0, 1.0);
     if (Node* h = handleRect.get()) {
         const double a = v * (1 - size);
-        spanAnchors(*h, static_cast<int>(direction), a, a + size);
+        span(*h, a, a + size);
         h->setSizeDelta({0, 0});
         h->setAnchoredPosition({0, 0});
     }
     if (changed && notify) onValueChanged(value_);
 }
 
-void Scrollbar::fromPointer(const PointerEventData& e) {
-    if (!isInteractable()) return;
-    const double t = along(static_cast<int>(direction), normalizedIn(*node(), e));
-    setValue(size >= 1 ? 0 : (t - size / 2) / (1 - size));
-}
-
-void Scrollbar::onPointerDown(PointerEventData& e) { fromPointer(e); }
-void Scrollbar::onDrag(PointerEventData& e) { fromPointer(e); }
+void Scrollbar::setFromPointer(double t) { setValue(size >= 1 ? 0 : (t - size / 2) / (1 - size)); }
 
 // Scroll view.
 
@@ -276,46 +257,40 @@ Vec2 ScrollRect::overflow() const {
     return {std::max(0.0, cr.w - vr.w), std::max(0.0, cr.h - vr.h)};
 }
 
-double ScrollRect::verticalNormalizedPosition() const {
+namespace {
+// A rectangle's start and length along an axis (0: x, 1: y).
+double startOn(const Rect& r, int axis) { return axis ? r.y : r.x; }
+double lengthOn(const Rect& r, int axis) { return axis ? r.h : r.w; }
+}  // namespace
+
+double ScrollRect::normalizedOn(int axis) const {
     Node* c = content.get();
     if (!c) return 0;
     const Rect cr = c->worldRect(), vr = view()->worldRect();
-    const double over = cr.h - vr.h;
-    if (over <= 0) return vr.y > cr.y ? 1 : 0;
-    return std::clamp((vr.y - cr.y) / over, 0.0, 1.0);
+    const double over = lengthOn(cr, axis) - lengthOn(vr, axis);
+    if (over <= 0) return startOn(vr, axis) > startOn(cr, axis) ? 1 : 0;
+    return std::clamp((startOn(vr, axis) - startOn(cr, axis)) / over, 0.0, 1.0);
 }
 
-double ScrollRect::horizontalNormalizedPosition() const {
+void ScrollRect::setNormalizedOn(int axis, double t) {
     Node* c = content.get();
-    if (!c) return 0;
+    if (!c) return;
     const Rect cr = c->worldRect(), vr = view()->worldRect();
-    const double over = cr.w - vr.w;
-    if (over <= 0) return vr.x > cr.x ? 1 : 0;
-    return std::clamp((vr.x - cr.x) / over, 0.0, 1.0);
+    const double over = std::max(0.0, lengthOn(cr, axis) - lengthOn(vr, axis));
+    const double d = (startOn(vr, axis) - std::clamp(t, 0.0, 1.0) * over) - startOn(cr, axis);
+    moveContent(axis ? Vec2{0, d} : Vec2{d, 0});
+    syncBars();
 }
+
+double ScrollRect::verticalNormalizedPosition() const { return normalizedOn(1); }
+double ScrollRect::horizontalNormalizedPosition() const { return normalizedOn(0); }
+void ScrollRect::setVerticalNormalizedPosition(double t) { setNormalizedOn(1, t); }
+void ScrollRect::setHorizontalNormalizedPosition(double t) { setNormalizedOn(0, t); }
 
 void ScrollRect::moveContent(Vec2 d) {
     Node* c = content.get();
     if (!c) return;
     c->setWorldPosition(c->worldPosition() + Vec3(d, 0));
-}
-
-void ScrollRect::setVerticalNormalizedPosition(double t) {
-    Node* c = content.get();
-    if (!c) return;
-    const Rect cr = c->worldRect(), vr = view()->worldRect();
-    const double over = std::max(0.0, cr.h - vr.h);
-    moveContent({0, (vr.y - std::clamp(t, 0.0, 1.0) * over) - cr.y});
-    syncBars();
-}
-
-void ScrollRect::setHorizontalNormalizedPosition(double t) {
-    Node* c = content.get();
-    if (!c) return;
-    const Rect cr = c->worldRect(), vr = view()->worldRect();
-    const double over = std::max(0.0, cr.w - vr.w);
-    moveContent({(vr.x - std::clamp(t, 0.0, 1.0) * over) - cr.x, 0});
-    syncBars();
 }
 
 void ScrollRect::clamp() {

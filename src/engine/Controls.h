@@ -86,52 +86,67 @@ private:
     std::vector<Toggle*> toggles_;
 };
 
-// A value between minValue and maxValue, set by dragging along the rectangle.
-class Slider : public Selectable, public IDragHandler {
+// A value set by pressing or dragging along the rectangle in one of four directions, shown by a
+// handle (the slider and the scrollbar).
+class DirectionalControl : public Selectable, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Signal<double> onValueChanged;
-    double minValue = 0, maxValue = 1;
-    bool wholeNumbers = false;
-    Direction direction = Direction::LeftToRight;
-    NodeRef fillRect;    // stretched from the start to the value
+    Direction direction;
     NodeRef handleRect;  // placed at the value
 
-    void fields(FieldVisitor& v) override;
     double value() const { return value_; }
     // Fires onValueChanged only when the value changes.
-    void setValue(double v);
-    void setValueWithoutNotify(double v);
-    double normalizedValue() const;
-    void setNormalizedValue(double t);
-    void onPointerDown(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
+    void setValue(double v) { apply(v, true); }
+    void setValueWithoutNotify(double v) { apply(v, false); }
+    void onPointerDown(PointerEventData& e) override { fromPointer(e); }
+    void onDrag(PointerEventData& e) override { fromPointer(e); }
+
+protected:
+    explicit DirectionalControl(Direction d) : direction(d) {}
+    // The direction's field, and the value's (read last: it is applied, without notifying, to what the
+    // other fields set).
+    void directionField(FieldVisitor& v);
+    void valueField(FieldVisitor& v);
+    // Sets the value and shows it; fires onValueChanged when notifying and the value changed.
+    virtual void apply(double v, bool notify) = 0;
+    // The value for a pointer at t (0..1) along the direction.
+    virtual void setFromPointer(double t) = 0;
+    // Anchors spanning [a, b] of the rectangle along the direction and all of it across.
+    void span(Node& n, double a, double b) const;
+    double value_ = 0;
 
 private:
-    void apply(double v, bool notify);
     void fromPointer(const PointerEventData& e);
-    double value_ = 0;
 };
 
-class Scrollbar : public Selectable, public IDragHandler {
+// A value between minValue and maxValue, set by dragging along the rectangle.
+class Slider : public DirectionalControl {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-    Signal<double> onValueChanged;
-    Direction direction = Direction::BottomToTop;
-    double size = 0.2;  // the handle's share of the track
-    NodeRef handleRect;
+    double minValue = 0, maxValue = 1;
+    bool wholeNumbers = false;
+    NodeRef fillRect;  // stretched from the start to the value
 
+    Slider() : DirectionalControl(Direction::LeftToRight) {}
     void fields(FieldVisitor& v) override;
-    double value() const { return value_; }
-    void setValue(double v);
-    void setValueWithoutNotify(double v);
-    void onPointerDown(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
+    double normalizedValue() const;
+    void setNormalizedValue(double t);
 
 private:
-    void apply(double v, bool notify);
-    void fromPointer(const PointerEventData& e);
-    double value_ = 0;
+    void apply(double v, bool notify) override;
+    void setFromPointer(double t) override;
+};
+
+class Scrollbar : public DirectionalControl {
+public:
+    double size = 0.2;  // the handle's share of the track
+
+    Scrollbar() : DirectionalControl(Direction::BottomToTop) {}
+    void fields(FieldVisitor& v) override;
+
+private:
+    void apply(double v, bool notify) override;
+    void setFromPointer(double t) override;
 };
 
 // A content rectangle moved inside a viewport by dragging, the wheel or its scrollbars. Normalized
@@ -164,6 +179,8 @@ public:
 private:
     Node* view() const;
     void maskView();
+    double normalizedOn(int axis) const;  // 0: x, 1: y
+    void setNormalizedOn(int axis, double t);
     Rect contentInView() const;   // the content's rectangle in the viewport's space
     Vec2 overflow() const;        // how far the content can move on each axis
     void moveContent(Vec2 delta);

@@ -120,14 +120,7 @@ void Engine::destroyImmediate(Node* node) {
     graveyard_.push_back(std::move(keep));  // memory stays valid until the frame ends
 }
 
-Node* Engine::findObject(std::string_view name) const {
-    for (auto& r : roots_) {
-        if (r->destroyed_) continue;
-        if (r->name_ == name) return r.get();
-        if (Node* f = r->findDeep(name)) return f;
-    }
-    return nullptr;
-}
+Node* Engine::findObject(std::string_view name) const { return Node::findDeepIn(roots_, name); }
 
 void Engine::registerScene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
 
@@ -316,32 +309,23 @@ bool Engine::pumpUntil(const std::function<bool()>& pred, int maxFrames, double 
     return pred();
 }
 
-int Engine::addFrameHook(std::function<void()> hook) {
-    frameHooks_.emplace_back(nextHook_, std::move(hook));
-    return nextHook_++;
+namespace {
+using HookList = std::vector<std::pair<int, std::function<void()>>>;
+int addHook(HookList& list, int& next, std::function<void()> hook) {
+    list.emplace_back(next, std::move(hook));
+    return next++;
 }
+void removeHook(HookList& list, int token) {
+    std::erase_if(list, [token](auto& p) { return p.first == token; });
+}
+}  // namespace
 
-void Engine::removeFrameHook(int token) {
-    std::erase_if(frameHooks_, [token](auto& p) { return p.first == token; });
-}
-
-int Engine::addLateHook(std::function<void()> hook) {
-    lateHooks_.emplace_back(nextHook_, std::move(hook));
-    return nextHook_++;
-}
-
-void Engine::removeLateHook(int token) {
-    std::erase_if(lateHooks_, [token](auto& p) { return p.first == token; });
-}
-
-int Engine::addFixedHook(std::function<void()> hook) {
-    fixedHooks_.emplace_back(nextHook_, std::move(hook));
-    return nextHook_++;
-}
-
-void Engine::removeFixedHook(int token) {
-    std::erase_if(fixedHooks_, [token](auto& p) { return p.first == token; });
-}
+int Engine::addFrameHook(std::function<void()> hook) { return addHook(frameHooks_, nextHook_, std::move(hook)); }
+void Engine::removeFrameHook(int token) { removeHook(frameHooks_, token); }
+int Engine::addLateHook(std::function<void()> hook) { return addHook(lateHooks_, nextHook_, std::move(hook)); }
+void Engine::removeLateHook(int token) { removeHook(lateHooks_, token); }
+int Engine::addFixedHook(std::function<void()> hook) { return addHook(fixedHooks_, nextHook_, std::move(hook)); }
+void Engine::removeFixedHook(int token) { removeHook(fixedHooks_, token); }
 
 void Engine::applicationExit() {
     if (exited_) return;

@@ -46,34 +46,30 @@ void LayoutGroup::rebuild() {
     Vec2 content;
     std::vector<Vec2> sizes;
     for (Node* c : kids) sizes.push_back(kind_ == Kind::Grid ? cellSize : c->size());
-    if (kind_ == Kind::Vertical) {
+    if (kind_ != Kind::Grid) {
+        // One line of children along the main axis (y for a vertical group, x for a horizontal one).
+        const bool vertical = kind_ == Kind::Vertical;
+        auto mainOf = [vertical](Vec2& v) -> double& { return vertical ? v.y : v.x; };
+        auto crossOf = [vertical](Vec2& v) -> double& { return vertical ? v.x : v.y; };
+        const bool controlCross = vertical ? childControlWidth : childControlHeight;
+        const double innerMain = vertical ? innerH : innerW, innerCross = vertical ? innerW : innerH;
+        const int alignMain = vertical ? row : col, alignCross = vertical ? col : row;
         for (auto& s : sizes) {
-            if (childControlWidth) s.x = innerW;
-            content.x = std::max(content.x, s.x);
-            content.y += s.y;
+            if (controlCross) crossOf(s) = innerCross;
+            crossOf(content) = std::max(crossOf(content), crossOf(s));
+            mainOf(content) += mainOf(s);
         }
-        if (!sizes.empty()) content.y += spacing * static_cast<double>(sizes.size() - 1);
-        double y = fitContent ? 0 : (innerH - content.y) * row / 2.0;
+        if (!sizes.empty()) mainOf(content) += spacing * static_cast<double>(sizes.size() - 1);
+        double at = fitContent ? 0 : (innerMain - mainOf(content)) * alignMain / 2.0;
         for (size_t i = 0; i < kids.size(); ++i) {
-            const double x = (innerW - sizes[i].x) * col / 2.0;
-            place(kids[i], x, y, sizes[i]);
-            y += sizes[i].y + spacing;
+            const double across = (innerCross - crossOf(sizes[i])) * alignCross / 2.0;
+            if (vertical) place(kids[i], across, at, sizes[i]);
+            else place(kids[i], at, across, sizes[i]);
+            at += mainOf(sizes[i]) + spacing;
         }
-        if (fitContent) self->setSize({own.x, content.y + paddingTop + paddingBottom});
-    } else if (kind_ == Kind::Horizontal) {
-        for (auto& s : sizes) {
-            if (childControlHeight) s.y = innerH;
-            content.y = std::max(content.y, s.y);
-            content.x += s.x;
-        }
-        if (!sizes.empty()) content.x += spacing * static_cast<double>(sizes.size() - 1);
-        double x = fitContent ? 0 : (innerW - content.x) * col / 2.0;
-        for (size_t i = 0; i < kids.size(); ++i) {
-            const double y = (innerH - sizes[i].y) * row / 2.0;
-            place(kids[i], x, y, sizes[i]);
-            x += sizes[i].x + spacing;
-        }
-        if (fitContent) self->setSize({content.x + paddingLeft + paddingRight, own.y});
+        if (fitContent)
+            self->setSize(vertical ? Vec2{own.x, content.y + paddingTop + paddingBottom}
+                                   : Vec2{content.x + paddingLeft + paddingRight, own.y});
     } else {
         int cols = constraintCount;
         if (cols <= 0)

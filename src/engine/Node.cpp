@@ -132,8 +132,10 @@ Node* Node::find(std::string_view path) const {
     return const_cast<Node*>(cur);
 }
 
-Node* Node::findDeep(std::string_view name) const {
-    for (auto& c : children_) {
+Node* Node::findDeep(std::string_view name) const { return findDeepIn(children_, name); }
+
+Node* Node::findDeepIn(const std::vector<std::shared_ptr<Node>>& nodes, std::string_view name) {
+    for (auto& c : nodes) {
         if (c->destroyed_) continue;
         if (c->name_ == name) return c.get();
         if (Node* f = c->findDeep(name)) return f;

@@ -213,6 +213,8 @@ private:
             if (!ch->destroyed_) ch->collectInChildren(out);
     }
     void setEngineRecursive(Engine* e);
+    // The first of the nodes, or of their descendants (depth first), with this name.
+    static Node* findDeepIn(const std::vector<std::shared_ptr<Node>>& nodes, std::string_view name);
 
     std::string name_;
     Node* parent_ = nullptr;

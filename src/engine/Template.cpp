@@ -285,14 +285,21 @@ std::shared_ptr<Node> buildNested(const json& j, BuildContext& ctx) {
     return node;
 }
 
-void buildComponents(Node& n, const json& j, BuildContext& ctx) {
-    auto it = j.find("components");
-    if (it == j.end()) return;
+// The node's list under the key; none when absent, and an error when it is not a list.
+const json* listOf(const Node& n, const json& j, const char* key, const BuildContext& ctx) {
+    auto it = j.find(key);
+    if (it == j.end()) return nullptr;
     if (!it->is_array()) {
-        EngineLog::error("Template " + ctx.path + ": \"components\" of " + n.name() + " is not a list");
-        return;
+        EngineLog::error("Template " + ctx.path + ": \"" + key + "\" of " + n.name() + " is not a list");
+        return nullptr;
     }
-    for (auto& cj : *it) {
+    return &*it;
+}
+
+void buildComponents(Node& n, const json& j, BuildContext& ctx) {
+    const json* list = listOf(n, j, "components", ctx);
+    if (!list) return;
+    for (auto& cj : *list) {
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
             EngineLog::error("Template " + ctx.path + ": a component of " + n.name() + " has no type");
             continue;
@@ -318,12 +325,8 @@ void buildInto(Node& n, const json& j, BuildContext& ctx) {
     if (auto it = j.find("active"); it != j.end() && it->is_boolean()) n.setActive(it->get<bool>());
     if (auto it = j.find("rect"); it != j.end()) applyRect(n, *it);
     buildComponents(n, j, ctx);
-    auto kids = j.find("children");
-    if (kids == j.end()) return;
-    if (!kids->is_array()) {
-        EngineLog::error("Template " + ctx.path + ": \"children\" of " + n.name() + " is not a list");
-        return;
-    }
+    const json* kids = listOf(n, j, "children", ctx);
+    if (!kids) return;
     for (auto& cj : *kids) {
         if (cj.is_object() && cj.contains("template") && cj["template"].is_string()) {
             auto sub = buildNested(cj, ctx);

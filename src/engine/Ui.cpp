@@ -328,10 +328,12 @@ std::vector<RunLine> wrapRuns(const std::vector<TextRun>& runs, int size, double
     std::vector<RunLine> out;
     for (const Span& span : breakLines(sc, runs, size, width)) {
         RunLine line;
-        for (size_t k = span.begin; k < span.end; ++k) {
+        for (size_t k = span.begin; k < span.end;) {
+            size_t e = k + 1;
+            while (e < span.end && sc.run[e] == sc.run[k]) ++e;
             const TextRun& from = runs[sc.run[k]];
-            if (k == span.begin || sc.run[k] != sc.run[k - 1]) line.push_back({"", from.color, from.bold});
-            line.back().text += encodeUtf8(std::u32string_view(&sc.text[k], 1));
+            line.push_back({encodeUtf8(std::u32string_view(sc.text).substr(k, e - k)), from.color, from.bold});
+            k = e;
         }
         out.push_back(std::move(line));
     }
@@ -363,31 +365,36 @@ std::vector<TextRun> Text::runs(Color base) const { return richText ? parseRichT
 
 Vec2 Text::measure(const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
-    const auto ls = wrapRuns(runs, size, width);
+    const StyledChars sc = styledChars(runs);
+    const auto spans = breakLines(sc, runs, size, width);
     double w = 0;
-    for (auto& l : ls) {
+    for (const Span& span : spans) {
         double lw = 0;
-        for (auto& r : l)
-            for (char32_t c : decodeUtf8(r.text)) lw += m.styledAdvance(c, size, r.bold);
+        for (size_t k = span.begin; k < span.end; ++k) lw += m.styledAdvance(sc.text[k], size, runs[sc.run[k]].bold);
         w = std::max(w, lw);
     }
-    return {w, m.lineHeight(size) * static_cast<double>(ls.size())};
+    return {w, m.lineHeight(size) * static_cast<double>(spans.size())};
 }
 
 Vec2 Text::measure(std::string_view plain, int size, double width) {
     return measure(plainRuns(plain, Color::white()), size, width);
 }
 
-bool Text::fitsAt(int size) const {
-    const Vec2 box = node() ? node()->size() : Vec2{};
-    const Vec2 need = measure(runs(color), size, wrap ? box.x : 0);
+namespace {
+bool fitsIn(Vec2 box, const std::vector<TextRun>& runs, int size, bool wrap) {
+    const Vec2 need = Text::measure(runs, size, wrap ? box.x : 0);
     return need.x <= box.x + 1e-9 && need.y <= box.y + 1e-9;
 }
+}  // namespace
+
+bool Text::fitsAt(int size) const { return fitsIn(node() ? node()->size() : Vec2{}, runs(color), size, wrap); }
 
 int Text::effectiveSize() const {
     if (!bestFit) return fontSize;
+    const Vec2 box = node() ? node()->size() : Vec2{};
+    const auto parsed = runs(color);
     for (int s = maxSize; s > minSize; --s)
-        if (fitsAt(s)) return s;
+        if (fitsIn(box, parsed, s, wrap)) return s;
     return minSize;
 }
 

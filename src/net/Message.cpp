@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<std::string> split(const std::string& s, char sep) {
+std::vector<std::string> Message::split(const std::string& s, char sep) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -17,8 +15,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
         start = at + 1;
     }
 }
-
-}  // namespace
 
 Message::Entry::Entry(const std::string& text) {
     auto parts = split(text, ':');

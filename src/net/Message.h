@@ -60,6 +60,9 @@ class Message {
     // True when the identities match and every entry of the pattern is among this message's entries.
     bool Contains(const Message& pattern) const;
 
+    // Cuts a text at every sep, keeping empty pieces: "a,,b" gives "a", "", "b"; "" gives one "".
+    static std::vector<std::string> split(const std::string& text, char sep);
+
   private:
     std::string identity = "default";
     std::vector<Entry> m_entryList;

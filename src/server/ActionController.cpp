@@ -74,10 +74,7 @@ void ActionController::ActionTimer::onEverySecond(int sec) {
         shutdown();
         return;
     }
-    Message m;
-    m.setIdentity(proto::id::GameData);
-    m.add(proto::key::Type, proto::type::TimeLeft).add(proto::key::Value, sec);
-    game->SendToAll(m);
+    game->SendToAll(wire::typed(proto::id::GameData, proto::type::TimeLeft).add(proto::key::Value, sec));
 }
 
 void ActionController::ActionTimer::onTimeUp() {

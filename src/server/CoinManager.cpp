@@ -2,15 +2,13 @@
 
 #include "net/Protocol.h"
 #include "server/GameController.h"
+#include "server/Wire.h"
 
 namespace server {
 
 namespace {
 Message coinMessage(int total) {
-    Message m;
-    m.setIdentity(proto::id::GameData);
-    m.add(proto::key::Type, proto::type::Coin).add(proto::key::Value, total);
-    return m;
+    return wire::typed(proto::id::GameData, proto::type::Coin).add(proto::key::Value, total);
 }
 }  // namespace
 

@@ -116,6 +116,9 @@ void GameController::Recieve(Message& m) {
         } catch (const std::exception& e) {
             Log::Error(std::string("Server caught error ") + e.what() + " " + engine::stackTrace(1));
             return;
+        } catch (...) {
+            Log::Error(std::string("Server caught error (not a standard exception) ") + engine::stackTrace(1));
+            return;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "server/GameLoader.h"
 
 #include "core/Log.h"
+#include "core/PulseTimer.h"
 #include "engine/EngineLog.h"
 #include "net/Protocol.h"
 #include "server/ActionEventHandler.h"
@@ -30,7 +31,24 @@ void GameLoader::init(std::shared_ptr<BasePlayer> first, std::shared_ptr<BasePla
     controller->init(first, second);
     first->onActive();
     second->onActive();
+    startPulse();
     queueNext();
+}
+
+// The pulse holds the match only weakly: a match that is gone takes its pulse off the timer.
+void GameLoader::startPulse() {
+    std::shared_ptr<PulseTimer> pulses = controller->services().pulses;
+    if (!pulses) return;
+    static std::atomic<uint64_t> serial{0};
+    const std::string key = "GameLoader.pulse." + std::to_string(++serial);
+    std::weak_ptr<GameController> weak = controller->shared_from_this();
+    std::weak_ptr<PulseTimer> weakPulses = pulses;
+    pulses->AddPulseAction(Delegate<>::keyed(nullptr, key, [weak, weakPulses, key] {
+        auto game = weak.lock();
+        bool keep = game && !game->isDestroyed() && game->loader && game->loader->pulse();
+        if (keep) return;
+        if (auto p = weakPulses.lock()) p->RemovePulseAction(Delegate<>::keyed(nullptr, key, [] {}));
+    }));
 }
 
 void GameLoader::queueNext() {

@@ -27,10 +27,13 @@ class GameLoader final : public MessageListener {
     std::string Identity() const override { return proto::id::GameLoad; }
     void onMessageReceived(const Message& message) override;
 
-    // Binds and activates the players (P1 first) and queues the first step.
+    // Binds and activates the players (P1 first), adds the time limit to the match's pulse timer
+    // and queues the first step.
     void init(std::shared_ptr<BasePlayer> p1, std::shared_ptr<BasePlayer> p2);
     // Once a second; at 0 the time limit acts. False once the loader no longer needs pulses.
     bool pulse();
+    // Whether the loader's pulse is still on the pulse timer.
+    bool isPulsing() const { return pulsing_; }
     void TimeLimitExceed();
     // One step (on the match's task runner).
     void next();
@@ -45,6 +48,7 @@ class GameLoader final : public MessageListener {
   private:
     void queueNext();
     void advanceIfReady();
+    void startPulse();
 
     GameController* controller;
     std::shared_ptr<GamePacks> m_pack;

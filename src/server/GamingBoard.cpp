@@ -8,6 +8,7 @@
 #include "server/Minor.h"
 #include "server/ServerDeckPool.h"
 #include "server/SmallEnvironment.h"
+#include "server/Wire.h"
 
 namespace server {
 
@@ -77,10 +78,7 @@ void GamingBoard::startNewRound() {
 
 namespace {
 Message enableMessage(int x, int y) {
-    Message m;
-    m.setIdentity(proto::id::Env);
-    m.add(proto::key::Type, proto::type::Enable).add(proto::key::X, x).add(proto::key::Y, y);
-    return m;
+    return wire::typed(proto::id::Env, proto::type::Enable).add(proto::key::X, x).add(proto::key::Y, y);
 }
 }  // namespace
 
@@ -119,18 +117,21 @@ std::vector<ServerGrid*> GamingBoard::getAllGirds() const {
     return out;
 }
 
-std::vector<Minor*> GamingBoard::getOneSideMinor(bool isRed) const {
+namespace {
+std::vector<Minor*> cardsOn(const std::vector<ServerGrid*>& cells) {
     std::vector<Minor*> out;
-    for (auto& g : isRed ? m_redGrids : m_blueGrids)
-        if (g && g->getMinor()) out.push_back(g->getMinor());
+    for (ServerGrid* g : cells)
+        if (Minor* m = g->getMinor()) out.push_back(m);
     return out;
+}
+}  // namespace
+
+std::vector<Minor*> GamingBoard::getOneSideMinor(bool isRed) const {
+    return cardsOn(getOneSideGirds(isRed));
 }
 
 std::vector<Minor*> GamingBoard::getAllMinor() const {
-    auto out = getOneSideMinor(true);
-    auto blue = getOneSideMinor(false);
-    out.insert(out.end(), blue.begin(), blue.end());
-    return out;
+    return cardsOn(getAllGirds());
 }
 
 Minor* GamingBoard::getRandomMinor(bool isRed) {
@@ -156,20 +157,8 @@ Minor* GamingBoard::getTarget(Minor* m) {
 }
 
 void GamingBoard::sendChessboardToClient() {
-    for (bool red : {true, false}) {
-        for (ServerGrid* g : getOneSideGirds(red)) {
-            Minor* m = g->getMinor();
-            if (!m) continue;
-            Message a;
-            a.setIdentity(proto::id::Attach);
-            a.add(proto::key::X, g->getX())
-                .add(proto::key::Y, g->getY())
-                .add(proto::key::Uuid, m->getUniqueId())
-                .add(proto::key::Show, true);
-            a.setIsP1(red);
-            m_controller->SendToAll(a);
-        }
-    }
+    for (ServerGrid* g : getAllGirds())
+        if (Minor* m = g->getMinor()) m_controller->SendToAll(g->attachMessage(m, true));
 }
 
 }  // namespace server

@@ -37,16 +37,20 @@ bool Grid::setMinor(Minor* m) {
         return false;
     m_minor = m;
     m->setOnGrid(static_cast<ServerGrid*>(this));
+    m_controller->SendToAll(attachMessage(m, m_controller->actionController->isFighting()));
+    onAttach();
+    return true;
+}
+
+Message Grid::attachMessage(const Minor* m, bool show) const {
     Message a;
     a.setIdentity(proto::id::Attach);
     a.add(proto::key::X, m_x)
         .add(proto::key::Y, m_y)
         .add(proto::key::Uuid, m->getUniqueId())
-        .add(proto::key::Show, m_controller->actionController->isFighting());
+        .add(proto::key::Show, show);
     a.setIsP1(m_isP1);
-    m_controller->SendToAll(a);
-    onAttach();
-    return true;
+    return a;
 }
 
 void Grid::kickMinor() {

@@ -38,6 +38,8 @@ class Grid : public MessageListener {
     bool setMinor(Minor* m);
     // Takes the card off the cell.
     void kickMinor();
+    // "Attach" telling both players that the card stands on this cell (owned by the cell's side).
+    Message attachMessage(const Minor* m, bool show) const;
     void destroy();
 
   protected:

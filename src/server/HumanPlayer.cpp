@@ -83,9 +83,12 @@ void HumanPlayer::receiveLoop() {
 
 void HumanPlayer::onBytes(std::string_view bytes) {
     std::vector<std::string> pieces;
+    bool overflowed;
     {
         std::lock_guard<std::mutex> lk(framerMutex_);
         pieces = framer_.push(bytes);
+        overflowed = framer_.overflowed();
+        if (overflowed) framer_.clear();
     }
     for (const auto& piece : pieces) {
         std::string text = MessageFramer::usable(piece);
@@ -96,6 +99,12 @@ void HumanPlayer::onBytes(std::string_view bytes) {
             Log::Error("server caught Error from message " + piece + ": " + e.what() + " " +
                        engine::stackTrace(1));
         }
+    }
+    // A peer that keeps sending without ever ending a message is not a client: it loses its seat.
+    if (overflowed) {
+        Log::Error("server closed a connection that sent more than " + std::to_string(MessageFramer::kDefaultMaxPending) +
+                   " bytes without a message end");
+        drop();
     }
 }
 

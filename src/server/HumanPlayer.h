@@ -28,7 +28,8 @@ class HumanPlayer final : public BasePlayer, public std::enable_shared_from_this
     // Tells the peer "Controller|type:close", ends the receive loop and closes the connection.
     void onDestory() override;
 
-    // Bytes from the peer: every complete piece holding ":" is parsed and handed to the match.
+    // Bytes from the peer: every complete piece holding ":" is parsed and handed to the match. A peer
+    // whose unfinished bytes pass the framer's limit is dropped (which counts as its close request).
     void onBytes(std::string_view bytes);
     // The peer closed the connection (or was dropped): counts as its close request.
     void onPeerClosed();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "core/PulseTimer.h"
 #include "server/CardRegistry.h"
 #include "server/CardRows.h"
 #include "server/TaskRunner.h"
@@ -12,6 +13,7 @@ namespace server {
 
 MatchServices MatchServices::withDefaults() const {
     MatchServices s = *this;
+    if (!s.pulses && !s.clock) s.pulses = std::shared_ptr<PulseTimer>(&PulseTimer::Instance(), [](PulseTimer*) {});
     if (!s.clock) s.clock = engine::clockPtr();
     if (!s.tasks) s.tasks = ThreadTaskRunner::shared();
     if (!s.cards) s.cards = CardRegistry::game();

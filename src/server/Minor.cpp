@@ -17,6 +17,7 @@
 #include "server/PowerCalculate.h"
 #include "server/ServerDeckPool.h"
 #include "server/ServerGrid.h"
+#include "server/Wire.h"
 
 namespace server {
 
@@ -286,11 +287,7 @@ void Minor::removeBuff(Buff* buff) {
 // --- Reports ---
 
 Message Minor::initMessage(const std::string& type) const {
-    Message m;
-    m.setIdentity(proto::id::Minor);
-    m.add(proto::key::Type, type);
-    m.add(proto::key::Uuid, uniqueId);
-    return m;
+    return wire::typed(proto::id::Minor, type).add(proto::key::Uuid, uniqueId);
 }
 
 void Minor::sendToAll(const Message& m) const {
@@ -332,12 +329,7 @@ void Minor::affect(const std::vector<Minor*>& affected) {
 }
 
 void Minor::affect(const std::vector<std::string>& ids) {
-    std::string joined;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i) joined += ' ';
-        joined += ids[i];
-    }
-    sendToAll(initMessage(proto::type::Affect).add(proto::key::Target, joined));
+    sendToAll(initMessage(proto::type::Affect).add(proto::key::Target, wire::join(ids, proto::kCardEntrySeparator)));
 }
 
 // --- Computer opponent ---

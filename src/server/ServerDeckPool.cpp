@@ -143,14 +143,11 @@ void ServerDeckPool::toggleLockShop(bool isP1) {
 }
 
 void ServerDeckPool::clearShop(bool isP1) {
+    // A card that has left the deck status (bought, removed from play, placed by a rule) is no longer
+    // the side's to be offered, whether it was among the offers or not.
     auto& deck = isP1 ? p1Deck : p2Deck;
-    auto& shop = isP1 ? minorsInShopP1 : minorsInShopP2;
-    for (Minor* m : shop) {
-        if (m->GetMinorStatus() == MinorStatus::Deck) continue;
-        auto it = std::find(deck.begin(), deck.end(), m);
-        if (it != deck.end()) deck.erase(it);
-    }
-    shop.clear();
+    std::erase_if(deck, [](Minor* m) { return m->GetMinorStatus() != MinorStatus::Deck; });
+    (isP1 ? minorsInShopP1 : minorsInShopP2).clear();
 }
 
 void ServerDeckPool::DestroySpecificCard(Minor* card) {

@@ -50,6 +50,7 @@ class ServerDeckPool final : public MessageListener {
     void refreshShop(bool isP1);
     void toggleLockShop(bool isP1);
     bool isLocked(bool isP1) const { return isP1 ? p1Lock : p2Lock; }
+    // Empties the offers; the side's deck keeps only the cards still in the deck status.
     void clearShop(bool isP1);
     // Removes a card from play (a sale): "destroy" to both, the card destroyed and dropped from the lookup.
     void DestroySpecificCard(Minor* card);

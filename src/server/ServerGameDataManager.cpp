@@ -68,9 +68,8 @@ void ServerGameDataManager::Send() {
         names.push_back(g->getEnvironment() ? g->getEnvironment()->getName() : std::string("无"));
     const std::string se = wire::join(names, '-');
     auto pack = [&](bool own) {
-        Message m;
-        m.setIdentity(proto::id::GameData);
-        m.add(proto::key::Type, proto::type::Pack).add(proto::type::Coin, "0");
+        Message m = wire::typed(proto::id::GameData, proto::type::Pack);
+        m.add(proto::key::Coin, "0");
         m.add(proto::key::User1, own ? p1User : p2User).add(proto::key::User2, own ? p2User : p1User);
         m.add(proto::key::Health1, own ? p1Health : p2Health)
             .add(proto::key::Health2, own ? p2Health : p1Health);
@@ -81,32 +80,27 @@ void ServerGameDataManager::Send() {
     m_con->player2Send(pack(false));
 }
 
-void ServerGameDataManager::setHealth(bool isP1, int health) {
-    (isP1 ? p1Health : p2Health) = health;
-    Message m;
-    m.setIdentity(proto::id::GameData);
-    m.add(proto::key::Type, proto::type::PlayerHealth).add(proto::key::Value, health);
+// A "GameData" message about one side, to both players.
+void ServerGameDataManager::sendAboutSide(bool isP1, const char* type, const std::string& value) {
+    Message m = wire::typed(proto::id::GameData, type).add(proto::key::Value, value);
     m.setIsP1(isP1);
     m_con->SendToAll(m);
 }
 
+void ServerGameDataManager::setHealth(bool isP1, int health) {
+    (isP1 ? p1Health : p2Health) = health;
+    sendAboutSide(isP1, proto::type::PlayerHealth, std::to_string(health));
+}
+
 int ServerGameDataManager::CostHealth(bool isP1, int healthCost) {
-    Message m;
-    m.setIdentity(proto::id::GameData);
-    m.add(proto::key::Type, proto::type::PlayerDamage).add(proto::key::Value, healthCost);
-    m.setIsP1(isP1);
-    m_con->SendToAll(m);
+    sendAboutSide(isP1, proto::type::PlayerDamage, std::to_string(healthCost));
     int left = getHealth(isP1) - healthCost;
     setHealth(isP1, left);
     return left;
 }
 
 void ServerGameDataManager::setUser(bool isP1, const std::string& className) {
-    Message m;
-    m.setIdentity(proto::id::GameData);
-    m.add(proto::key::Type, proto::type::User).add(proto::key::Value, className);
-    m.setIsP1(isP1);
-    m_con->SendToAll(m);
+    sendAboutSide(isP1, proto::type::User, className);
     (isP1 ? p1User : p2User) = className;
     makeHero(isP1, className);
 }

@@ -40,6 +40,7 @@ class ServerGameDataManager final : public MessageListener {
 
   private:
     void makeHero(bool isP1, const std::string& className);
+    void sendAboutSide(bool isP1, const char* type, const std::string& value);
 
     GamePacks* m_pack;
     GameController* m_con;

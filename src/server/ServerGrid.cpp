@@ -3,6 +3,7 @@
 #include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/Minor.h"
+#include "server/Wire.h"
 
 namespace server {
 
@@ -35,10 +36,8 @@ void ServerGrid::setEnvironment(std::unique_ptr<SmallEnvironment> environment) {
     }
     m_smallenvironment = std::move(environment);
     m_smallenvironment->changeGrid(this);
-    Message m;
-    m.setIdentity(proto::id::Env);
-    m.add(proto::key::Type, proto::type::CreateEnvironment)
-        .add(proto::key::SE, m_smallenvironment->getName())
+    Message m = wire::typed(proto::id::Env, proto::type::CreateEnvironment);
+    m.add(proto::key::SE, m_smallenvironment->getName())
         .add(proto::key::X, m_x)
         .add(proto::key::Y, m_y);
     m.setIsP1(m_isP1);

@@ -18,7 +18,9 @@ class MalformedRequest : public std::invalid_argument {
 // A decimal integer (an optional "-" and digits only, within int range).
 int parseInt(const std::string& text);
 int intOf(const Message& m, const std::string& key);
-std::vector<std::string> split(const std::string& text, char sep);
+inline std::vector<std::string> split(const std::string& text, char sep) {
+    return Message::split(text, sep);
+}
 std::string join(const std::vector<std::string>& parts, char sep);
 inline const char* boolText(bool b) {
     return b ? "True" : "False";

@@ -25,6 +25,10 @@ void BugglyMgr::ResetForTests() {
     Reset();
 }
 
+void BugglyMgr::StopForTests() {
+    if (Exists()) Instance().stop();
+}
+
 void BugglyMgr::Push(const std::string& errorMsg) {
     std::lock_guard<std::mutex> lk(m_);
     m_errorMsgs.push(errorMsg);

@@ -18,8 +18,10 @@ public:
     std::string Pop();
     int count() const;
 
-    // Tests: drops the instance (and its subscription); the next use makes a new one.
+    // Tests: drops the instance (and its subscription) and starts a fresh one, which collects.
     static void ResetForTests();
+    // Tests: the current instance stops collecting (so later tests see no error window).
+    static void StopForTests();
 
 private:
     void onFrame();

@@ -1,6 +1,7 @@
 #pragma once
 // The question box (layer 0) and the notice box (layer 2): a message, Sure (runs the given action,
-// then hides) and Cancel (hides). Showing it plays the sound "tips".
+// then hides, unless the action put up a new message) and Cancel (hides). Showing it plays the
+// sound "tips".
 
 #include <functional>
 #include <string>
@@ -33,5 +34,6 @@ public:
     Work m_confirm;
 
 private:
+    int opened_ = 0;  // counts the messages put up, so Sure can tell whether its action asked again
     static void open(int layer, const std::string& message, Work confirm);
 };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "core/Loom.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -166,10 +167,13 @@ UIComponent* UIComponent::CreateUIComponent(const std::string& name, engine::Nod
 }
 
 void UIComponent::DestoryAllChildComponent() {
-    auto list = std::move(m_childComponents);
+    auto list = std::make_shared<std::vector<std::unique_ptr<UIComponent>>>(std::move(m_childComponents));
     m_childComponents.clear();
-    for (auto& c : list)
+    for (auto& c : *list)
         if (!c->isDestroyed()) c->Destroy();
+    // The objects go at the next frame, not now: the call may come from a handler of one of them
+    // (a tile's own button rebuilding its list), which still runs on it after this returns.
+    if (Loom::hasDispatcher()) Loom::QueueOnMainThread([list] {});
 }
 
 namespace {

@@ -85,7 +85,8 @@ public:
     }
     // The same for a class named at run time (see registerUIComponent); none for an unknown name.
     UIComponent* CreateUIComponent(const std::string& className, engine::Node* parent = nullptr);
-    // Destroys every element this one created and forgets them.
+    // Destroys every element this one created and forgets them (the objects are freed at the next
+    // frame, so a handler of one of them may call this).
     void DestoryAllChildComponent();
     const std::vector<std::unique_ptr<UIComponent>>& childComponents() const { return m_childComponents; }
 

@@ -73,6 +73,7 @@ bool UIManager::checkMainThread(const char* op, const char* name) {
 }
 
 UIWindow* UIManager::find(std::type_index t) const {
+    std::shared_lock<std::shared_mutex> lk(windowsLock_);
     auto it = windows.find(t);
     return it == windows.end() ? nullptr : it->second.get();
 }
@@ -88,7 +89,10 @@ UIWindow* UIManager::initWindow(std::type_index t, const char* name, int layer, 
     if (!w) {
         auto made = make();
         w = made.get();
-        windows[t] = std::move(made);
+        {
+            std::unique_lock<std::shared_mutex> lk(windowsLock_);
+            windows[t] = std::move(made);
+        }
         win_order.push_back(w);
         std::stable_sort(win_order.begin(), win_order.end(),
                          [](UIWindow* a, UIWindow* b) { return a->SortOrder() > b->SortOrder(); });
@@ -116,14 +120,16 @@ void UIManager::hideWindow(std::type_index t, const char* name) {
 
 void UIManager::destroyWindow(std::type_index t, const char* name) {
     if (!checkMainThread("DestroyWindow", name)) return;
-    auto it = windows.find(t);
-    if (it == windows.end()) {
+    UIWindow* w = find(t);
+    if (!w) {
         Log::Assertion(ui::format("程序企图销毁一个不存在的窗口{0}。", {name}));
         return;
     }
-    UIWindow* w = it->second.get();
     if (!w->isDestroyed()) w->Destroy();
     std::erase(win_order, w);
+    std::unique_lock<std::shared_mutex> lk(windowsLock_);
+    auto it = windows.find(t);
+    if (it == windows.end() || it->second.get() != w) return;  // its OnDestroy replaced it
     retired_.push_back(std::move(it->second));
     windows.erase(it);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -107,6 +108,9 @@ private:
     void routeEscape();
 
     engine::NodeRef camera_;
+    // Changed on the main thread only; other threads look windows up (GetWindow / FindWindow of a
+    // window made at start-up) while the main thread may be adding another, hence the lock.
+    mutable std::shared_mutex windowsLock_;
     std::map<std::type_index, std::unique_ptr<UIWindow>> windows;
     std::vector<UIWindow*> win_order;
     // Windows taken out of the manager: never freed, since a window may be removed from its own handler.

@@ -198,9 +198,13 @@ TEST_F(BootstrapTest, StaleJournalBesideAReplacedFileIsRemoved) {
     fs::path other = root / "other.db";
     {
         sqlite::Connection c(other.string(), sqlite::OpenMode::ReadWriteCreate);
+        // The rows go in with one commit: a commit per row costs several disk syncs each.
         c.exec("PRAGMA journal_mode=DELETE; CREATE TABLE t (x TEXT);");
-        for (int i = 0; i < 200; ++i) c.exec("INSERT INTO t VALUES (hex(randomblob(200)))");
-        c.exec("BEGIN; UPDATE t SET x = 'changed';");
+        c.exec("BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+               "INSERT INTO t SELECT hex(randomblob(200)) FROM n; COMMIT;");
+        // A small cache spills the change to the file mid-transaction, so the journal is a real hot
+        // journal with its page records counted.
+        c.exec("PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = 'changed';");
         fs::copy_file(fs::path(other.string() + "-journal"), data / "playerdata.db-journal");
         c.exec("ROLLBACK");
     }
@@ -233,4 +237,36 @@ TEST_F(BootstrapTest, BrokenInstallsFailClearly) {
     EXPECT_THROW(FileMgr::InitDatabase(), sqlite::Error);
     // Nothing half-written is left behind.
     for (auto& e : fs::recursive_directory_iterator(data)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+TEST_F(BootstrapTest, ARequestBeforeTheFirstStartLeavesAFirstStart) {
+    for (auto request : {&FileMgr::updateGame, &FileMgr::resetGame}) {
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        LogCapture log;
+        request();
+        EXPECT_TRUE(log.has("成功。"));
+        ASSERT_NO_THROW(FileMgr::InitDatabase());
+        EXPECT_TRUE(log.has("GameData not exist: Reset"));
+        EXPECT_EQ(keyOf(data / "GameData.db", "update"), "0");
+        EXPECT_EQ(keyOf(data / "GameData.db", "reset"), "0");
+    }
+}
+
+TEST_F(BootstrapTest, APackagedVersionWithoutItsMarkStopsEveryStart) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "a later start" : "the first start");
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        fs::remove_all(package);
+        fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
+        if (installed) installAndMark();
+        setKey(package / "GameData.db", "version", "v");
+        EXPECT_THROW(FileMgr::InitDatabase(), sqlite::Error);
+        EXPECT_FALSE(GameDatabase::isOpen());
+        if (installed) {
+            FileMgr::Shutdown();
+            EXPECT_EQ(countRows(data / "playerdata.db", "SELECT count FROM Economy WHERE type = 'coin'"), 12345);
+        }
+    }
 }

@@ -58,6 +58,8 @@ TEST_F(GameDatabaseTest, GroupsSkillsAndTerrains) {
 }
 
 TEST_F(GameDatabaseTest, TwoThreadsOnOneConnectionReadWholeLists) {
+    // What is checked is the locking, not the disk: without the syncs, a hundred commits stay quick.
+    GameDatabase::m_playerDataConnection()->exec("PRAGMA synchronous = OFF");
     std::atomic<int> bad{0};
     auto work = [&] {
         for (int i = 0; i < 50; ++i) {

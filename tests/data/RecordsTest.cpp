@@ -96,6 +96,13 @@ TEST(DeckTextTest, MalformedTextFails) {
     }
 }
 
+TEST(DeckTextTest, TheCardsSkipATypeEntryBeforeReadingItsCount) {
+    Decks d;
+    d.Deckinfo = "-1:x+3:1+";
+    EXPECT_EQ(d.getDeck(), (std::map<int, int>{{3, 1}}));
+    EXPECT_THROW(d.GetDeckType(), sqlite::Error);
+}
+
 TEST(DeckTextTest, NewDeckDefaults) {
     Decks d;
     EXPECT_EQ(d.DeckSize, 24);

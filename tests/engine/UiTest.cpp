@@ -275,4 +275,42 @@ TEST_F(Ui, LayoutGroupsPlaceChildrenAndRebuildAtOnce) {
     EXPECT_EQ(grid->child(2)->worldRect(), (Rect{-125, 125 - 210, 100, 100}));
 }
 
+TEST_F(Ui, HorizontalAndVerticalGroupsAlignAlongAndAcross) {
+    Node* canvas = rootCanvas();
+    const Vec2 sizes[] = {{50, 20}, {30, 40}, {20, 10}};
+    auto group = [&](auto* g, const char* name) {
+        g->paddingLeft = g->paddingRight = 5;
+        g->paddingTop = g->paddingBottom = 3;
+        g->spacing = 10;
+        g->childAlignment = TextAnchor::MiddleCenter;
+        for (Vec2 s : sizes) g->node()->createChild(name)->setSize(s);
+        return g->node();
+    };
+    Node* row = canvas->createChild("row");
+    row->setSize({200, 100});
+    auto* h = row->addComponent<HorizontalLayoutGroup>();
+    group(h, "cell");
+    rebuildLayoutImmediate(row);
+    // 120 of children and gaps in 190: they start 35 in; each is centred across the 94 high inside.
+    EXPECT_EQ(row->child(0)->anchoredPosition(), Vec2(5 + 35 + 25, -50));
+    EXPECT_EQ(row->child(1)->anchoredPosition(), Vec2(5 + 95 + 15, -50));
+    EXPECT_EQ(row->child(2)->anchoredPosition(), Vec2(5 + 135 + 10, -50));
+    h->fitContent = true;
+    h->childControlHeight = true;
+    rebuildLayoutImmediate(row);
+    EXPECT_EQ(row->size(), Vec2(130, 100));
+    EXPECT_EQ(row->child(1)->size(), Vec2(30, 94));
+    EXPECT_EQ(row->child(1)->anchoredPosition(), Vec2(5 + 60 + 15, -50));
+
+    Node* column = canvas->createChild("column");
+    column->setSize({100, 200});
+    auto* v = column->addComponent<VerticalLayoutGroup>();
+    group(v, "line");
+    v->childAlignment = TextAnchor::LowerRight;
+    rebuildLayoutImmediate(column);
+    // 90 of children and gaps in 194 end at the bottom; each is right-aligned in the 90 wide inside.
+    EXPECT_EQ(column->child(0)->anchoredPosition(), Vec2(5 + 40 + 25, -(3 + 104) - 10));
+    EXPECT_EQ(column->child(2)->anchoredPosition(), Vec2(5 + 70 + 10, -(3 + 104 + 80) - 5));
+}
+
 }  // namespace

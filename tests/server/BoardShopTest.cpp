@@ -151,6 +151,18 @@ TEST_F(Shop, BoughtOffersLeaveTheDeckAtTheNextRefresh) {
               ids(std::vector<Minor*>(offers.begin() + 2, offers.end())));
 }
 
+// A hero power may remove one of the side's own deck cards that is not on offer.
+TEST_F(Shop, ACardRemovedFromPlayOutsideTheOffersIsNeverOfferedAgain) {
+    std::vector<Minor*> notOffered;
+    for (Minor* m : g->minorPool->getDeck(false))
+        if (!g->minorPool->isInShop(m, false)) notOffered.push_back(m);
+    ASSERT_EQ(notOffered.size(), 3u);
+    for (Minor* m : notOffered) g->minorPool->DestroySpecificCard(m);
+    g->minorPool->refreshShop(false);
+    EXPECT_EQ(g->minorPool->getDeck(false).size(), 6u);
+    for (Minor* m : g->minorPool->getMinorsInShop(false)) EXPECT_FALSE(m->isDestroyed());
+}
+
 TEST_F(Shop, ALockedShopKeepsItsOffersForOneRefresh) {
     auto before = ids(g->minorPool->getMinorsInShop(false));
     send(false, "Controller|type:lock");

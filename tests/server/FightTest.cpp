@@ -50,6 +50,40 @@ TEST_F(Fight, TheLastCardFallingEndsTheFightButThePassKeepsPausing) {
     EXPECT_EQ(kinds, (std::vector<std::string>{"shop", "playerdamage", "roundEnd"}));
 }
 
+TEST_F(Fight, AFightOpensWithTheFirstSideThenTheBoardP1FirstThenTheSave) {
+    const std::string mine = place(true, "T_Brute", 1, 1)->getUniqueId();
+    const std::string foe = place(false, "T_Pacifist", 1, 1)->getUniqueId();
+    clearGot();
+    g->actionController->start();
+    const std::string first = g->actionController->getFirstActionPlayer() ? "True" : "False";
+    const std::vector<std::string> opening(got(true).begin(), got(true).begin() + 4);
+    EXPECT_EQ(opening, (std::vector<std::string>{
+                           "Controller|type:roundStart,isP1:" + first + "$",
+                           "Attach|x:1,y:1,uuid:" + mine + ",show:True,isP1:True$",
+                           "Attach|x:1,y:1,uuid:" + foe + ",show:True,isP1:False$",
+                           "Controller|type:saveChessboard$",
+                       }));
+}
+
+TEST_F(Fight, EveryFifthPassGivesEveryBoardCardOnePower) {
+    place(true, "T_Pacifist", 1, 1);
+    place(false, "T_Pacifist", 1, 1);
+    struct Watch : server::ActionListener<server::MinorActionEvent> {
+        server::ActionController* ac;
+        std::vector<std::pair<int, int>> passAndPower;
+        void onEventCallBack(server::MinorActionEvent& e) override {
+            passAndPower.emplace_back(ac->getActRound(), e.getMinor()->getcurrentPower());
+        }
+        int piority() const override { return 5; }
+    } watch;
+    watch.ac = g->actionController.get();
+    g->handler->registerEvent<server::MinorActionEvent>(&watch);
+    g->actionController->start();
+    g->handler->unregisterEvent<server::MinorActionEvent>(&watch);
+    ASSERT_GE(watch.passAndPower.size(), 10u);
+    for (const auto& [pass, power] : watch.passAndPower) EXPECT_EQ(power, pass >= 5 ? 1 : 0) << pass;
+}
+
 TEST_F(Fight, HealthFallingToZeroEndsTheGameWithoutAnotherRound) {
     place(true, "T_Brute", 1, 1);
     place(false, "T_Pacifist", 1, 1);
@@ -131,6 +165,22 @@ TEST_F(Fight, APlacementDuringAFightIsShown) {
     clearGot();
     g->actionController->start();
     EXPECT_TRUE(saw("Attach|x:1,y:2,uuid:" + offer->getUniqueId() + ",show:True"));
+}
+
+TEST_F(Fight, ASurrenderDuringAFightStopsItAndEndsTheGame) {
+    place(true, "T_Brute", 1, 1);
+    place(false, "T_Brute", 1, 1);
+    h->c2->queue("Controller|type:surrender");
+    clearGot();
+    g->actionController->start();
+    EXPECT_TRUE(g->isGameOver());
+    EXPECT_FALSE(g->actionController->isFighting());
+    EXPECT_EQ(count("Controller|type:roundStart"), 1);
+    EXPECT_EQ(count("Minor|type:action"), 2) << "only the first cell acted";
+    EXPECT_TRUE(saw("Controller|type:roundEnd,value:win,finalEnd:win"));
+    EXPECT_TRUE(saw("Controller|type:roundEnd,value:lose,finalEnd:lose", false));
+    EXPECT_EQ(g->dataManager->getHealth(false), -1);
+    EXPECT_FALSE(saw("Controller|type:newRound"));
 }
 
 TEST_F(Fight, ASurrenderInThePreparationEndsTheGame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Log.h"
+
 #include "LoadedMatch.h"
 
 namespace {
@@ -129,7 +131,7 @@ TEST_F(Stamping, AListenerThatThrowsDoesNotStopTheNextMessage) {
     struct Thrower : MessageListener {
         std::string Identity() const override { return "Probe"; }
         void onMessageReceived(const Message&) override {
-            ++calls;
+            if (++calls == 2) throw 42;  // not a standard exception
             throw std::runtime_error("boom");
         }
         int calls = 0;
@@ -137,8 +139,39 @@ TEST_F(Stamping, AListenerThatThrowsDoesNotStopTheNextMessage) {
     g->registerMessageListener(&thrower);
     send(true, "Probe|type:x");
     send(true, "Probe|type:x");
-    EXPECT_EQ(thrower.calls, 2);
+    send(true, "Probe|type:x");
+    EXPECT_EQ(thrower.calls, 3);
     g->unregisterMessageListener(&thrower);
+}
+
+class Traffic : public Stamping {
+  protected:
+    harness::Options options() override {
+        auto o = Stamping::options();
+        o.logTraffic = true;
+        return o;
+    }
+};
+
+TEST_F(Traffic, EveryMessageInAndOutIsLoggedWithItsPrefix) {
+    LogSink::instance().drain();
+    send(false, "Probe|type:x");
+    g->SendToAll(note(false, true));
+    g->SendToAll(note(true, false));
+    g->player1Send(note(false, true));
+    g->player2Send(note(false, true));
+    std::vector<std::string> lines;
+    for (const auto& l : LogSink::instance().drain())
+        if (l.text.find("GameData|type:note") != std::string::npos || l.text.find("Probe|") != std::string::npos)
+            lines.push_back(l.text.substr(l.text.find("] ") + 2));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[P2 -> server]  Probe|type:x$",
+                         "[server -> P1&P2]  GameData|type:note$",
+                         "[server -> P1]  GameData|type:note,isP1:False$",
+                         "[server -> P2]  GameData|type:note,isP1:True$",
+                         "[server -> P1]  GameData|type:note,isP1:True$",
+                         "[server -> P2]  GameData|type:note,isP1:False$",
+                     }));
 }
 
 // --- Requests outside their phase or of the wrong side ---

@@ -94,6 +94,21 @@ class ThreadedClient final : public server::Transport {
     std::thread thread_;
 };
 
+// A match between the two players on background threads; the caller keeps only a weak reference.
+std::weak_ptr<server::GameController> startMatch(const std::shared_ptr<server::HumanPlayer>& p1,
+                                                 const std::shared_ptr<server::HumanPlayer>& p2, uint64_t seed) {
+    server::MatchServices s;
+    s.clock = std::make_shared<engine::ManualClock>(true);
+    s.tasks = std::make_shared<server::ThreadTaskRunner>();
+    s.cards = testcards::registry();
+    s.rows = testcards::rows();
+    s.seed = seed;
+    s.logTraffic = false;
+    auto game = server::GameController::create(std::make_shared<testcards::TestPack>(), s);
+    game->loader->init(p1, p2);
+    return game;
+}
+
 TEST(ThreadedMatch, TwoPeopleOnTheirOwnThreadsPlayAndTheMatchIsReleased) {
     auto t1 =
         std::make_shared<ThreadedClient>(true, harness::repeat({"T_Brute", "T_Fighter", "T_Cycler"}, 8));
@@ -104,19 +119,7 @@ TEST(ThreadedMatch, TwoPeopleOnTheirOwnThreadsPlayAndTheMatchIsReleased) {
     t1->run();
     t2->run();
 
-    server::MatchServices s;
-    s.clock = std::make_shared<engine::ManualClock>(true);
-    s.tasks = std::make_shared<server::ThreadTaskRunner>();
-    s.cards = testcards::registry();
-    s.rows = testcards::rows();
-    s.seed = 5;
-    s.logTraffic = false;
-    std::weak_ptr<server::GameController> weak;
-    {
-        auto game = server::GameController::create(std::make_shared<testcards::TestPack>(), s);
-        weak = game;
-        game->loader->init(p1, p2);
-    }
+    std::weak_ptr<server::GameController> weak = startMatch(p1, p2, 5);
     ASSERT_TRUE(t1->waitFor([](auto& c) { return c.finalSeen; }));
     ASSERT_TRUE(t2->waitFor([](auto& c) { return c.finalSeen; }));
     // The second person leaves by closing its connection.
@@ -138,19 +141,7 @@ TEST(ThreadedMatch, AConnectionThatEndsDuringLoadingFreesTheMatch) {
     auto p1 = std::make_shared<server::HumanPlayer>(t1);
     auto p2 = std::make_shared<server::HumanPlayer>(t2);
     t1->run();
-    server::MatchServices s;
-    s.clock = std::make_shared<engine::ManualClock>(true);
-    s.tasks = std::make_shared<server::ThreadTaskRunner>();
-    s.cards = testcards::registry();
-    s.rows = testcards::rows();
-    s.seed = 9;
-    s.logTraffic = false;
-    std::weak_ptr<server::GameController> weak;
-    {
-        auto game = server::GameController::create(std::make_shared<testcards::TestPack>(), s);
-        weak = game;
-        game->loader->init(p1, p2);
-    }
+    std::weak_ptr<server::GameController> weak = startMatch(p1, p2, 9);
     t2->close();
     ASSERT_TRUE(t1->waitFor([](auto& c) { return c.closeSeen; }));
     p1->waitReceiveLoopEnded();

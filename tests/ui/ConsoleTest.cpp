@@ -156,6 +156,17 @@ TEST_F(Console, ShowsTwoHundredPiecesAtMost) {
     EXPECT_NE(console->logs.find("line 201\n"), std::string::npos);
     size_t pieces = 1 + static_cast<size_t>(std::count(console->logs.begin(), console->logs.end(), '\n'));
     EXPECT_EQ(pieces, 200u);
+    // An entry of several lines (an error with its stack trace) still leaves 200 pieces at most,
+    // the newest kept whole and the text starting with an empty line.
+    console->PushLog("boom  at a\nat b\nat c\nat d\nat e\nat f\nat g\nat h\nat i\nat j", false);
+    pieces = 1 + static_cast<size_t>(std::count(console->logs.begin(), console->logs.end(), '\n'));
+    EXPECT_EQ(pieces, 200u);
+    EXPECT_EQ(console->logs.rfind("\n", 0), 0u);
+    EXPECT_NE(console->logs.find("line 201\nboom  at a\nat b"), std::string::npos);
+    EXPECT_NE(console->logs.find("at j\n"), std::string::npos);
+    console->PushLog("line 202", false);
+    pieces = 1 + static_cast<size_t>(std::count(console->logs.begin(), console->logs.end(), '\n'));
+    EXPECT_EQ(pieces, 200u);
     // A hidden line changes nothing that is shown.
     const std::string shown = console->logs;
     console->PushLog("secret", true);
@@ -206,7 +217,7 @@ protected:
     }
     void TearDown() override {
         UiTest::TearDown();
-        BugglyMgr::ResetForTests();
+        BugglyMgr::StopForTests();
     }
 };
 

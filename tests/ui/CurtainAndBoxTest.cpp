@@ -159,6 +159,38 @@ TEST_F(Curtain, QuestionAndNoticeBoxes) {
     EXPECT_TRUE(logged("window ConfirmBox esc"));
 }
 
+TEST_F(Curtain, AnActionThatAsksAgainKeepsItsNewBoxUp) {
+    int spent = 0;
+    // A question whose answer is refused with a notice: the notice stays for the player to read.
+    ConfirmBox::AskConfirm("购买该卡牌？", [&] { ConfirmBox::SendMessage("您的金币不足噢！", [&] { ++spent; }); });
+    auto* box = ui().FindWindow<ConfirmBox>();
+    box->m_btnSure->press();
+    EXPECT_TRUE(box->IsShowing());
+    EXPECT_EQ(box->currentLayer(), 2);
+    EXPECT_EQ(box->m_textMessage->text, "您的金币不足噢！");
+    // Its own Sure runs its own action and hides it.
+    box->m_btnSure->press();
+    EXPECT_EQ(spent, 1);
+    EXPECT_FALSE(box->IsShowing());
+
+    // The same layer asked again from its own action: the new message and action hold.
+    int second = 0;
+    ConfirmBox::AskConfirm("第一问", [&] { ConfirmBox::AskConfirm("第二问", [&] { ++second; }); });
+    box->m_btnSure->press();
+    EXPECT_TRUE(box->IsShowing());
+    EXPECT_EQ(box->m_textMessage->text, "第二问");
+    box->m_btnSure->press();
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(box->IsShowing());
+
+    // Off the main thread the box is refused before its text is touched.
+    std::thread([] { ConfirmBox::SendMessage("线程外"); }).join();
+    eng->runFrames(1);
+    EXPECT_EQ(box->m_textMessage->text, "第二问");
+    EXPECT_FALSE(box->IsShowing());
+    EXPECT_TRUE(logged("ShowWindow<ConfirmBox>() can only be called in main thread"));
+}
+
 TEST_F(Curtain, BackgroundFadesInOnItsOwnThreadEveryTimeItShows) {
     ui().ShowWindow<BackGround>();
     auto* bg = ui().FindWindow<BackGround>();

@@ -1,8 +1,10 @@
 // The window framework over fixture templates: template fallback, layers, threads, Escape, HideAll.
 
+#include <atomic>
 #include <thread>
 
 #include "engine/Controls.h"
+#include "engine/Template.h"
 #include "engine/Ui.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
@@ -159,6 +161,27 @@ TEST_F(WindowFramework, WindowCallsOffTheMainThreadAreRefused) {
     EXPECT_EQ(seen, ui().FindWindow<FixtureMenu>());
 }
 
+TEST_F(WindowFramework, AWorkerLooksUpAWindowWhileTheMainThreadMakesAndDestroysOthers) {
+    FixtureMenu* menu = ui().InitWindow<FixtureMenu>();
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::thread worker([&] {
+        while (!stop)
+            if (ui().GetWindow<FixtureMenu>() != menu || ui().FindWindow<FixtureMenu>() != menu) ++wrong;
+    });
+    for (int i = 0; i < 200; ++i) {
+        ui().InitWindow<FixtureBox>();
+        ui().InitWindow<FixtureBar>();
+        ui().InitWindow<Orphan>();
+        ui().DestroyWindow<FixtureBox>();
+        ui().DestroyWindow<FixtureBar>();
+        ui().DestroyWindow<Orphan>();
+    }
+    stop = true;
+    worker.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
 TEST_F(WindowFramework, EscapeGoesToTheTopmostShowingWindowThatTakesIt) {
     ui().ShowWindow<FixtureBar>();
     ui().ShowWindow<FixtureMenu>();
@@ -271,6 +294,54 @@ TEST_F(WindowFramework, OrderedByDescendingSortOrderAndElementsBelongToTheirCrea
     menu->DestoryAllChildComponent();
     EXPECT_TRUE(menu->childComponents().empty());
     EXPECT_EQ(menu->CreateUIComponent("NoSuchElement"), nullptr);
+}
+
+TEST_F(WindowFramework, EveryShippedTemplateBuildsWithoutAnError) {
+    const char* const paths[] = {"UIPrefab/UICamera",   "UIPrefab/TransitionDoor", "UIPrefab/ConfirmBox",
+                                 "UIPrefab/ConfirmBox_2", "UIPrefab/BackGround",   "UIPrefab/Error",
+                                 "UIPrefab/TstConsole",  "UIPrefab/GameSetting",   "UIPrefab/RectSelecter",
+                                 "UIComponent/KeyExplainNode"};
+    for (const char* path : paths) {
+        clearLogs();
+        auto tpl = engine::resources().loadTemplate(path);
+        ASSERT_TRUE(tpl) << path;
+        EXPECT_NE(tpl->instantiate(UIManager::rootNode()), nullptr) << path;
+        EXPECT_EQ(engineErrors(), 0) << path;  // every reference names a node of the template
+    }
+}
+
+// An element whose own button empties its owner's list and then still reads itself.
+class ListTile : public KeyExplainNode {
+    UI_CLASS(ListTile, KeyExplainNode)
+public:
+    ~ListTile() override {
+        if (freed) *freed = true;
+    }
+    bool* freed = nullptr;
+    UIComponent* owner = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(WindowFramework, ClearingTheElementsFromAnElementsOwnHandlerFreesThemOnlyAtTheNextFrame) {
+    ui().ShowWindow<FixtureMenu>();
+    auto* menu = ui().FindWindow<FixtureMenu>();
+    bool freed = false;
+    auto* tile = menu->CreateUIComponent<ListTile>();
+    ASSERT_NE(tile->instance(), nullptr);  // the template of its base, KeyExplainNode
+    tile->freed = &freed;
+    tile->owner = menu;
+    auto* button = tile->instance()->addComponent<engine::Button>();
+    button->onClick.add([tile] {
+        tile->owner->DestoryAllChildComponent();
+        ++tile->clicks;  // the tile is still there for the rest of its handler
+        EXPECT_TRUE(tile->isDestroyed());
+    });
+    button->press();
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(tile->clicks, 1);
+    EXPECT_TRUE(menu->childComponents().empty());
+    eng->runFrames(1);
+    EXPECT_TRUE(freed);
 }
 
 TEST_F(WindowFramework, TheUiRootIsTheCameraTemplateKeptAcrossScenes) {

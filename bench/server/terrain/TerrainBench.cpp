@@ -11,6 +11,7 @@
 #include "server/GameController.h"
 #include "server/GamingBoard.h"
 #include "server/ServerDeckPool.h"
+#include "server/ServerGrid.h"
 #include "server/buffs/Curse.h"
 #include "server/buffs/PowerChange.h"
 #include "server/buffs/Shield.h"
@@ -43,16 +44,22 @@ void BM_WholeMatchOnTerrainGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMatchOnTerrainGroup)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
+// A started match with one card of P1 on its cell (1, 1), laid with the terrain first (none: as drawn).
+server::Minor* cardOnFirstCell(harness::MatchHarness& h, const char* terrain = nullptr) {
+    h.start();
+    h.run([&] { return h.game->isGameStarted(); });
+    server::ServerGrid* cell = h.game->board->getGrid(1, 1, true);
+    if (terrain) cell->setEnvironment(server::TerrainRegistry::getType(terrain));
+    server::Minor* card = h.game->minorPool->summonSpecificCard("T_Brute", true);
+    cell->enable();
+    cell->setMinor(card);
+    return card;
+}
+
 void BM_DamageThroughBuffs(benchmark::State& state) {
     data();
     harness::MatchHarness h(options(3));
-    h.start();
-    h.run([&] { return h.game->isGameStarted(); });
-    server::GameController& g = *h.game;
-    g.board->getGrid(1, 1, true)->setEnvironment(server::TerrainRegistry::getType("SE_Shelter"));
-    server::Minor* card = g.minorPool->summonSpecificCard("T_Brute", true);
-    g.board->getGrid(1, 1, true)->enable();
-    g.board->getGrid(1, 1, true)->setMinor(card);
+    server::Minor* card = cardOnFirstCell(h, "SE_Shelter");
     server::buffs::Buff::give<server::Curse>(card, -1);
     server::buffs::Buff::give<server::Shield>(card, 1000000000, -1);
     for (auto _ : state) {
@@ -66,12 +73,7 @@ BENCHMARK(BM_DamageThroughBuffs);
 void BM_GiveAndDisable(benchmark::State& state) {
     data();
     harness::MatchHarness h(options(4));
-    h.start();
-    h.run([&] { return h.game->isGameStarted(); });
-    server::GameController& g = *h.game;
-    server::Minor* card = g.minorPool->summonSpecificCard("T_Brute", true);
-    g.board->getGrid(1, 1, true)->enable();
-    g.board->getGrid(1, 1, true)->setMinor(card);
+    server::Minor* card = cardOnFirstCell(h);
     auto power = std::make_shared<server::PowerChange>(1, server::BuffTag::Positive);
     for (auto _ : state) {
         power->setOwner(card);

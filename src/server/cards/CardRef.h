@@ -12,7 +12,7 @@
 namespace server {
 
 class CardRef {
-public:
+  public:
     // Remembers the card (none, or a card that has left play, forgets).
     void set(const Minor* m) { id_ = m && !m->isDestroyed() ? m->getUniqueId() : std::string(); }
     void clear() { id_.clear(); }
@@ -24,7 +24,7 @@ public:
         return m && !m->isDestroyed() ? m : nullptr;
     }
 
-private:
+  private:
     std::string id_;
 };
 

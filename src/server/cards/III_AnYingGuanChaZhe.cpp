@@ -13,7 +13,8 @@ void III_AnYingGuanChaZhe::onEventCallBack(MinorActionFinishEvent& e) {
 
 void III_AnYingGuanChaZhe::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
     const int many = std::min(static_cast<int>(enemies().size()) / 5, 1);
-    setTerms(terms, {{0.2f, Power()}, {0.2f, Env(cell)}, {1, Safety(cell)}, {0.7f, static_cast<float>(many)}});
+    setTerms(terms,
+             {{0.2f, Power()}, {0.2f, Env(cell)}, {1, Safety(cell)}, {0.7f, static_cast<float>(many)}});
 }
 
 }  // namespace server

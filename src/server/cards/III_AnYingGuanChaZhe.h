@@ -5,7 +5,7 @@ namespace server {
 
 // 暗影观察者: every enemy that finishes a turn takes 1 Skill damage.
 class III_AnYingGuanChaZhe : public BattleCard, public ActionListener<MinorActionFinishEvent> {
-public:
+  public:
     int A_cardID() const override { return 53; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorActionFinishEvent>(this); }

@@ -5,7 +5,7 @@ namespace server {
 
 // 充能机器人: every other ally that finishes a turn gains 1 power for good.
 class III_ChongNengJiQiRen : public BattleCard, public ActionListener<MinorActionFinishEvent> {
-public:
+  public:
     int A_cardID() const override { return 36; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorActionFinishEvent>(this); }

@@ -5,7 +5,7 @@ namespace server {
 
 // 防御者: damage from a card to it is lowered by 1.
 class III_FangYuZhe : public BattleCard, public ActionListener<MinorDamagedByMinorEvent> {
-public:
+  public:
     int A_cardID() const override { return 71; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDamagedByMinorEvent>(this); }

@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 火焰审判官: its skill deals 2 to every burning enemy; as a hero, the fire city's allies grow 1 health at every fight start.
+// 火焰审判官: its skill deals 2 to every burning enemy; as a hero, the fire city's allies grow 1 health at
+// every fight start.
 class III_HuoYanShenPanGuan : public BattleCard, public ActionListener<FightStartEvent> {
-public:
+  public:
     int A_cardID() const override { return 26; }
     void C_useSkill() override;
     void InitUserSkill() override { listen<FightStartEvent>(this); }

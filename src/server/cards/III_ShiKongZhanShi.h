@@ -5,7 +5,7 @@ namespace server {
 
 // 时空战士: an attack it survives makes it act again at once.
 class III_ShiKongZhanShi : public BattleCard, public ActionListener<MinorDamagedEvent> {
-public:
+  public:
     int A_cardID() const override { return 35; }
     void C_useSkill() override {}
     // Every damage reaches the plain damage list, so the card hears each hit once.

@@ -5,7 +5,7 @@ namespace server {
 
 // 巫毒娃娃: when it dies by a card, that card takes 10 Skill damage.
 class III_WuDuWaWa : public BattleCard, public ActionListener<MinorDeathEvent> {
-public:
+  public:
     int A_cardID() const override { return 15; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDeathEvent>(this); }

@@ -7,7 +7,8 @@ namespace server {
 
 void III_ZuZhouShi::C_useSkill() {
     Minor* target = targetOf();
-    if (target && target->getOnGrid()) target->getOnGrid()->setEnvironment(TerrainRegistry::getType("SE_Shadow"));
+    if (target && target->getOnGrid())
+        target->getOnGrid()->setEnvironment(TerrainRegistry::getType("SE_Shadow"));
 }
 
 void III_ZuZhouShi::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {

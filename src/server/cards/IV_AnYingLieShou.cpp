@@ -15,7 +15,9 @@ void IV_AnYingLieShou::InitUserSkill() {
     listen<FightStartEvent>(this);
 }
 
-void IV_AnYingLieShou::onEventCallBack(FightStartEvent&) { trigg = false; }
+void IV_AnYingLieShou::onEventCallBack(FightStartEvent&) {
+    trigg = false;
+}
 
 void IV_AnYingLieShou::onEventCallBack(MinorDamagedEvent& e) {
     Minor* victim = e.getMinor();

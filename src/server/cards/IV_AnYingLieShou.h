@@ -3,9 +3,12 @@
 
 namespace server {
 
-// 暗影猎手: its skill hits its target four times for 1; as a hero, once per fight an enemy left at 4 health takes four hits of 1.
-class IV_AnYingLieShou : public BattleCard, public ActionListener<MinorDamagedEvent>, public ActionListener<FightStartEvent> {
-public:
+// 暗影猎手: its skill hits its target four times for 1; as a hero, once per fight an enemy left at 4 health
+// takes four hits of 1.
+class IV_AnYingLieShou : public BattleCard,
+                         public ActionListener<MinorDamagedEvent>,
+                         public ActionListener<FightStartEvent> {
+  public:
     int A_cardID() const override { return 54; }
     void C_useSkill() override;
     void InitUserSkill() override;
@@ -19,7 +22,7 @@ public:
     static constexpr int kMarkHealth = 4;
     bool firedThisFight() const { return trigg; }
 
-private:
+  private:
     void hitFourTimes(Minor* victim);
     // Its hero effect already ran in this fight.
     bool trigg = false;

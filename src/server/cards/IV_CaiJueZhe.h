@@ -5,7 +5,7 @@ namespace server {
 
 // 裁决者: its damage to cards in the second and third rows is doubled; its skill has no effect.
 class IV_CaiJueZhe : public BattleCard, public ActionListener<MinorDamagedByMinorEvent> {
-public:
+  public:
     int A_cardID() const override { return 38; }
     // The rearmost enemy it would choose has nothing done to it, so no choice is made.
     void C_useSkill() override {}

@@ -5,7 +5,7 @@ namespace server {
 
 // 光明牧师: its skill lays a shelter on its own cell.
 class IV_GuangMingMuShi : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 72; }
     void C_useSkill() override;
 };

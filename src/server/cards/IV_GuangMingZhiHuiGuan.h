@@ -5,7 +5,7 @@ namespace server {
 
 // 光明指挥官: the normal attacks of its other allies go to its own target.
 class IV_GuangMingZhiHuiGuan : public BattleCard, public ActionListener<MinorActionEvent> {
-public:
+  public:
     int A_cardID() const override { return 7; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorActionEvent>(this); }

@@ -4,7 +4,8 @@ namespace server {
 
 void IV_HuoZhiJingLing::onEventCallBack(MinorDamagedByMinorEvent& e) {
     Minor* victim = e.getMinor();
-    if (!victim || sameSide(victim) || e.getType() != DamageType::Attack || !victim->containsBuff("Flame")) return;
+    if (!victim || sameSide(victim) || e.getType() != DamageType::Attack || !victim->containsBuff("Flame"))
+        return;
     triggered();
     affect(victim);
     skillDamage(victim, 2);

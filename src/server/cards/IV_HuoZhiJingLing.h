@@ -5,7 +5,7 @@ namespace server {
 
 // 火之精灵: a burning enemy hit by an attack takes 2 Skill damage more.
 class IV_HuoZhiJingLing : public BattleCard, public ActionListener<MinorDamagedByMinorEvent> {
-public:
+  public:
     int A_cardID() const override { return 27; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDamagedByMinorEvent>(this); }

@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 灵魂血甲的猫: its skill pays 1 coin for a hit 3 stronger on a random enemy; without the coin it attacks normally.
+// 灵魂血甲的猫: its skill pays 1 coin for a hit 3 stronger on a random enemy; without the coin it attacks
+// normally.
 class IV_LingHunXueJiaDeMao : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 18; }
     void C_useSkill() override;
     void CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) override;

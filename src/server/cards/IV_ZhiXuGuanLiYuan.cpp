@@ -13,12 +13,16 @@ void IV_ZhiXuGuanLiYuan::onEventCallBack(FightStartEvent&) {
 void IV_ZhiXuGuanLiYuan::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
     int counter = 3;
     for (Minor* m : allies()) {
-        if (m->getcooldownCount() > 1) ++counter;
-        else if (m->getcooldownCount() == 0) --counter;
+        if (m->getcooldownCount() > 1)
+            ++counter;
+        else if (m->getcooldownCount() == 0)
+            --counter;
     }
     for (Minor* m : enemies()) {
-        if (m->getcooldownCount() == 0) ++counter;
-        else if (m->getcooldownCount() > 1) --counter;
+        if (m->getcooldownCount() == 0)
+            ++counter;
+        else if (m->getcooldownCount() > 1)
+            --counter;
     }
     const float v = counter <= 0 ? 0.0f : static_cast<float>(std::min(counter, 6) / 6);
     setTerms(terms, {{1, Power()}, {0.2f, Safety(cell)}, {0.2f, Env(cell)}, {0.6f, v}});

@@ -5,7 +5,7 @@ namespace server {
 
 // 秩序管理员: at every fight start every card on the board gets its skill at its second turn.
 class IV_ZhiXuGuanLiYuan : public BattleCard, public ActionListener<FightStartEvent> {
-public:
+  public:
     int A_cardID() const override { return 37; }
     void C_useSkill() override {}
     void onEnable() override { listen<FightStartEvent>(this); }

@@ -5,7 +5,7 @@ namespace server {
 
 // 黑暗风暴: every turn of it goes to a random enemy; its skill gives it 1 power for good.
 class Lv1_5_HeiAnFengBao : public BattleCard, public ActionListener<MinorActionEvent> {
-public:
+  public:
     int A_cardID() const override { return 49; }
     void C_useSkill() override;
     void onEnable() override { listen<MinorActionEvent>(this); }

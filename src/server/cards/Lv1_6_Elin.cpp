@@ -6,7 +6,8 @@ namespace server {
 
 void Lv1_6_Elin::C_useSkill() {
     if (controller && controller->minorPool)
-        controller->minorPool->CreateCardIntoDeck(isRed, {"The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"});
+        controller->minorPool->CreateCardIntoDeck(isRed,
+                                                  {"The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"});
 }
 
 bool Lv1_6_Elin::TriggerUserSkill(int useTime, Minor*) {

@@ -12,7 +12,8 @@ void Lv2_2_NengLiangFengBao::onEventCallBack(MinorDamagedEvent& e) {
     if (e.getMinor() != this || !b) return;
     for (ServerGrid* cell : b->getOneSideGirds(isRed)) {
         if (!cell->getIsEnabled() || cell->getMinor()) continue;
-        auto* body = dynamic_cast<Lv2_2_NengLiangTi*>(controller->minorPool->summonSpecificCard("Lv2_2_NengLiangTi", isRed));
+        auto* body = dynamic_cast<Lv2_2_NengLiangTi*>(
+            controller->minorPool->summonSpecificCard("Lv2_2_NengLiangTi", isRed));
         if (!body) return;
         body->linkTo(this);
         cell->setMinor(body);

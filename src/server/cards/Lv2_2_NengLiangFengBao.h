@@ -5,7 +5,7 @@ namespace server {
 
 // 能量风暴: every damage aimed at it summons an energy body on its side's first free unlocked cell.
 class Lv2_2_NengLiangFengBao : public BattleCard, public ActionListener<MinorDamagedEvent> {
-public:
+  public:
     int A_cardID() const override { return 61; }
     void C_useSkill() override {}
     // Every damage reaches the plain damage list, so the card hears each hit once.

@@ -6,7 +6,7 @@ namespace server {
 
 // 能量体: its skill and its death heal the energy storm that summoned it by 2.
 class Lv2_2_NengLiangTi : public BattleCard, public ActionListener<MinorDeathEvent> {
-public:
+  public:
     int A_cardID() const override { return 62; }
     void C_useSkill() override { healStorm(); }
     void onEnable() override { listen<MinorDeathEvent>(this); }
@@ -18,7 +18,7 @@ public:
     // Its storm while that is still in play, else none.
     Minor* storm() const { return nengliangfengbao.get(controller); }
 
-private:
+  private:
     void healStorm();
     CardRef nengliangfengbao;
 };

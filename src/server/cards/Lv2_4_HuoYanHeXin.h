@@ -5,7 +5,7 @@ namespace server {
 
 // 火焰核心: its skill sets opponent cells burning by chance and gains 1 power for the fight per cell.
 class Lv2_4_HuoYanHeXin : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 63; }
     void C_useSkill() override;
     void CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) override;

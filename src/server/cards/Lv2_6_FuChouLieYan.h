@@ -4,9 +4,12 @@
 
 namespace server {
 
-// 复仇烈焰: it never attacks; a card whose hit it survives is remembered, and its skill strikes that card with its power.
-class Lv2_6_FuChouLieYan : public BattleCard, public ActionListener<MinorDamagedByMinorEvent>, public ActionListener<MinorActionEvent> {
-public:
+// 复仇烈焰: it never attacks; a card whose hit it survives is remembered, and its skill strikes that card
+// with its power.
+class Lv2_6_FuChouLieYan : public BattleCard,
+                           public ActionListener<MinorDamagedByMinorEvent>,
+                           public ActionListener<MinorActionEvent> {
+  public:
     int A_cardID() const override { return 66; }
     void C_useSkill() override;
     void onEnable() override;
@@ -19,7 +22,7 @@ public:
     // The last card whose hit it survived, while that card is in play.
     Minor* lastAttacker() const { return target.get(controller); }
 
-private:
+  private:
     CardRef target;
 };
 

@@ -5,7 +5,7 @@ namespace server {
 
 // 无尽烈焰: its skill gives its side 2 coins.
 class Lv2_6_WuJinLieYan : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 67; }
     void C_useSkill() override;
     void CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) override;

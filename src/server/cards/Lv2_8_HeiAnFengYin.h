@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 黑暗封印: its skill takes all the opponent's health and claims the game; standing alone after its turn hands the fight to the opponent.
+// 黑暗封印: its skill takes all the opponent's health and claims the game; standing alone after its turn
+// hands the fight to the opponent.
 class Lv2_8_HeiAnFengYin : public BattleCard, public ActionListener<MinorActionFinishEvent> {
-public:
+  public:
     int A_cardID() const override { return 68; }
     void C_useSkill() override;
     void onEnable() override { listen<MinorActionFinishEvent>(this); }

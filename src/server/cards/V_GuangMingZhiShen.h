@@ -5,7 +5,7 @@ namespace server {
 
 // 光明之神: every other ally that is healed gains 1 health and 1 power for the fight.
 class V_GuangMingZhiShen : public BattleCard, public ActionListener<MinorHealEvent> {
-public:
+  public:
     int A_cardID() const override { return 9; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorHealEvent>(this); }

@@ -13,7 +13,9 @@ void V_HeiAnZhuJiao::C_useSkill() {
 }
 
 void V_HeiAnZhuJiao::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
-    setTerms(terms, {{0.6f, Power()}, {1, Skill(cell)}, {0.3f, Env(cell)}, {0.7f, Safety(cell)}, {0.5f, Action(cell)}});
+    setTerms(
+        terms,
+        {{0.6f, Power()}, {1, Skill(cell)}, {0.3f, Env(cell)}, {0.7f, Safety(cell)}, {0.5f, Action(cell)}});
 }
 
 }  // namespace server

@@ -30,7 +30,10 @@ void V_LingHunXueJia::C_useSkill() {
 
 void V_LingHunXueJia::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
     const int lead = (static_cast<int>(enemies().size()) - static_cast<int>(allies().size())) / 4;
-    setTerms(terms, {{0.2f, Power()}, {0.9f, Action(cell)}, {0.6f, static_cast<float>(std::min(lead, 1))}, {1, Skill(cell)}});
+    setTerms(terms, {{0.2f, Power()},
+                     {0.9f, Action(cell)},
+                     {0.6f, static_cast<float>(std::min(lead, 1))},
+                     {1, Skill(cell)}});
 }
 
 }  // namespace server

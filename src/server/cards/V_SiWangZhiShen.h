@@ -5,7 +5,7 @@ namespace server {
 
 // 死亡之神: every other ally's death gives it 1 health for good.
 class V_SiWangZhiShen : public BattleCard, public ActionListener<MinorDeathEvent> {
-public:
+  public:
     int A_cardID() const override { return 20; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDeathEvent>(this); }

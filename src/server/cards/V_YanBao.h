@@ -5,7 +5,7 @@ namespace server {
 
 // 炎爆: it never attacks; its skill deals 8 Skill damage to a random enemy.
 class V_YanBao : public BattleCard, public ActionListener<MinorActionEvent> {
-public:
+  public:
     int A_cardID() const override { return 30; }
     void C_useSkill() override;
     void onEnable() override { listen<MinorActionEvent>(this); }

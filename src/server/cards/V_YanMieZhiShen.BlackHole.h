@@ -9,13 +9,13 @@
 namespace server {
 
 class V_YanMieZhiShen::BlackHole final : public buffs::Buff {
-public:
+  public:
     BlackHole();
     std::string name() const override { return "BlackHole"; }
     std::string display() const override { return "湮灭之力"; }
     std::string description() const override { return "技能伤害+1"; }
 
-protected:
+  protected:
     void onBuffEnable() override {}
     void onBuffDisable() override {}
 };

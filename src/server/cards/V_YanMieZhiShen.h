@@ -5,7 +5,7 @@ namespace server {
 
 // 湮灭之神: its skill hits every enemy for 1 more than the black holes it carries, then it gains one more.
 class V_YanMieZhiShen : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 40; }
     class BlackHole;
     void C_useSkill() override;

@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 月蚀: its skill hurts enemies at exactly 3 power and drains those above; as a hero it weakens the enemies at every fight start.
+// 月蚀: its skill hurts enemies at exactly 3 power and drains those above; as a hero it weakens the enemies
+// at every fight start.
 class V_YueShi : public BattleCard, public ActionListener<FightStartEvent> {
-public:
+  public:
     int A_cardID() const override { return 10; }
     void C_useSkill() override;
     void InitUserSkill() override { listen<FightStartEvent>(this); }

@@ -5,7 +5,8 @@
 namespace server {
 
 void V_ZhiXuZhiShen::C_useSkill() {
-    if (controller && controller->actionController) controller->actionController->set_winner(isRed, kWinPiority);
+    if (controller && controller->actionController)
+        controller->actionController->set_winner(isRed, kWinPiority);
 }
 
 void V_ZhiXuZhiShen::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {

@@ -1,10 +1,10 @@
 #pragma once
 // Terrain FireLand. The card standing on it: burns without end: 1 damage after each of its turns.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/Flame.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_FireLand final : public server::SmallEnvironmentOf<22> {
+class SE_FireLand final : public server::SmallEnvironmentGiving<22, server::Flame, -1, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_FireLand"; }
 };

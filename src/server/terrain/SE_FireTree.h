@@ -1,10 +1,10 @@
 #pragma once
 // Terrain FireTree. The card standing on it: power +1.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/PowerChange.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_FireTree final : public server::SmallEnvironmentOf<4> {
+class SE_FireTree final : public server::SmallEnvironmentGiving<4, server::PowerChange, 1, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_FireTree"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Terrain GreenLake. The card standing on it: maximum health +1.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/HealthChange.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_GreenLake final : public server::SmallEnvironmentOf<20> {
+class SE_GreenLake final : public server::SmallEnvironmentGiving<20, server::HealthChange, 1, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_GreenLake"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Terrain IcyPlat. The card standing on it: never uses its skill.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/Silenced.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_IcyPlat final : public server::SmallEnvironmentOf<33> {
+class SE_IcyPlat final : public server::SmallEnvironmentGiving<33, server::Silenced, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_IcyPlat"; }
 };

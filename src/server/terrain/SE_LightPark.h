@@ -1,10 +1,10 @@
 #pragma once
 // Terrain LightPark. The card standing on it: heals 1 at each fight end.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/RecoverEveryRound.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_LightPark final : public server::SmallEnvironmentOf<24> {
+class SE_LightPark final : public server::SmallEnvironmentGiving<24, server::RecoverEveryRound, 1> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_LightPark"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Terrain NormalForest. The card standing on it: maximum cooldown +1.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/CooldownMaxChange.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_NormalForest final : public server::SmallEnvironmentOf<1> {
+class SE_NormalForest final : public server::SmallEnvironmentGiving<1, server::CooldownMaxChange, 1, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_NormalForest"; }
 };

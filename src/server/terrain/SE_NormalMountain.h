@@ -1,10 +1,9 @@
 #pragma once
 // Terrain NormalMountain. No effect on the card standing on it.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/terrain/SmallEnvironmentWithout.h"
 
-class SE_NormalMountain final : public server::SmallEnvironmentOf<8> {
+class SE_NormalMountain final : public server::SmallEnvironmentWithout<8> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>&) override {}
     std::string className() const override { return "SE_NormalMountain"; }
 };

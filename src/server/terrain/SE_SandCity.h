@@ -1,10 +1,9 @@
 #pragma once
 // Terrain SandCity. No effect on the card standing on it.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/terrain/SmallEnvironmentWithout.h"
 
-class SE_SandCity final : public server::SmallEnvironmentOf<26> {
+class SE_SandCity final : public server::SmallEnvironmentWithout<26> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>&) override {}
     std::string className() const override { return "SE_SandCity"; }
 };

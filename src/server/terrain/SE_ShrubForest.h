@@ -1,10 +1,10 @@
 #pragma once
 // Terrain ShrubForest. The card standing on it: maximum cooldown +1.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/CooldownMaxChange.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_ShrubForest final : public server::SmallEnvironmentOf<3> {
+class SE_ShrubForest final : public server::SmallEnvironmentGiving<3, server::CooldownMaxChange, 1, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_ShrubForest"; }
 };

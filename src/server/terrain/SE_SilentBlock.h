@@ -1,10 +1,9 @@
 #pragma once
 // Terrain SilentBlock. No effect on the card standing on it.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/terrain/SmallEnvironmentWithout.h"
 
-class SE_SilentBlock final : public server::SmallEnvironmentOf<23> {
+class SE_SilentBlock final : public server::SmallEnvironmentWithout<23> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>&) override {}
     std::string className() const override { return "SE_SilentBlock"; }
 };

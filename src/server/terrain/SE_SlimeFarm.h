@@ -1,10 +1,10 @@
 #pragma once
 // Terrain SlimeFarm. The card standing on it: never uses its skill.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/Silenced.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_SlimeFarm final : public server::SmallEnvironmentOf<19> {
+class SE_SlimeFarm final : public server::SmallEnvironmentGiving<19, server::Silenced, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_SlimeFarm"; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Terrain SwordShop. The card standing on it: power +1.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/buffs/PowerChange.h"
+#include "server/terrain/SmallEnvironmentGiving.h"
 
-class SE_SwordShop final : public server::SmallEnvironmentOf<27> {
+class SE_SwordShop final : public server::SmallEnvironmentGiving<27, server::PowerChange, 1, server::BuffTag::Locked> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>& list) override;
     std::string className() const override { return "SE_SwordShop"; }
 };

@@ -1,10 +1,9 @@
 #pragma once
 // Terrain WoodHouse. No effect on the card standing on it.
 
-#include "server/terrain/SmallEnvironmentOf.h"
+#include "server/terrain/SmallEnvironmentWithout.h"
 
-class SE_WoodHouse final : public server::SmallEnvironmentOf<29> {
+class SE_WoodHouse final : public server::SmallEnvironmentWithout<29> {
   public:
-    void initBuff(std::vector<std::shared_ptr<server::Buff>>&) override {}
     std::string className() const override { return "SE_WoodHouse"; }
 };

@@ -38,6 +38,13 @@ bool parseInt(const std::string& s, int& v) {
     return r.ec == std::errc() && r.ptr == e;
 }
 
+// The pieces of a text split at line breaks (an ending line break leaves an empty last piece).
+int pieces(const std::string& s) {
+    int n = 1;
+    for (char c : s) n += c == '\n';
+    return n;
+}
+
 const char* const kHelp[] = {
     "====指令帮助====",
     "coin <amount>            获得若干金币",
@@ -94,13 +101,20 @@ void TstConsole::showText() {
 
 void TstConsole::PushLog(const std::string& log, bool hidden) {
     if (!hidden) logs += log + "\n";
-    line = 1;
-    for (char c : logs) line += c == '\n';
+    line = pieces(logs);
+    // Over the cap: the oldest lines go and the text starts with a line break. A one-line entry
+    // drops two lines' text and leaves an empty first piece; an entry of several lines (an error
+    // with its stack trace) drops one more line for each extra piece, so the text never holds more
+    // than kMaxPieces pieces: cut before the (excess + 1)th line break.
     if (line > kMaxPieces) {
-        size_t first = logs.find('\n');
-        logs.erase(0, first + 1);
-        size_t next = logs.find('\n');
-        if (next != std::string::npos) logs.erase(0, next);
+        int breaks = line - kMaxPieces + 1;
+        size_t at = 0;
+        for (size_t i = 0; i < logs.size(); ++i)
+            if (logs[i] == '\n' && --breaks == 0) {
+                at = i;
+                break;
+            }
+        logs.erase(0, at);
     }
     if (IsShowing()) showText();
 }

@@ -18,14 +18,15 @@
 #include "engine/Ui.h"
 #include "engine/sdl/SdlBackend.h"
 
+#include "OffscreenDrivers.h"
+
 namespace engine::sdl {
 namespace {
 
 class Backend : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        useOffscreenDrivers();
         clock = std::make_shared<ManualClock>();
         eng = std::make_unique<Engine>(clock);
         BackendOptions o;

@@ -18,14 +18,15 @@
 #include "engine/sdl/SpritePainter.h"
 #include "engine/sdl/TextPainter.h"
 
+#include "OffscreenDrivers.h"
+
 namespace engine::sdl {
 namespace {
 
 class Offscreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        useOffscreenDrivers();
         std::string error;
         window = SdlWindow::open(WindowOptions{"test", 640, 360, false, true, false}, &error);
         ASSERT_TRUE(window) << error;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
 
@@ -283,13 +282,21 @@ TEST_F(BuffTest, GeneralBuffEffects) {
     shielded->Damage(nullptr, DamageType::Buff, 0);
     EXPECT_EQ(shielded->getcurrentHealth(), 8);
 
-    // Silence: a card whose turn would be its skill attacks instead.
+    // Silence: a card whose turn would be its skill attacks instead; the silence fires on every turn,
+    // while a stun cancels the turn without firing.
     E_Card* silenced = place(true, 1, 2, 1, 10);
     silenced->tune(1, 10, 0);
-    buffs::Buff::give<Silenced>(silenced, BuffTag::Negative);
+    auto silence = buffs::Buff::give<Silenced>(silenced, BuffTag::Negative);
+    silenced->action();
     silenced->action();
     EXPECT_EQ(silenced->skills, 0);
-    EXPECT_EQ(enemy->getcurrentHealth(), 9);
+    EXPECT_EQ(enemy->getcurrentHealth(), 8);
+    EXPECT_EQ(count("triggerBuff", silence->uniqueId()), 2);
+    auto stun = buffs::Buff::give<Stunned>(silenced);
+    silenced->action();
+    EXPECT_EQ(enemy->getcurrentHealth(), 8);
+    EXPECT_EQ(count("triggerBuff", stun->uniqueId()), 0);
+    stun->disableBuff();
 
     // A group-limited power change does nothing to a card of another group but still reports.
     E_Card* outsider = place(true, 1, 3, 2, 5, "E_Outsider");
@@ -345,16 +352,10 @@ TEST_F(BuffTest, TextsAvoidTheProtocolsSeparatorsAndNamesAreListed) {
                                 make<RecoverEveryRound>(1),
                                 make<Curse>(-1),
                                 make<HealerPower>()};
-    std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "/src/server/buffs/buff_names.txt");
-    ASSERT_TRUE(in) << "buff_names.txt";
-    std::set<std::string> listed;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) listed.insert(line);
+    const auto listed = effects_test::listedBuffNames();
     for (const auto& b : all) {
         b->setOwner(card);
-        for (const std::string& text : {b->name(), b->display(), b->description()})
-            EXPECT_EQ(text.find_first_of(",:|$"), std::string::npos) << b->name() << ": " << text;
-        EXPECT_TRUE(listed.count(b->name())) << b->name();
+        effects_test::expectSafeAndListed(*b, listed);
     }
 }
 

@@ -17,13 +17,14 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 int burningCells(CardMatch& t, bool red) {
     int n = 0;
-    for (ServerGrid* c : t.g->board->getOneSideGirds(red)) n += dynamic_cast<server::SE_FireLand*>(c->getEnvironment()) != nullptr;
+    for (ServerGrid* c : t.g->board->getOneSideGirds(red))
+        n += dynamic_cast<server::SE_FireLand*>(c->getEnvironment()) != nullptr;
     return n;
 }
 std::vector<ServerGrid*> freeCells(CardMatch& t, bool red) {
@@ -31,6 +32,15 @@ std::vector<ServerGrid*> freeCells(CardMatch& t, bool red) {
     for (ServerGrid* c : t.g->board->getOneSideGirds(red))
         if (c->getIsEnabled() && !c->getMinor()) out.push_back(c);
     return out;
+}
+
+// A P2 energy storm at 4 of 10 health and the energy body its hit summoned on (1, 2); no first-death turn.
+std::pair<Minor*, Lv2_2_NengLiangTi*> stormAtFourWithABody(CardMatch& t) {
+    t.g->actionController->setFirstDeathActioned();
+    Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
+    t.g->board->getGrid(1, 2, false)->enable();
+    storm->Damage(nullptr, DamageType::Buff, 6);
+    return {storm, dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor())};
 }
 
 const Case kStoryActions[] = {
@@ -123,7 +133,7 @@ const Case kStoryActions[] = {
          auto* f = t.place<Lv2_6_FuChouLieYan>(false, "Lv2_6_FuChouLieYan", 1, 1);
          t.hero(true, "IV_AnYingLieShou");
          f->Damage(nullptr, DamageType::Buff, 2);  // at 4: the hunter hero hits it four times
-         EXPECT_EQ(f->getcurrentPower(), 4);  // it survived three of the hero's hits
+         EXPECT_EQ(f->getcurrentPower(), 4);       // it survived three of the hero's hits
          EXPECT_EQ(f->getcurrentHealth(), 0);
          EXPECT_EQ(f->lastAttacker(), nullptr);
      }},
@@ -150,7 +160,8 @@ const Case kStorySummons[] = {
          const int coinsBefore = t.coins(false);
          storm->Damage(nullptr, DamageType::Buff, 1);
          EXPECT_EQ(t.count("MinorPool|type:summon"), static_cast<int>(cells.size()));
-         EXPECT_EQ(std::count_if(t.got().begin(), t.got().end(), [](const std::string& m) { return m.rfind("Attach|", 0) == 0; }),
+         EXPECT_EQ(std::count_if(t.got().begin(), t.got().end(),
+                                 [](const std::string& m) { return m.rfind("Attach|", 0) == 0; }),
                    static_cast<long>(cells.size()));
          EXPECT_EQ(t.coins(false), coinsBefore);  // summoned cards cost nothing
      }},
@@ -158,18 +169,15 @@ const Case kStorySummons[] = {
      [](CardMatch& t) {
          Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
          t.g->board->getGrid(1, 2, false)->enable();
-         cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 5, [](MinorDamagedEvent& e) { e.setCancelled(true); });
+         cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 5,
+                                                     [](MinorDamagedEvent& e) { e.setCancelled(true); });
          storm->Damage(nullptr, DamageType::Attack, 3);
          EXPECT_EQ(storm->getcurrentHealth(), 10);
          EXPECT_NE(dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor()), nullptr);
      }},
     {"EnergyBodyHealsItsStormByItsSkillAndByItsDeath",
      [](CardMatch& t) {
-         t.g->actionController->setFirstDeathActioned();
-         Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
-         t.g->board->getGrid(1, 2, false)->enable();
-         storm->Damage(nullptr, DamageType::Buff, 6);
-         auto* body = dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor());
+         auto [storm, body] = stormAtFourWithABody(t);
          ASSERT_NE(body, nullptr);
          body->C_useSkill();
          EXPECT_EQ(storm->getcurrentHealth(), 6);
@@ -179,11 +187,7 @@ const Case kStorySummons[] = {
      }},
     {"EnergyBodyOfAStormThatLeftPlayHealsNothing",
      [](CardMatch& t) {
-         t.g->actionController->setFirstDeathActioned();
-         Minor* storm = t.place(false, "Lv2_2_NengLiangFengBao", 1, 1);
-         t.g->board->getGrid(1, 2, false)->enable();
-         storm->Damage(nullptr, DamageType::Buff, 6);
-         auto* body = dynamic_cast<Lv2_2_NengLiangTi*>(t.g->board->getGrid(1, 2, false)->getMinor());
+         auto [storm, body] = stormAtFourWithABody(t);
          ASSERT_NE(body, nullptr);
          t.g->minorPool->DestroySpecificCard(storm);
          EXPECT_EQ(body->storm(), nullptr);
@@ -236,7 +240,9 @@ const Case kStoryEffects[] = {
          EXPECT_EQ(burningCells(t, true), 0);
          EXPECT_EQ(core->getcurrentPower(), 4);
          for (int cell : {0, 2, 4})
-             EXPECT_NE(dynamic_cast<server::SE_FireLand*>(t.g->board->getOneSideGirds(false)[cell]->getEnvironment()), nullptr);
+             EXPECT_NE(dynamic_cast<server::SE_FireLand*>(
+                           t.g->board->getOneSideGirds(false)[cell]->getEnvironment()),
+                       nullptr);
          t.fightFinish(0);
          EXPECT_EQ(core->getcurrentPower(), 1);
          EXPECT_EQ(burningCells(t, false), 3);
@@ -281,7 +287,8 @@ const Case kStoryEffects[] = {
          flame->C_useSkill();
          EXPECT_EQ(student->getcooldownCount(), 0);
          EXPECT_EQ(t.lastAffect(flame), student->getUniqueId());
-         EXPECT_TRUE(t.saw("Minor|type:update,uuid:" + student->getUniqueId() + ",power:1,health:10,cooldown:0"));
+         EXPECT_TRUE(
+             t.saw("Minor|type:update,uuid:" + student->getUniqueId() + ",power:1,health:10,cooldown:0"));
      }},
     {"SoulFlameAloneGivesUpAfterTwentyOneDraws",
      [](CardMatch& t) {

@@ -22,12 +22,16 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
-void burn(Minor* m) { buffs::Buff::give<Flame>(m, 2, BuffTag::Negative); }
-std::string damagedBy(const Minor* victim) { return "Minor|type:damaged,uuid:" + victim->getUniqueId(); }
+void burn(Minor* m) {
+    buffs::Buff::give<Flame>(m, 2, BuffTag::Negative);
+}
+std::string damagedBy(const Minor* victim) {
+    return "Minor|type:damaged,uuid:" + victim->getUniqueId();
+}
 template <class T>
 bool terrainIs(CardMatch& t, int x, int y, bool red) {
     return dynamic_cast<T*>(t.g->board->getGrid(x, y, red)->getEnvironment()) != nullptr;
@@ -109,7 +113,10 @@ const Case kUpperDamageModifiers[] = {
          EXPECT_EQ(e1->getcurrentHealth(), 14);
          EXPECT_EQ(e2->getcurrentHealth(), 14);
          EXPECT_EQ(a->blackHoles(), 3);
-         EXPECT_EQ(t.count("Minor|type:initBuff,buffname:BlackHole,buffdisplay:湮灭之力,buffdescription:技能伤害+1"), 3);
+         EXPECT_EQ(
+             t.count(
+                 "Minor|type:initBuff,buffname:BlackHole,buffdisplay:湮灭之力,buffdescription:技能伤害+1"),
+             3);
          EXPECT_EQ(t.lastAffect(a), e1->getUniqueId() + " " + e2->getUniqueId());
      }},
     {"ShadowHunterHitsItsTargetFourTimesForOne",
@@ -547,7 +554,8 @@ const Case kUpperCoins[] = {
          cat->C_useSkill();
          EXPECT_EQ(lane->getcurrentHealth(), 8);
          EXPECT_EQ(other->getcurrentHealth(), 10);
-         EXPECT_TRUE(t.saw("Minor|type:attack,uuid:" + cat->getUniqueId() + ",target:" + lane->getUniqueId()));
+         EXPECT_TRUE(
+             t.saw("Minor|type:attack,uuid:" + cat->getUniqueId() + ",target:" + lane->getUniqueId()));
          EXPECT_EQ(t.coins(true), 0);
      }},
 };
@@ -637,7 +645,8 @@ const Case kUpperTerrain[] = {
     {"CurserWithoutATargetLaysNothing",
      [](CardMatch& t) {
          t.place(true, "III_ZuZhouShi", 1, 1)->C_useSkill();
-         for (ServerGrid* cell : t.g->board->getAllGirds()) EXPECT_EQ(dynamic_cast<SE_Shadow*>(cell->getEnvironment()), nullptr);
+         for (ServerGrid* cell : t.g->board->getAllGirds())
+             EXPECT_EQ(dynamic_cast<SE_Shadow*>(cell->getEnvironment()), nullptr);
      }},
     {"DarkBishopShadowsARandomEnemyAndHitsItForOne",
      [](CardMatch& t) {
@@ -688,6 +697,109 @@ const Case kUpperWinPriorities[] = {
 };
 CARD_CASES(UpperWinPriorities, kUpperWinPriorities);
 
+// Placement terms, scored for P2's cell (2, 1) behind its II_DaKuaiTou (power 1, health 10) at (1, 1), on
+// plain terrain: Power 1, Skill 1, Env 0.5, Action 1, Safety 1.
+void expectTerms(CardMatch& t, const char* cls, const std::vector<std::pair<float, float>>& want) {
+    t.place(false, "II_DaKuaiTou", 1, 1);
+    std::vector<Minor::worth> got;
+    t.inDeck(false, cls)->CalWorthDegree(t.g->board->getGrid(2, 1, false), got);
+    ASSERT_EQ(got.size(), want.size()) << cls;
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].weight, want[i].first) << cls << " weight of term " << i;
+        EXPECT_FLOAT_EQ(got[i].value, want[i].second) << cls << " value of term " << i;
+    }
+}
+#define TERMS(name, cls, ...)                                        \
+    {                                                                \
+        name, [](CardMatch& t) { expectTerms(t, cls, __VA_ARGS__); } \
+    }
+
+const Case kUpperTerms[] = {
+    TERMS("Purifier", "III_JingHuaShi", {{1, 1}, {0.5f, 1}, {0.5f, 1}}),
+    TERMS("Statue", "III_ZhengYiDiaoXiang", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}),
+    TERMS("DollFacingNobody", "III_WuDuWaWa", {{0.5f, 1}, {0.2f, 0.5f}, {0.3f, 0}, {0.2f, 0}}),
+    {"DollFacingAHealthyCard",
+     [](CardMatch& t) {
+         t.stats("II_DaKuaiTou", 1, 7);
+         t.place(true, "II_DaKuaiTou", 1, 1);
+         t.stats("II_DaKuaiTou", 1, 10);
+         expectTerms(t, "III_WuDuWaWa", {{0.5f, 1}, {0.2f, 0.5f}, {0.3f, 0.7f}, {0.2f, 0}});
+     }},
+    TERMS("Curser", "III_ZuZhouShi", {{0.4f, 1}, {0.7f, 1}, {0.5f, 0.5f}, {0.4f, 1}}),
+    TERMS("FireWitch", "III_HuoYanWuNv", {{1, 1}, {0.5f, 1}, {0.5f, 0.5f}}),
+    TERMS("FlameJudge", "III_HuoYanShenPanGuan", {{1, 1}, {0.5f, 1}, {0.5f, 0.5f}}),
+    TERMS("TimeWarrior", "III_ShiKongZhanShi", {{1, 1}, {0.2f, 1}}),
+    TERMS("Charger", "III_ChongNengJiQiRen", {{0.5f, 1}, {0.5f, 1}}),
+    TERMS("WatcherAmongFewEnemies", "III_AnYingGuanChaZhe", {{0.2f, 1}, {0.2f, 0.5f}, {1, 1}, {0.7f, 0}}),
+    {"WatcherAmongFiveEnemies",
+     [](CardMatch& t) {
+         for (int y = 1; y <= 3; ++y) t.place(true, "II_DaKuaiTou", 1, y);
+         for (int y = 1; y <= 2; ++y) t.place(true, "II_DaKuaiTou", 2, y);
+         expectTerms(t, "III_AnYingGuanChaZhe", {{0.2f, 1}, {0.2f, 0.5f}, {1, 1}, {0.7f, 1}});
+     }},
+    TERMS("DefenderHasTheBaseTerms", "III_FangYuZhe", {{1, 1}, {0, 1}, {0.2f, 0.5f}, {0.2f, 1}}),
+    TERMS("Commander", "IV_GuangMingZhiHuiGuan", {{1, 1}, {0.1f, 0.5f}}),
+    TERMS("Messenger", "IV_XingYueXinShi", {{1, 1}, {0.5f, 1}, {0.1f, 0.5f}}),
+    TERMS("Binder", "IV_LingHunShuFuZhe", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0.5f, 1}}),
+    TERMS("PoorCat", "IV_LingHunXueJiaDeMao", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0.7f, 1}, {0.7f, 0}}),
+    {"RichCat",
+     [](CardMatch& t) {
+         t.setCoins(false, 6);
+         expectTerms(t, "IV_LingHunXueJiaDeMao", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0.7f, 1}, {0.7f, 1}});
+     }},
+    TERMS("Sprite", "IV_HuoZhiJingLing", {{0.3f, 1}, {1, 1}, {0.5f, 0.5f}}),
+    TERMS("PhoenixKnight", "IV_FengHuangQiShi", {{1, 1}, {0.5f, 1}, {1, 1}}),
+    TERMS("OrderKeeperAtThree", "IV_ZhiXuGuanLiYuan", {{1, 1}, {0.2f, 1}, {0.2f, 0.5f}, {0.6f, 0}}),
+    {"OrderKeeperAtSix",
+     [](CardMatch& t) {
+         t.stats("I_ShiXiSheng", 1, 10, 3, "Cycle");
+         t.place(false, "I_ShiXiSheng", 1, 2);  // an ally waiting: +1
+         t.stats("I_ShiXiSheng", 1, 10, 0, "Cycle");
+         t.place(true, "I_ShiXiSheng", 1, 1);  // enemies ready: +1 each
+         t.place(true, "I_ShiXiSheng", 1, 2);
+         expectTerms(t, "IV_ZhiXuGuanLiYuan", {{1, 1}, {0.2f, 1}, {0.2f, 0.5f}, {0.6f, 1}});
+     }},
+    TERMS("Arbiter", "IV_CaiJueZhe", {{1, 1}, {0.5f, 1}}),
+    TERMS("Hunter", "IV_AnYingLieShou", {{0.7f, 1}, {0.2f, 1}, {0.5f, 0.5f}}),
+    TERMS("MoonEclipseWithoutEnemies", "V_YueShi", {{1, 1}, {0.2f, 1}, {0.1f, 0.5f}, {0.5f, 0}}),
+    {"MoonEclipseWithHalfTheEnemiesStrong",
+     [](CardMatch& t) {
+         t.stats("II_DaKuaiTou", 3, 10);
+         t.place(true, "II_DaKuaiTou", 1, 1);
+         t.stats("II_DaKuaiTou", 1, 10);
+         t.place(true, "II_DaKuaiTou", 1, 2);
+         expectTerms(t, "V_YueShi", {{1, 1}, {0.2f, 1}, {0.1f, 0.5f}, {0.5f, 0.5f}});
+     }},
+    TERMS("SoulArmour", "V_LingHunXueJia", {{0.2f, 1}, {0.9f, 1}, {0.6f, 0}, {1, 1}}),
+    {"SoulArmourOutnumberingItsEnemies",
+     [](CardMatch& t) {
+         for (int y = 2; y <= 3; ++y) t.place(false, "II_DaKuaiTou", 1, y);
+         for (int y = 1; y <= 3; ++y) t.place(false, "II_DaKuaiTou", 3, y);
+         t.place(false, "II_DaKuaiTou", 2, 2);
+         t.place(false, "II_DaKuaiTou", 2, 3);
+         t.place(false, "II_DaKuaiTou", 2,
+                 1);  // with the fixture's card, nine allies and no enemy: (0 - 9) / 4 truncates to -2
+         expectTerms(t, "V_LingHunXueJia", {{0.2f, 1}, {0.9f, 1}, {0.6f, -2}, {1, 1}});
+     }},
+    TERMS("DeathGod", "V_SiWangZhiShen", {{0.1f, 1}, {0.5f, 0.5f}, {0.6f, 0}, {1, 1}, {2, 0}}),
+    TERMS("PhoenixGod", "V_FengHuangZhiShen", {{1, 1}, {0.7f, 1}, {0.5f, 0.5f}, {0.5f, 1}}),
+    TERMS("FireBlast", "V_YanBao", {{0.5f, 1}, {1, 1}, {0.5f, 0.5f}, {1, 1}}),
+    TERMS("OrderGod", "V_ZhiXuZhiShen", {{1, 1}, {0.8f, 1}, {0.4f, 1}}),
+    TERMS("Annihilator", "V_YanMieZhiShen", {{1, 1}, {0.5f, 1}, {0.2f, 1}}),
+    TERMS("DarkBishop", "V_HeiAnZhuJiao", {{0.6f, 1}, {1, 1}, {0.3f, 0.5f}, {0.7f, 1}, {0.5f, 1}}),
+    TERMS("DarkStorm", "Lv1_5_HeiAnFengBao", {{1, 1}}),
+    TERMS("MoonMirrorHasTheBaseTerms", "Lv2_1_YueZhiJing", {{1, 1}, {0, 1}, {0.2f, 0.5f}, {0.2f, 1}}),
+    TERMS("ShadowTome", "Lv1_6_AnYingMoDian", {{1, 1}, {0.3f, 1}, {0.1f, 1}}),
+    TERMS("EnergyStorm", "Lv2_2_NengLiangFengBao", {{1, 1}, {0.1f, 1}}),
+    TERMS("FireCore", "Lv2_4_HuoYanHeXin", {{1, 1}, {0.1f, 1}}),
+    TERMS("SleepingGuard", "Lv2_4_ShuiJiaoDeShouWei", {{1, 1}, {0.1f, 1}}),
+    TERMS("VengefulFlame", "Lv2_6_FuChouLieYan", {{1, 1}, {0.5f, 1}, {0.5f, 1}}),
+    TERMS("SoulFlame", "Lv2_6_LingHunLieYan", {{0.5f, 1}, {1, 1}, {0.5f, 1}}),
+    TERMS("EndlessFlame", "Lv2_6_WuJinLieYan", {{0.5f, 1}, {1, 1}, {0.5f, 1}}),
+    TERMS("Seal", "Lv2_8_HeiAnFengYin", {{1, 1}, {0.2f, 1}}),
+};
+CARD_CASES(UpperTerms, kUpperTerms);
+
 // Every card's placement score is a number in [0, 1], on an empty board and on a crowded one (the
 // terms that divide by a count of cards must stay defined with none).
 TEST(UpperWorth, EveryCardScoresAFiniteNumberOnEmptyAndCrowdedBoards) {
@@ -708,7 +820,8 @@ TEST(UpperWorth, EveryCardScoresAFiniteNumberOnEmptyAndCrowdedBoards) {
             Minor* m = t.inDeck(false, name);
             ASSERT_NE(m, nullptr) << name;
             const float score = m->WorthDegree(cell);
-            EXPECT_TRUE(std::isfinite(score)) << name << (crowded ? " on a crowded board" : " on an empty board");
+            EXPECT_TRUE(std::isfinite(score))
+                << name << (crowded ? " on a crowded board" : " on an empty board");
             EXPECT_GE(score, -1.0f) << name;
             EXPECT_LE(score, 1.5f) << name;
         }

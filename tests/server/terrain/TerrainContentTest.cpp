@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 #include "TerrainFixture.h"
@@ -42,14 +41,12 @@ TEST_F(TerrainContentTest, EveryTerrainClassHasItsRowAndEveryRowItsClass) {
     }
     EXPECT_EQ(rowIds, ids);
     for (int group = 1; group <= 6; ++group) EXPECT_FALSE(registry->rowsOfGroup(group).empty()) << group;
+    // The terrain tutorial of level 1-4 calls the light mountain by its shown name.
+    EXPECT_EQ(GameDatabase::LoadSmallEnv(11).Display, "光明山顶");
 }
 
 TEST_F(TerrainContentTest, TerrainBuffTextsAvoidTheProtocolsSeparatorsAndNamesAreListed) {
-    std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "/src/server/buffs/buff_names.txt");
-    ASSERT_TRUE(in);
-    std::set<std::string> listed;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) listed.insert(line);
+    const auto listed = effects_test::listedBuffNames();
 
     std::vector<std::unique_ptr<SmallEnvironment>> terrains;
     for (const std::string& cls : TerrainRegistry::game()->names())
@@ -66,9 +63,7 @@ TEST_F(TerrainContentTest, TerrainBuffTextsAvoidTheProtocolsSeparatorsAndNamesAr
             auto* b = buffs::Buff::of(sb.get());
             ASSERT_NE(b, nullptr);
             b->setOwner(card);
-            for (const std::string& text : {b->name(), b->display(), b->description()})
-                EXPECT_EQ(text.find_first_of(",:|$"), std::string::npos) << b->name() << ": " << text;
-            EXPECT_TRUE(listed.count(b->name())) << b->name();
+            effects_test::expectSafeAndListed(*b, listed);
             // Every terrain buff is locked but the recovery's.
             if (b->name() != "RecoverEveryRound") {
                 EXPECT_EQ(b->getTag(), BuffTag::Locked) << b->name();

@@ -10,6 +10,7 @@
 #include "server/ServerDeckPool.h"
 #include "server/buffs/Curse.h"
 #include "server/buffs/Flame.h"
+#include "server/buffs/Shield.h"
 #include "server/terrain/GrrenLakeBuff.h"
 #include "server/terrain/SE_FireLand.h"
 #include "server/terrain/SE_FireTree.h"
@@ -38,6 +39,7 @@ struct TerrainCase {
     int health, power, maxHealth, maxCooldown;
     int enemyHealth;  // from 10
     int coinDelta;    // P1's coins
+    int triggered = -1;  // "triggered" messages about the card (-1: not counted)
 };
 
 int countNamedOn(const Minor* m, const std::string& name) {
@@ -85,6 +87,16 @@ TEST_F(TerrainTest, EffectsOnTheCardOnTheCell) {
         {"SE_SwordShop", "power +1", 2, 5, 3, "E_Card", none, 5, 3, 5, 3, 10, 0},
         {"SE_GreenLake", "maximum health +1", 2, 5, 3, "E_Card", none, 6, 2, 6, 3, 10, 0},
         {"SE_ParasiticVine", "power +1 then 2 damage at the fight end", 2, 5, 3, "E_Card", fightEnds, 3, 3, 5, 3, 10, 0},
+        {"SE_ParasiticVine", "the last 2 health: its death is dispatched at once, removed at the next check", 2, 2, 3,
+         "E_Card",
+         [this](Scene& s) {
+             fightEnd();
+             EXPECT_TRUE(s.card->isAlreadyDead());
+             EXPECT_FALSE(s.card->isDestroyed());
+             s.card->checkDestroy();
+             EXPECT_TRUE(s.card->isDestroyed());
+         },
+         0, 3, 2, 3, 10, 0},
         {"SE_IcyTree", "silenced: attacks instead of its skill", 2, 5, 0, "E_Card", acts, 5, 2, 5, 0, 8, 0},
         {"SE_SlimeFarm", "silenced", 2, 5, 0, "E_Card", acts, 5, 2, 5, 0, 8, 0},
         {"SE_IcyPlat", "silenced", 2, 5, 0, "E_Card", acts, 5, 2, 5, 0, 8, 0},
@@ -101,17 +113,17 @@ TEST_F(TerrainTest, EffectsOnTheCardOnTheCell) {
              fightStart();
              attackedBy(2)(s);  // ignored again in the next fight
          },
-         4, 2, 5, 3, 10, 0},
+         4, 2, 5, 3, 10, 0, 2},
         {"SE_LightMountain", "a card of another group is not protected", 2, 5, 3, "E_Outsider",
          [&](Scene& s) {
              fightStart();
              damaged(3)(s);
          },
-         2, 2, 5, 3, 10, 0},
+         2, 2, 5, 3, 10, 0, 0},
         {"SE_CorrosiveValley", "damage from a card doubled", 2, 5, 3, "E_Card", attackedBy(2), 1, 2, 5, 3, 10, 0},
         {"SE_CorrosiveValley", "damage without a card not doubled", 2, 5, 3, "E_Card", damaged(2), 3, 2, 5, 3, 10, 0},
         {"SE_CorrosiveValley", "its side gains 1 coin when it dies", 2, 2, 3, "E_Card", attackedBy(1), 0, 2, 2, 3, 10, 1},
-        {"SE_MountainCamp", "its side gains 1 coin at the fight end", 2, 5, 3, "E_Card", fightEnds, 5, 2, 5, 3, 10, 1},
+        {"SE_MountainCamp", "its side gains 1 coin at the fight end", 2, 5, 3, "E_Card", fightEnds, 5, 2, 5, 3, 10, 1, 1},
         {"SE_MuddyMarsh", "attack damage from a card -1", 2, 5, 3, "E_Card", attackedBy(3), 3, 2, 5, 3, 10, 0},
         {"SE_MuddyMarsh", "an attack of 0 becomes 1", 2, 5, 3, "E_Card", attackedBy(0), 4, 2, 5, 3, 10, 0},
         {"SE_MuddyMarsh", "skill damage from a card unchanged", 2, 5, 3, "E_Card",
@@ -145,9 +157,15 @@ TEST_F(TerrainTest, EffectsOnTheCardOnTheCell) {
          },
          5, 4, 5, 3, 10, 0},
         {"SE_BadShop", "with 3 health its side pays nothing", 2, 3, 3, "E_Card",
-         fightStarts, 3, 2, 3, 3, 10, 0},
+         fightStarts, 3, 2, 3, 3, 10, 0, 1},
         {"SE_BadShop", "with 2 health its side pays 1 coin", 2, 2, 3, "E_Card",
-         fightStarts, 2, 2, 2, 3, 10, -1},
+         fightStarts, 2, 2, 2, 3, 10, -1, 1},
+        {"SE_BadShop", "with 2 health and no coin the payment is skipped", 2, 2, 3, "E_Card",
+         [this](Scene&) {
+             g->coinManager->redCoin = 0;
+             fightStart();
+         },
+         2, 2, 2, 3, 10, -5, 1},
         {"SE_ShopShip", "with 3 health power +1 at the fight end", 2, 3, 3, "E_Card", fightEnds, 3, 3, 3, 3, 10, 0},
         {"SE_ShopShip", "with 2 health nothing", 2, 2, 3, "E_Card", fightEnds, 2, 2, 2, 3, 10, 0},
         {"SE_Shadow", "every damage +1", 2, 5, 3, "E_Card", damaged(2), 2, 2, 5, 3, 10, 0},
@@ -167,6 +185,12 @@ TEST_F(TerrainTest, EffectsOnTheCardOnTheCell) {
              attackedBy(2)(s);
          },
          4, 2, 10, 3, 10, 0},
+        {"SE_CorrosiveValley", "the doubling comes before a shield absorbs: 2 x 2 - 3", 2, 10, 3, "E_Card",
+         [&](Scene& s) {
+             buffs::Buff::give<Shield>(s.card, 3, 2);
+             attackedBy(2)(s);
+         },
+         9, 2, 10, 3, 10, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.terrain) + ": " + c.what);
@@ -176,7 +200,11 @@ TEST_F(TerrainTest, EffectsOnTheCardOnTheCell) {
         lay(true, 1, 1, c.terrain);
         Scene s{place(true, 1, 1, c.power0, c.health0, c.cardClass, c.cooldown0), place(false, 1, 1, 2, 10)};
         ASSERT_NE(s.card, nullptr);
+        const std::string id = s.card->getUniqueId();
         c.act(s);
+        if (c.triggered >= 0) {
+            EXPECT_EQ(count("triggered", id), c.triggered);
+        }
         EXPECT_EQ(s.card->getcurrentHealth(), c.health);
         EXPECT_EQ(s.card->getcurrentPower(), c.power);
         EXPECT_EQ(s.card->getMaxHealth(), c.maxHealth);
@@ -196,6 +224,9 @@ TEST_F(TerrainTest, TerrainBuffsFollowTheCardFromCellToCell) {
     EXPECT_EQ(card->getcurrentPower(), 3);
     EXPECT_EQ(tree->getBuffList()[0]->getOwner(), card);
     EXPECT_EQ(mirror->getBuffList()[0]->getOwner(), nullptr);  // the mirrored cell has buffs of its own
+    E_Card* facing = place(false, 1, 1, 2, 5);
+    EXPECT_EQ(facing->getcurrentPower(), 3);
+    EXPECT_NE(sent("initBuff", facing->getUniqueId()).at(0).get("buffuuid"), treeBuff);
     clearSent();
 
     ASSERT_TRUE(shop->setMinor(card));
@@ -332,3 +363,4 @@ TEST_F(TerrainTest, StoneMountainActsLastAndFirePlatReadsItsText) {
     EXPECT_EQ(watch.seen, 10);
     EXPECT_EQ(enemy->getcurrentHealth(), 9);
 }
+

@@ -1,5 +1,7 @@
 #include "EffectsMatch.h"
 
+#include <fstream>
+
 #include "server/ActionController.h"
 #include "server/CardRegistry.h"
 #include "server/CardRows.h"
@@ -103,6 +105,21 @@ void EffectsMatch::fightEnd(int round, int winner) {
     server::FightFinishEvent e(round, winner);
     g->handler->callEvent(e, false);
     g->handler->callEvent(e, true);
+}
+
+std::set<std::string> listedBuffNames() {
+    std::ifstream in(std::string(QUORVANE_SOURCE_DIR) + "/src/server/buffs/buff_names.txt");
+    EXPECT_TRUE(in) << "buff_names.txt";
+    std::set<std::string> listed;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) listed.insert(line);
+    return listed;
+}
+
+void expectSafeAndListed(const server::buffs::Buff& b, const std::set<std::string>& listed) {
+    for (const std::string& text : {b.name(), b.display(), b.description()})
+        EXPECT_EQ(text.find_first_of(",:|$"), std::string::npos) << b.name() << ": " << text;
+    EXPECT_TRUE(listed.count(b.name())) << b.name();
 }
 
 std::vector<Message> EffectsMatch::sent(const std::string& type, const std::string& uuid) const {

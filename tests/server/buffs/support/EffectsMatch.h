@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "server/Minor.h"
 #include "server/ServerGrid.h"
 #include "server/SmallEnvironment.h"
+#include "server/buffs/Buff.h"
 
 namespace effects_test {
 
@@ -52,6 +54,12 @@ class RecordingPlayer final : public server::BasePlayer {
     void onDestory() override {}
     std::vector<Message> received;
 };
+
+// The buff kind names listed for the picture generator (src/server/buffs/buff_names.txt).
+std::set<std::string> listedBuffNames();
+// Expects the buff's name and texts (as read now) to be free of the protocol's separators, and its
+// name to be listed.
+void expectSafeAndListed(const server::buffs::Buff& b, const std::set<std::string>& listed);
 
 class EffectsMatch : public ::testing::Test {
   protected:

@@ -1,0 +1,12 @@
+#pragma once
+// `quorvane --host [--data-dir DIR]`: the stand-alone local-network host, without the game's screens.
+
+#include <string>
+
+namespace app {
+
+// Installs the databases into dataDir (empty: the default folder) and serves until SIGINT or
+// SIGTERM; answers the process's exit code.
+int runHostCommand(const std::string& dataDir);
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#include "app/StartUp.h"
+
+#include "app/LaunchSettings.h"
+#include "app/TitleScene.h"
+#include "core/Singleton.h"
+#include "data/FileMgr.h"
+#include "engine/Engine.h"
+#include "engine/Controls.h"
+#include "engine/Events.h"
+#include "engine/Input.h"
+#include "net/BotServerSocket.h"
+#include "net/MainServerSocket.h"
+#include "ui/AudioController.h"
+#include "ui/BugglyMgr.h"
+#include "ui/UIManager.h"
+#include "ui/UiRegistry.h"
+#include "ui/system/GameSetting.h"
+#include "ui/system/SystemRegistry.h"
+#include "ui/system/TstConsole.h"
+
+namespace app {
+
+GameApp::Steps gameSteps() {
+    GameApp::Steps s;
+    s.initWindowManager = [] { Singleton<UIManager>::Init(); };
+    s.initConsole = [] { UIManager::Instance().InitWindow<TstConsole>(); };
+    s.initErrorCollector = [] { Singleton<BugglyMgr>::Init(); };
+    s.disableMultiTouch = [] {
+        if (engine::Engine* e = engine::Engine::current()) e->input().setMultiTouchEnabled(false);
+    };
+    s.initDatabase = [] {
+        if (!launchSettings().dataDir.empty()) FileMgr::setDataFolder(launchSettings().dataDir);
+        FileMgr::InitDatabase();
+    };
+    s.initManagers = [] {
+        Singleton<AudioController>::Init();
+        Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
+    };
+    s.initWindows = [] { UIManager::Instance().InitWindow<GameSetting>(); };
+    s.applySettings = [] {
+        // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
+        UIManager::Instance().ShowWindow<GameSetting>();
+        UIManager::Instance().HideWindow<GameSetting>();
+    };
+    s.showStartScreen = [] {
+        // The start screen is not built yet: the title stands in for it.
+        if (engine::Engine* e = engine::Engine::current()) buildTitle(*e);
+    };
+    s.everyFrame = [] {
+        engine::Engine* e = engine::Engine::current();
+        if (!e || !e->input().pointerDownThisFrame()) return;
+        engine::EventSystem* events = UIManager::eventSystem();
+        if (!events || !events->isPointerOverGameObject()) return;
+        engine::Node* selected = events->currentSelected();
+        if (selected && selected->getComponent<engine::Button>() && Singleton<AudioController>::Exists())
+            AudioController::Instance().PlaySound("click");
+    };
+    s.closeServerSockets = [] {
+        net::BotServerSocket::Instance().close();
+        net::MainServerSocket::Instance().close();
+    };
+    return s;
+}
+
+void registerFirstScene(engine::Engine& e) {
+    static const bool registered = [] {
+        registerUiClasses();
+        registerUiSystemClasses();
+        return true;
+    }();
+    (void)registered;
+    e.registerScene(kFirstScene, [](engine::Engine& eng) { GameApp::populateFirstScene(eng, gameSteps()); });
+}
+
+}  // namespace app

@@ -1,0 +1,297 @@
+#include "net/MainClientSocket.h"
+
+#include <algorithm>
+
+#include "core/EventCenter.h"
+#include "core/Log.h"
+#include "data/GameDatabase.h"
+#include "engine/EngineLog.h"
+
+namespace net {
+
+namespace {
+std::string trim(const std::string& s) {
+    const char* ws = " \t\r\n\f\v";
+    size_t b = s.find_first_not_of(ws);
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+}  // namespace
+
+MainClientSocket::MainClientSocket() : MainClientSocket(ClientSettings{}) {}
+
+MainClientSocket::MainClientSocket(ClientSettings settings) : settings_(std::move(settings)) {
+    if (!settings_.clock) settings_.clock = engine::clockPtr();
+    if (!settings_.version) settings_.version = [] { return GameDatabase::version; };
+    thr = std::thread([this] { connectServer(); });
+}
+
+MainClientSocket::~MainClientSocket() {
+    close();
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    if (thr.joinable()) thr.join();
+    std::vector<std::thread> connecters;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        connecters.swap(connecters_);
+    }
+    for (auto& t : connecters)
+        if (t.joinable()) t.join();
+}
+
+// --- Connecting ---
+
+void MainClientSocket::setAddress(const std::string& ip, int p) {
+    std::lock_guard<std::mutex> lk(m_);
+    IP = ip;
+    port = p;
+}
+
+void MainClientSocket::ConnectTo(const std::string& ip, int p) {
+    setAddress(ip, p);
+    Connect();
+}
+
+void MainClientSocket::Connect() {
+    std::shared_ptr<TcpSocket> socket;
+    uint64_t id;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (attempt_ != 0 || stopping_) return;
+        std::string error;
+        socket = TcpSocket::create(&error);
+        if (!socket) {
+            Log::Error("error in connecting: " + error + " " + engine::stackTrace(1));
+            return;
+        }
+        id = attempt_ = ++attempts_;
+        connecting_ = socket;
+    }
+    EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectStart);
+    std::lock_guard<std::mutex> lk(m_);
+    connecters_.emplace_back([this, socket, id] { socketConnect(socket, id); });
+}
+
+void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt) {
+    identified = kIdentifyTries;
+    closeCurrent(true, "client socket closed by user.");
+    std::string ip;
+    int p;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        isClosed = false;
+        ip = IP;
+        p = port;
+    }
+    Log::Message("connecting server: " + ip);
+    std::string error;
+    bool ok = socket->connect(ip, p, &error);
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (attempt_ != attempt) {  // cancelled by close()
+            socket->shutdown();
+            return;
+        }
+        attempt_ = 0;
+        connecting_.reset();
+        if (ok) {
+            m_clientSocket = socket;
+            isClosed = false;
+        } else {
+            isClosed = true;
+        }
+    }
+    cv_.notify_all();
+    if (ok) return;
+    // The attempt is over before anyone hears of it, so a listener may connect again at once.
+    socket->shutdown();
+    lost(kNotFound);
+    Log::Message("Connection Failed");
+}
+
+bool MainClientSocket::attemptInProgress() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return attempt_ != 0;
+}
+
+void MainClientSocket::waitAttemptFinished() {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return attempt_ == 0; });
+}
+
+bool MainClientSocket::isConnected() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return m_clientSocket && !isClosed;
+}
+
+// --- Closing and sending ---
+
+void MainClientSocket::closeCurrent(bool tellServer, const char* logLine) {
+    std::shared_ptr<TcpSocket> s;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        s = std::move(m_clientSocket);
+        m_clientSocket.reset();
+        if (!s) return;
+        if (logLine) Log::Message(logLine);
+        if (tellServer && !isClosed) s->write("Controller|type:close$");
+        isClosed = true;
+    }
+    s->shutdown();
+}
+
+void MainClientSocket::close() {
+    std::shared_ptr<TcpSocket> attempt;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        attempt = std::move(connecting_);
+        connecting_.reset();
+        attempt_ = 0;
+    }
+    cv_.notify_all();
+    if (attempt) attempt->shutdown();
+    closeCurrent(true, "client socket closed by user.");
+}
+
+void MainClientSocket::close_by_server() { closeCurrent(false, "client socket closed by server."); }
+
+bool MainClientSocket::sendText(const std::string& text) {
+    std::shared_ptr<TcpSocket> s;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (isClosed || !m_clientSocket) return false;
+        s = m_clientSocket;
+    }
+    return s->write(text) == TcpSocket::Io::Data;
+}
+
+bool MainClientSocket::send(const Message& mes) { return sendText(mes.ToString()); }
+
+void MainClientSocket::lost(const char* reason) {
+    EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectionLost, std::string(reason));
+}
+
+void MainClientSocket::setOnGameReady(std::function<void()> action) {
+    std::lock_guard<std::mutex> lk(readyLock_);
+    onGameReady_ = std::move(action);
+}
+
+// --- Receiving ---
+
+void MainClientSocket::connectServer() {
+    MessageFramer framer(settings_.maxPending);
+    std::shared_ptr<TcpSocket> framed;  // the connection whose bytes the framer holds
+    while (true) {
+        std::shared_ptr<TcpSocket> s;
+        {
+            std::unique_lock<std::mutex> lk(m_);
+            cv_.wait(lk, [&] { return stopping_ || (!isClosed && m_clientSocket); });
+            if (stopping_) return;
+            s = m_clientSocket;
+        }
+        if (s != framed) {
+            framer.clear();
+            framed = s;
+        }
+        std::string bytes;
+        auto r = s->read(bytes, settings_.receiveTimeoutMs, kReadBytes);
+        if (r == TcpSocket::Io::Closed) {
+            // Closed or replaced by this side: quietly back to waiting.
+            if (s->isShutdown()) continue;
+            close_by_server();
+            lost(kInterrupted);
+            continue;
+        }
+        if (r != TcpSocket::Io::Data) {
+            if (identified > 0 && --identified == 0) {
+                Log::Message("identify server failed.");
+                closeCurrent(false, nullptr);
+                lost(kIdentifyFailed);
+            }
+            settings_.clock->sleepMs(kRetryPauseMs);
+            continue;
+        }
+        auto pieces = framer.push(bytes);
+        for (const auto& piece : pieces) handlePiece(piece);
+        if (framer.overflowed()) {
+            Log::Error("the server sent more than " + std::to_string(settings_.maxPending) + " bytes without a message end");
+            framer.clear();
+            close_by_server();
+            lost(kInterrupted);
+        }
+    }
+}
+
+void MainClientSocket::handlePiece(const std::string& piece) {
+    if (piece.find('|') == std::string::npos) return;
+    Log::Message("[recieve] " + piece);
+    try {
+        Message m(trim(piece));
+        EventCenter::Instance().EventTrigger(EventCenter::GAME_EVENT::RecieveMessage, m);
+        if (m.getIdentity() == "Identify") {
+            identify(m);
+            return;
+        }
+        for (MessageListener* l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
+    } catch (const std::exception& e) {
+        Log::Error("解析指令" + piece + "出错 - " + e.what() + " - " + engine::stackTrace(1));
+    }
+}
+
+void MainClientSocket::identify(const Message& mes) {
+    identified = -1;
+    Log::Message("Server ask for Identify: " + mes.ToString());
+    auto available = mes.get("available");
+    if (!available) return;
+    if (*available == "check") {
+        sendText("Identify|version:" + settings_.version() + "$");
+    } else if (*available == "1") {
+        EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectSuccess);
+    } else if (*available == "GameReady") {
+        send(mes);
+        std::function<void()> ready;
+        {
+            std::lock_guard<std::mutex> lk(readyLock_);
+            ready = onGameReady_;
+        }
+        if (ready) ready();
+    }
+}
+
+// --- Listener registry ---
+
+void MainClientSocket::registerMessageListener(MessageListener* listener) {
+    const std::string id = listener->Identity();
+    std::lock_guard<std::mutex> lk(registryLock_);
+    for (auto& node : m_listenerList) {
+        if (node.identity == id) {
+            node.list.push_back(listener);
+            return;
+        }
+    }
+    m_listenerList.push_back({id, {listener}});
+}
+
+void MainClientSocket::unregisterMessageListener(MessageListener* listener) {
+    const std::string id = listener->Identity();
+    std::lock_guard<std::mutex> lk(registryLock_);
+    for (auto& node : m_listenerList) {
+        if (node.identity != id) continue;
+        auto it = std::find(node.list.begin(), node.list.end(), listener);
+        if (it != node.list.end()) node.list.erase(it);
+        return;
+    }
+}
+
+std::vector<MessageListener*> MainClientSocket::getListenerList(const std::string& id) const {
+    std::lock_guard<std::mutex> lk(registryLock_);
+    for (const auto& node : m_listenerList)
+        if (node.identity == id) return node.list;
+    return {};
+}
+
+}  // namespace net

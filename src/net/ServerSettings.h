@@ -1,0 +1,41 @@
+#pragma once
+// What the two battle servers take from outside: where they listen, their clock, the handshake's
+// limits, the data version they accept and the services of the matches they start.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "server/MatchServices.h"
+
+namespace server {
+class GamePacks;
+}
+
+namespace net {
+
+struct ServerSettings {
+    int port = 0;                     // 0: a free port, kept for every later bind of the same server
+    std::string bindAddress;          // a literal IPv4 address
+    std::shared_ptr<engine::Clock> clock;  // deadlines and pauses; default: the process clock
+    int handshakeMs = 3000;           // one deadline for the whole version question
+    int readyMs = 3000;               // one deadline for the readiness question (local network)
+    size_t maxQueue = 8;              // identified connections waiting for a partner (local network)
+    size_t maxAnswerBytes = 4096;     // bytes a handshake answer may hold before its "$"
+    std::function<std::string()> version;  // default: the installed data version
+    server::MatchServices match;      // for every match the server starts
+    // The rule pack of each local-network match; default: the default pack.
+    std::function<std::shared_ptr<server::GamePacks>()> pack;
+
+    // The single-player server: the loopback address only (nothing on the network may take the
+    // local player's seat), port 25567.
+    static ServerSettings singlePlayer();
+    // The local-network host: every interface, port 25566.
+    static ServerSettings localNetwork();
+    // Fills every unset member with its default.
+    ServerSettings withDefaults() const;
+};
+
+}  // namespace net

@@ -1,7 +1,0 @@
-#include "server/terrain/SE_AppleForest.h"
-
-#include "server/buffs/RecoverEveryRound.h"
-
-void SE_AppleForest::initBuff(std::vector<std::shared_ptr<server::Buff>>& list) {
-    list.push_back(std::make_shared<server::RecoverEveryRound>(1));
-}

@@ -1,7 +1,0 @@
-#include "server/terrain/SE_MuddyPath.h"
-
-#include "server/buffs/CooldownMaxChange.h"
-
-void SE_MuddyPath::initBuff(std::vector<std::shared_ptr<server::Buff>>& list) {
-    list.push_back(std::make_shared<server::CooldownMaxChange>(1, server::BuffTag::Locked));
-}

@@ -1,7 +1,0 @@
-#include "server/terrain/SE_SwordShop.h"
-
-#include "server/buffs/PowerChange.h"
-
-void SE_SwordShop::initBuff(std::vector<std::shared_ptr<server::Buff>>& list) {
-    list.push_back(std::make_shared<server::PowerChange>(1, server::BuffTag::Locked));
-}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <mutex>
+
+#include "app/LaunchSettings.h"
+#include "app/StartUp.h"
+#include "core/Singleton.h"
+#include "data/FileMgr.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "net/BotServerSocket.h"
+#include "ui/UIManager.h"
+#include "ui/UiRegistry.h"
+#include "ui/system/GameSetting.h"
+#include "ui/system/SystemRegistry.h"
+#include "ui/system/TstConsole.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Collects the engine's errors and exceptions while it lives.
+struct Errors {
+    Errors() {
+        engine::EngineLog::setEchoToStderr(false);
+        token = engine::EngineLog::subscribe([this](const engine::LogEntry& e) {
+            if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception) {
+                std::lock_guard<std::mutex> lk(m);
+                lines.push_back(e.text);
+            }
+        });
+    }
+    ~Errors() {
+        engine::EngineLog::unsubscribe(token);
+        engine::EngineLog::setEchoToStderr(true);
+    }
+    std::vector<std::string> take() {
+        std::lock_guard<std::mutex> lk(m);
+        return std::move(lines);
+    }
+    std::mutex m;
+    std::vector<std::string> lines;
+    int token = 0;
+};
+
+TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
+    registerUiClasses();
+    registerUiSystemClasses();
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::Engine eng(clock);
+    Errors errors;
+    int built = 0;
+    for (const char* folder : {"UIPrefab", "UIComponent", "GamePrefab"}) {
+        const fs::path dir = fs::path(QUORVANE_ASSETS_DIR) / folder;
+        if (!fs::exists(dir)) continue;
+        for (const auto& f : fs::directory_iterator(dir)) {
+            if (f.path().extension() != ".json") continue;
+            const std::string path = std::string(folder) + "/" + f.path().stem().string();
+            engine::Node* n = engine::instantiate(path, nullptr);
+            EXPECT_NE(n, nullptr) << path;
+            for (const auto& e : errors.take()) ADD_FAILURE() << path << ": " << e;
+            if (n) eng.destroyImmediate(n);
+            ++built;
+        }
+    }
+    EXPECT_GT(built, 0);
+}
+
+TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
+    const fs::path data = fs::temp_directory_path() / ("quorvane-startup-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    app::launchSettings().dataDir = data.string();
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::setClock(clock);
+    {
+        engine::Engine eng(clock);
+        Errors errors;
+        app::registerFirstScene(eng);
+        eng.loadSceneNow(app::kFirstScene);
+        eng.runFrames(3);
+        EXPECT_TRUE(errors.take().empty());
+        EXPECT_NE(eng.findObject("Loom"), nullptr);
+        EXPECT_NE(eng.findObject("GameApp"), nullptr);
+        EXPECT_NE(UIManager::Instance().FindWindow<TstConsole>(), nullptr);
+        EXPECT_NE(UIManager::Instance().FindWindow<GameSetting>(), nullptr);
+        for (const char* f : {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
+            EXPECT_TRUE(fs::exists(data / f)) << f;
+        EXPECT_FALSE(eng.input().multiTouchEnabled());
+        ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
+        EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
+        eng.applicationExit();
+        EXPECT_TRUE(errors.take().empty());
+        UIManager::ResetForTests();
+    }
+    FileMgr::Shutdown();
+    engine::setClock(nullptr);
+    fs::remove_all(data);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The computer opponent: its record, its answers during loading and its greedy placement.
+
+#include <gtest/gtest.h>
+
+#include "AiTestKit.h"
+#include "core/Log.h"
+#include "server/CoinManager.h"
+#include "server/GameController.h"
+#include "server/GameLoader.h"
+#include "server/GamePacks.h"
+#include "server/GamingBoard.h"
+#include "server/PowerCalculate.h"
+#include "server/ServerDeckPool.h"
+#include "server/ServerGameDataManager.h"
+#include "server/TaskRunner.h"
+#include "server/ai/AIDefaultScript.h"
+#include "server/ai/AIEnemy.h"
+#include "server/ai/AIPlayer.h"
+
+using namespace server;
+
+namespace {
+
+// Side P1 that only answers the loading handshake.
+class PassivePlayer final : public BasePlayer {
+public:
+    explicit PassivePlayer(std::string deck) : deck_(std::move(deck)) {}
+    void RecieveMessageFromServer(const Message& m) override {
+        auto type = m.get("type").value_or("");
+        if (type == "requiredata") {
+            SendMessageToServer(Message("GameData|type:deck,value:" + deck_));
+            SendMessageToServer(Message("GameData|type:user,value:T_Hero"));
+        } else if (type == "waitingPrepared" || type == "waitresource") {
+            SendMessageToServer(Message("GameLoad|type:prepared"));
+        }
+    }
+    void onActive() override {}
+    void onDestory() override {}
+
+private:
+    std::string deck_;
+};
+
+std::string copies(const std::string& name, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i ? "-" : "") + name;
+    return s;
+}
+
+class AIMatch : public ::testing::Test {
+protected:
+    void SetUp() override { LogSink::instance().drain(); }
+    void TearDown() override {
+        if (game) game->DestroyGame();
+        LogSink::instance().drain();
+    }
+    // A match against the opponent, run through loading to the first preparation.
+    void start(AIEnemy& enemy) {
+        auto s = aikit::services();
+        s.tasks = tasks;
+        game = GameController::create(std::make_shared<DefaultPack>(), s);
+        ai = enemy.getAIPlayer();
+        game->loader->init(std::make_shared<PassivePlayer>(copies("T_Fighter", 8)), ai);
+        tasks->runAll(1000);
+        ASSERT_TRUE(game->isGameStarted());
+    }
+    std::vector<Minor*> onBoard() { return game->board->getOneSideMinor(false); }
+
+    std::shared_ptr<ManualTaskRunner> tasks = std::make_shared<ManualTaskRunner>();
+    std::shared_ptr<GameController> game;
+    std::shared_ptr<AIPlayer> ai;
+};
+
+}  // namespace
+
+TEST(AIEnemy, DeckListByAscendingCardIdOneNamePerCopy) {
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Brute", 2).addMinors("T_Fighter", 1);
+    auto player = enemy.getAIPlayer();
+    EXPECT_EQ(player->GetDeckList(), "T_Fighter-T_Brute-T_Brute");
+    EXPECT_EQ(player->GetUser(), "T_Hero");
+    EXPECT_EQ(enemy.getDeck().user_id, 905);
+    EXPECT_EQ(enemy.getDeck().getDeck(), (std::map<int, int>{{901, 1}, {902, 2}}));
+    EXPECT_EQ(AIEnemy("T_Hero", 1, testcards::registry()).getAIPlayer()->GetDeckList(), "");
+}
+
+TEST(AIEnemy, RefusesUnknownClassesAndASecondAddOfOneClass) {
+    EXPECT_THROW(AIEnemy("Nobody", 5, testcards::registry()), std::invalid_argument);
+    AIEnemy enemy("T_Hero", 5, testcards::registry());
+    enemy.addMinors("T_Fighter", 1);
+    EXPECT_THROW(enemy.addMinors("T_Fighter", 2), std::invalid_argument);
+    EXPECT_THROW(enemy.addMinors("Nobody", 2), std::invalid_argument);
+}
+
+TEST(AIEnemy, EveryRequestMakesAFreshPlayerSoAClosedOneIsNeverReused) {
+    AIEnemy enemy("T_Hero", 5, testcards::registry());
+    auto first = enemy.getAIPlayer();
+    first->onDestory();
+    auto second = enemy.getAIPlayer();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->closed());
+    EXPECT_FALSE(second->closed());
+}
+
+TEST_F(AIMatch, StartsWithItsLifeAndTakesTheFirstOfEqualOffers) {
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Fighter", 8);
+    start(enemy);
+    auto lk = game->lock();
+    EXPECT_EQ(game->dataManager->getHealth(false), 12);
+    EXPECT_EQ(game->dataManager->getUser(false), "T_Hero");
+    // Round 1: one cell, one coin, offers that all score alike: the first offer goes to (1, 1).
+    auto shop = game->minorPool->getMinorsInShop(false);
+    ASSERT_FALSE(shop.empty());
+    ASSERT_EQ(onBoard().size(), 1u);
+    EXPECT_EQ(onBoard()[0], shop[0]);
+    EXPECT_EQ(game->board->getGrid(1, 1, false)->getMinor(), shop[0]);
+    EXPECT_EQ(game->coinManager->getCoin(false), 0);
+}
+
+TEST_F(AIMatch, PlacesNothingWithoutCoinsAndFillsFreeCellsWhileItCanPay) {
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Fighter", 4).addMinors("T_Brute", 4);
+    start(enemy);
+    auto lk = game->lock();
+    AIScriptController view(ai.get());
+    view.setGameController(game.get());
+    AIDefaultScript script;
+    for (auto [x, y] : {std::pair{1, 2}, {2, 1}, {2, 2}, {1, 3}}) game->board->enableGrid(x, y, false);
+    const size_t before = onBoard().size();
+    ASSERT_EQ(game->coinManager->getCoin(false), 0);
+    script.Action(1, view);
+    EXPECT_EQ(onBoard().size(), before);
+
+    game->coinManager->changeBlueCoin(100);
+    script.Action(1, view);
+    // Five cells are enabled and six offers were affordable: every free cell is filled.
+    EXPECT_EQ(onBoard().size(), 5u);
+    EXPECT_TRUE(view.getEnableGrids().size() == 5u);
+    for (ServerGrid* cell : view.getEnableGrids()) EXPECT_NE(cell->getMinor(), nullptr);
+}
+
+TEST_F(AIMatch, StrengthIsZeroOnOccupiedCellsAndWithoutCoins) {
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Brute", 8);  // level 2: round 1's single coin buys nothing
+    start(enemy);
+    auto lk = game->lock();
+    EXPECT_TRUE(onBoard().empty());
+    AIScriptController view(ai.get());
+    view.setGameController(game.get());
+    Minor* offer = view.getMinorInShop().at(0);
+    ServerGrid* cell = game->board->getGrid(1, 1, false);
+    EXPECT_EQ(view.getStrength(offer, cell), 0.0f);
+    game->coinManager->changeBlueCoin(5);
+    EXPECT_GT(view.getStrength(offer, cell), 0.0f);
+    EXPECT_TRUE(view.setMinorOnBoard(offer, cell));
+    EXPECT_EQ(view.getStrength(view.getMinorInShop().at(1), cell), 0.0f);
+    EXPECT_FALSE(view.setMinorOnBoard(view.getMinorInShop().at(1), cell));
+    EXPECT_FALSE(view.setMinorOnBoard(view.getMinorInShop().at(1), game->board->getGrid(3, 3, false)));  // locked
+}
+
+TEST_F(AIMatch, ActionPriorityIsZeroOnlyAtTheLastCell) {
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    start(enemy);
+    auto lk = game->lock();
+    EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(1, 1, false)), 1.0f);
+    EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(3, 2, false)), 1.0f);
+    EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(3, 3, false)), 0.0f);
+}
