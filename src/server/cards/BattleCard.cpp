@@ -19,12 +19,7 @@ int BattleCard::round() const { return controller && controller->board ? control
 
 BasePlayer* BattleCard::ownPlayer() const { return controller ? controller->playerOf(isRed) : nullptr; }
 
-Minor* BattleCard::targetOf() {
-    GamingBoard* b = board();
-    if (!b || !onGrid) return nullptr;
-    if (Minor* front = b->getFront(!isRed, onGrid->getY())) return front;
-    return randomEnemy();
-}
+Minor* BattleCard::targetOf() { return targetFrom(onGrid); }
 
 Minor* BattleCard::targetFrom(ServerGrid* cell) {
     GamingBoard* b = board();

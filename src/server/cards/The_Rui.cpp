@@ -8,13 +8,16 @@ struct Holding {
     ~Holding() { flag = false; }
     bool& flag;
 };
+// A reaction of a The_Rui runs on this thread's call stack. A chain is one synchronous call stack,
+// and each match runs its rules on one thread at a time, so this marks exactly the running chain.
+thread_local bool t_reactionRunning = false;
 }  // namespace
 
 void The_Rui::onEventCallBack(MinorActionEvent& e) {
     Minor* actor = e.getMinor();
     if (actor == this || !sameSide(actor) || e.isCancelled() || !e.isUseSkill()) return;
-    if (m_reacting || m_inducing) return;
-    Holding guard(m_reacting);
+    if (t_reactionRunning) return;
+    Holding guard(t_reactionRunning);
     triggered();
     action();
 }

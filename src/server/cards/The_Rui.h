@@ -20,10 +20,10 @@ public:
 
 private:
     // A chain of these cards (two of them, or one with a fast ally) would make each other act without
-    // end. So the card does not react while its own reaction runs or while its skill is making a card
-    // act, and its skill does nothing while its skill is already making a card act: each card holds at
-    // most one reaction and one skill on the stack, which bounds every chain.
-    bool m_reacting = false;
+    // end. So no such card reacts to a skill used inside the reaction of one of them, and its skill does
+    // nothing while its skill is already making a card act: a chain holds at most one reaction, and each
+    // card at most one skill, on the stack. Sibling reactions (several of them reacting to one ally's
+    // skill) and the reaction to the skill its own skill made an ally use still happen.
     bool m_inducing = false;
 };
 

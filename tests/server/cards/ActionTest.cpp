@@ -99,6 +99,20 @@ const Case kActions[] = {
          rui->C_useSkill();
          EXPECT_EQ(t.lastAffect(rui), ready->getUniqueId());
      }},
+    {"RuiActsAgainWhenItsSkillMakesAnAllyUseItsSkill",
+     [](CardMatch& t) {
+         t.stats("The_Rui", 1, 10, 3);
+         t.stats("I_MoLiZhiYuan", 1, 5, 0);
+         Minor* rui = t.place(true, "The_Rui", 1, 1);
+         Minor* ally = t.place(true, "I_MoLiZhiYuan", 1, 2);
+         t.draws().then(1);
+         t.clearGot();
+         rui->C_useSkill();
+         EXPECT_EQ(actions(t, ally), 1);
+         EXPECT_TRUE(t.saw("Minor|type:skill,uuid:" + ally->getUniqueId()));
+         EXPECT_EQ(actions(t, rui), 1);  // its reaction to the ally's skill
+         EXPECT_EQ(rui->getcooldownCount(), 2);
+     }},
     {"TwoRuisWithFastSkillsDoNotRecurseWithoutEnd",
      [](CardMatch& t) {
          t.stats("The_Rui", 1, 10, 0);
@@ -108,6 +122,18 @@ const Case kActions[] = {
          a->action();  // its skill makes b act, whose skill and reactions would bring a back again and again
          EXPECT_GE(actions(t, b), 1);
          EXPECT_LT(actions(t, a) + actions(t, b), 20);  // a handful, then the chain ends
+     }},
+    {"ChainsOfManyRuisGrowWithTheirNumberNotWithoutBound",
+     [](CardMatch& t) {
+         t.stats("The_Rui", 1, 10, 0);
+         t.stats("I_MoLiZhiYuan", 1, 10, 0);
+         std::vector<Minor*> side;
+         for (int i = 0; i < 9; ++i) side.push_back(t.place(true, i < 6 ? "The_Rui" : "I_MoLiZhiYuan", i / 3 + 1, i % 3 + 1));
+         t.clearGot();
+         side[0]->action();  // every skill makes a card act, every ally's skill calls the others back
+         const int made = t.count("Minor|type:action");
+         EXPECT_GT(made, 9);
+         EXPECT_LT(made, 200);  // a guard per card alone let this chain run to tens of thousands
      }},
     {"RuiWithAFastAllyDoesNotRecurseWithoutEnd",
      [](CardMatch& t) {

@@ -1,9 +1,12 @@
 // Coins, deaths that pay, cards added to decks and shop refreshes.
 
+#include <algorithm>
+
 #include "CaseTable.h"
 #include "TestListeners.h"
 #include "server/GamingBoard.h"
 #include "server/ServerDeckPool.h"
+#include "server/ServerGrid.h"
 
 namespace {
 
@@ -91,6 +94,24 @@ const Case kDecksAndShops[] = {
          t.g->board->getGrid(2, 2, true)->enable();
          EXPECT_TRUE(t.g->board->getGrid(2, 2, true)->setMinor(explorer));  // a move
          EXPECT_EQ(t.count("MinorPool|type:shop"), 1);
+     }},
+    {"ExplorerBoughtFromTheShopRefreshesItWithoutItself",
+     [](CardMatch& t) {
+         Minor* explorer = t.inDeck(true, "II_TanSuoZhe");
+         t.g->minorPool->refreshShop(true);
+         ASSERT_EQ(t.g->minorPool->getMinorsInShop(true).size(), 4u);
+         t.setCoins(true, 3);
+         ServerGrid* cell = t.g->board->getGrid(1, 1, true);
+         cell->enable();
+         t.clearGot();
+         ASSERT_TRUE(cell->setMinor(explorer));
+         EXPECT_EQ(t.coins(true), 1);
+         EXPECT_EQ(t.count("MinorPool|type:shop"), 1);
+         const auto& shop = t.g->minorPool->getMinorsInShop(true);
+         const auto& deck = t.g->minorPool->getDeck(true);
+         EXPECT_EQ(shop.size(), 3u);
+         EXPECT_EQ(std::count(shop.begin(), shop.end(), explorer), 0);
+         EXPECT_EQ(std::count(deck.begin(), deck.end(), explorer), 0);
      }},
     {"ExplorerUnlocksALockedShopInstead",
      [](CardMatch& t) {
