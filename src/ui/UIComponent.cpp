@@ -58,7 +58,10 @@ void UIComponent::loadFrom(int id) {
     const bool window = dynamic_cast<const UIWindow*>(this) != nullptr;
     const std::string name = templateName();
     std::string path = std::string(window ? "UIPrefab/" : "UIComponent/") + name;
-    if (id != 0) path += "_" + std::to_string(id);
+    if (id != 0) {
+        path += '_';
+        path += std::to_string(id);
+    }
 
     auto& store = engine::resources();
     if (!store.exists(path)) {
