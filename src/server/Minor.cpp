@@ -341,14 +341,6 @@ void Minor::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
     terms.push_back({0.2f, PowerCalculate::ActionPiority(cell)});
 }
 
-namespace {
-std::string decimal(float f) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
-    return buf;
-}
-}  // namespace
-
 float Minor::WorthDegree(ServerGrid* cell) {
     if (!cell || !controller || cell->isP1() != isRed) {
         Log::Assertion("AI无需尝试将随从放在对方的格子上。");
@@ -369,7 +361,7 @@ float Minor::WorthDegree(ServerGrid* cell) {
         weights += t.weight;
     }
     float score = weights > 0 ? sum / weights : 0;
-    engine::EngineLog::info("角色" + A_name() + "的评分为 " + decimal(score));
+    engine::EngineLog::info("角色" + A_name() + "的评分为 " + wire::decimalReal(score));
     return score;
 }
 

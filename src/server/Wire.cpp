@@ -1,5 +1,7 @@
 #include "server/Wire.h"
 
+#include <cstdio>
+
 #include <climits>
 #include "net/Protocol.h"
 
@@ -44,6 +46,12 @@ std::string join(const std::vector<std::string>& parts, char sep) {
         out += parts[i];
     }
     return out;
+}
+
+std::string decimalReal(float f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
+    return buf;
 }
 
 }  // namespace server::wire

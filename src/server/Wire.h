@@ -25,6 +25,8 @@ std::string join(const std::vector<std::string>& parts, char sep);
 inline const char* boolText(bool b) {
     return b ? "True" : "False";
 }
+// A real number as the logs write it (shortest decimal form, e.g. "0.5", "3").
+std::string decimalReal(float f);
 // A message of that identity whose first entry is "type".
 Message typed(const std::string& identity, const std::string& type);
 

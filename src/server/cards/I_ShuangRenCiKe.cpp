@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Log.h"
+#include "server/Wire.h"
 
 namespace server {
 
@@ -14,20 +15,12 @@ void I_ShuangRenCiKe::onEventCallBack(MinorActionEvent& e) {
     attackDamage(target, currentPower);
 }
 
-namespace {
-std::string decimal(float f) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
-    return buf;
-}
-}  // namespace
-
 void I_ShuangRenCiKe::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
     const float power = Power(), env = Env(cell), action = Action(cell), safety = Safety(cell);
-    Log::Message("1 " + decimal(power));
-    Log::Message("2 " + decimal(env));
-    Log::Message("3 " + decimal(action));
-    Log::Message("4 " + decimal(safety));
+    Log::Message("1 " + wire::decimalReal(power));
+    Log::Message("2 " + wire::decimalReal(env));
+    Log::Message("3 " + wire::decimalReal(action));
+    Log::Message("4 " + wire::decimalReal(safety));
     setTerms(terms, {{0.2f, power}, {0.3f, env}, {0.6f, action}, {0.1f, 1 - safety}});
 }
 
