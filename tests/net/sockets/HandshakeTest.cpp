@@ -150,11 +150,11 @@ TEST(Handshake, AMatchThatCannotStartRefusesItsConnectionAndTheServerGoesOn) {
     auto peer = connectRaw(server.boundPort());
     EXPECT_EQ(identifyRaw(*peer, "available:1$"), "Identify|available:1$");
     EXPECT_EQ(readToEnd(*peer), "Controller|type:close$");
-    EXPECT_TRUE(contains(drainLog(), "BotServer Accepting Client Failed - no rule pack"));
 
     // The next connection is served as usual.
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto next = connectRaw(server.boundPort());
     EXPECT_NE(identifyRaw(*next, "GameReady").find("GameReady,isP1:True$"), std::string::npos);
     server.waitForMatches(1);
+    EXPECT_TRUE(contains(drainLog(), "BotServer Accepting Client Failed - no rule pack"));
 }
