@@ -118,6 +118,15 @@ void BotServerSocket::acceptLoop() {
             std::lock_guard<std::mutex> lk(m_);
             current_.reset();
         } catch (const std::exception& e) {
+            // The connection it failed on gets no match: it is refused, not left open and silent.
+            std::shared_ptr<TcpSocket> orphan;
+            {
+                std::lock_guard<std::mutex> lk(m_);
+                orphan = std::move(current_);
+                current_.reset();
+                identifying_ = false;
+            }
+            if (orphan) handshake::denyClient(*orphan);
             if (closed) break;
             settings_.clock->sleepMs(1000);
             Log::Error(std::string("BotServer Accepting Client Failed - ") + e.what() + " " + engine::stackTrace(1));

@@ -1,6 +1,7 @@
 #include "server/PowerCalculate.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "server/CoinManager.h"
 #include "server/GameController.h"
@@ -33,8 +34,9 @@ float PowerCalculate::PowerPiority(Minor* m) {
         a = std::max(a, c->getcurrentPower());
         b = std::max(b, c->getcurrentHealth());
     }
-    // With no power or no health to compare against, the card is not chosen.
-    if (a == 0 || b == 0) return 0;
+    // With no power or no health to compare against there is no measure: the worth built on it is
+    // not a number, which is above no score, so the placement never chooses the card.
+    if (a == 0 || b == 0) return std::numeric_limits<float>::quiet_NaN();
     float v = static_cast<float>(m->getcurrentHealth()) / static_cast<float>(b) +
               static_cast<float>(m->getcurrentPower()) / static_cast<float>(a);
     return std::min(v, 2.0f) * 0.5f;
@@ -47,7 +49,8 @@ float PowerCalculate::SkillPiority(ServerGrid* cell) {
 
 float PowerCalculate::EnvironmentPiority(ServerGrid* cell) {
     auto t = terrainClass(cell);
-    if (t == "SE_FireLand" || t == "SE_Shadow") return 0.0f;
+    // Both fire lands burn alike: the one of terrain generation and the one card skills lay.
+    if (t == "SE_FireLand" || t == "server.SE_FireLand" || t == "SE_Shadow") return 0.0f;
     if (t == "SE_SwordShop" || t == "SE_FireTree") return 1.0f;
     return 0.5f;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "AiTestKit.h"
 #include "SocketKit.h"
 #include "net/BotServerSocket.h"
@@ -136,4 +138,23 @@ TEST(Handshake, ClosingTheServerRefusesTheConnectionWaitingForAnOpponent) {
     identifyRaw(*peer, "available:1$");
     server.reset();
     EXPECT_EQ(readToEnd(*peer), "Controller|type:close$");
+}
+
+TEST(Handshake, AMatchThatCannotStartRefusesItsConnectionAndTheServerGoesOn) {
+    auto s = botSettings();
+    s.clock = std::make_shared<engine::ManualClock>(true);
+    s.pack = []() -> std::shared_ptr<server::GamePacks> { throw std::runtime_error("no rule pack"); };
+    net::BotServerSocket server(s);
+    server::AIEnemy enemy("T_Hero", 6, testcards::registry());
+    server.loadData(enemy.getAIPlayer(), nullptr);  // no pack: the server's own is made, and fails
+    auto peer = connectRaw(server.boundPort());
+    EXPECT_EQ(identifyRaw(*peer, "available:1$"), "Identify|available:1$");
+    EXPECT_EQ(readToEnd(*peer), "Controller|type:close$");
+
+    // The next connection is served as usual.
+    server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
+    auto next = connectRaw(server.boundPort());
+    EXPECT_NE(identifyRaw(*next, "GameReady").find("GameReady,isP1:True$"), std::string::npos);
+    server.waitForMatches(1);
+    EXPECT_TRUE(contains(drainLog(), "BotServer Accepting Client Failed - no rule pack"));
 }

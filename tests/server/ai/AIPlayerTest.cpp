@@ -4,6 +4,7 @@
 
 #include "AiTestKit.h"
 #include "core/Log.h"
+#include "data/TempDataFolder.h"
 #include "server/CoinManager.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
@@ -16,6 +17,14 @@
 #include "server/ai/AIDefaultScript.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
+#include "server/terrain/SE_FireLand.h"
+#include "server/terrain/SE_FireTree.h"
+#include "server/terrain/SE_IcyMountain.h"
+#include "server/terrain/SE_IcyTree.h"
+#include "server/terrain/SE_Shadow.h"
+#include "server/terrain/SE_SlimeFarm.h"
+#include "server/terrain/SE_SwordShop.h"
+#include "server/terrain/server/SE_FireLand.h"
 
 using namespace server;
 
@@ -166,4 +175,76 @@ TEST_F(AIMatch, ActionPriorityIsZeroOnlyAtTheLastCell) {
     EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(1, 1, false)), 1.0f);
     EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(3, 2, false)), 1.0f);
     EXPECT_EQ(PowerCalculate::ActionPiority(game->board->getGrid(3, 3, false)), 0.0f);
+}
+
+TEST_F(AIMatch, ACardWithNothingToMeasureItsPowerAgainstIsNeverChosen) {
+    // Every card of the side has 0 power: the power term has no measure, so no pair is worth anything.
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Pacifist", 8);
+    start(enemy);
+    auto lk = game->lock();
+    EXPECT_TRUE(onBoard().empty());
+    EXPECT_EQ(game->coinManager->getCoin(false), 1);
+}
+
+TEST_F(AIMatch, SafetyIsTheHealthInFrontOfTheCellAgainstTheSidesLargestCapped) {
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    enemy.addMinors("T_Fighter", 4).addMinors("T_Brute", 4);  // health 4 and 7
+    start(enemy);
+    auto lk = game->lock();
+    game->coinManager->changeBlueCoin(100);
+    for (auto [x, y] : {std::pair{1, 2}, {2, 2}, {1, 3}}) game->board->enableGrid(x, y, false);
+    Minor* fighter = nullptr;
+    Minor* brute = nullptr;
+    for (Minor* c : game->minorPool->getMinorsInShop(false)) {
+        if (c->GetMinorStatus() != MinorStatus::Deck) continue;
+        if (!fighter && c->getcurrentHealth() == 4) fighter = c;
+        if (!brute && c->getcurrentHealth() == 7) brute = c;
+    }
+    ASSERT_TRUE(fighter && brute);
+    ASSERT_TRUE(game->board->getGrid(1, 2, false)->setMinor(fighter));
+    ASSERT_TRUE(game->board->getGrid(1, 3, false)->setMinor(brute));
+    EXPECT_EQ(PowerCalculate::SafetyPiority(game->board->getGrid(1, 2, false)), 0.0f);
+    EXPECT_FLOAT_EQ(PowerCalculate::SafetyPiority(game->board->getGrid(3, 2, false)), 4.0f / 7.0f);
+    ASSERT_TRUE(game->board->getGrid(2, 2, false)->setMinor(brute));
+    EXPECT_EQ(PowerCalculate::SafetyPiority(game->board->getGrid(3, 2, false)), 1.0f);  // 11 / 7, capped
+}
+
+namespace {
+struct TerrainWorth {
+    const char* name;
+    std::function<std::unique_ptr<SmallEnvironment>()> make;
+    float environment, skill;
+};
+template <class T>
+std::function<std::unique_ptr<SmallEnvironment>()> terrain() {
+    return [] { return std::make_unique<T>(); };
+}
+}  // namespace
+
+TEST_F(AIMatch, TerrainTermsByTheCellsTerrain) {
+    TempDataFolder data;  // terrains read their rows
+    AIEnemy enemy("T_Hero", 12, testcards::registry());
+    start(enemy);
+    auto lk = game->lock();
+    ServerGrid* cell = game->board->getGrid(2, 2, false);
+    // The cell's own test terrain is neither harmful, helpful nor silencing.
+    EXPECT_EQ(PowerCalculate::EnvironmentPiority(cell), 0.5f);
+    EXPECT_EQ(PowerCalculate::SkillPiority(cell), 1.0f);
+    const TerrainWorth rows[] = {
+        {"SE_FireLand", terrain<::SE_FireLand>(), 0.0f, 1.0f},
+        // The burning a card skill lays is as harmful as the fire land of terrain generation.
+        {"server.SE_FireLand", terrain<server::SE_FireLand>(), 0.0f, 1.0f},
+        {"SE_Shadow", terrain<SE_Shadow>(), 0.0f, 1.0f},
+        {"SE_SwordShop", terrain<SE_SwordShop>(), 1.0f, 1.0f},
+        {"SE_FireTree", terrain<SE_FireTree>(), 1.0f, 1.0f},
+        {"SE_SlimeFarm", terrain<SE_SlimeFarm>(), 0.5f, 0.0f},
+        {"SE_IcyTree", terrain<SE_IcyTree>(), 0.5f, 0.0f},
+        {"SE_IcyMountain", terrain<SE_IcyMountain>(), 0.5f, 0.0f},
+    };
+    for (const auto& r : rows) {
+        cell->setEnvironment(r.make());
+        EXPECT_EQ(PowerCalculate::EnvironmentPiority(cell), r.environment) << r.name;
+        EXPECT_EQ(PowerCalculate::SkillPiority(cell), r.skill) << r.name;
+    }
 }
