@@ -148,8 +148,10 @@ TEST(Handshake, AMatchThatCannotStartRefusesItsConnectionAndTheServerGoesOn) {
     server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), nullptr);  // no pack: the server's own is made, and fails
     auto peer = connectRaw(server.boundPort());
-    EXPECT_EQ(identifyRaw(*peer, "available:1$"), "Identify|available:1$");
-    EXPECT_EQ(readToEnd(*peer), "Controller|type:close$");
+    // The acceptance and the close may arrive in one read.
+    std::string got = identifyRaw(*peer, "available:1$");
+    got += readToEnd(*peer);
+    EXPECT_EQ(got, "Identify|available:1$Controller|type:close$");
 
     // The next connection is served as usual.
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
