@@ -181,7 +181,7 @@ void ScriptedBot::RecieveMessageFromServer(const Message& m) {
         SendMessageToServer(Message("GameData|type:deck,value:" + join(deck_, '-')));
     } else if (m.getIdentity() == "Controller" && type == "waitingPrepared") {
         send("GameLoad|type:prepared");
-    } else if (m.getIdentity() == "Controller" && (type == "gameStart" || type == "newRound")) {
+    } else if (!quiet_ && m.getIdentity() == "Controller" && (type == "gameStart" || type == "newRound")) {
         place();
     }
 }

@@ -101,10 +101,11 @@ class ScriptedClient {
 };
 
 // A player on side P2 that answers inside the server's own calls, as the computer opponent does.
+// A quiet one only answers the loading requests: it never places cards.
 class ScriptedBot final : public server::BasePlayer {
   public:
-    explicit ScriptedBot(std::vector<std::string> deck, std::string hero = "")
-        : deck_(std::move(deck)), hero_(std::move(hero)) {}
+    explicit ScriptedBot(std::vector<std::string> deck, std::string hero = "", bool quiet = false)
+        : deck_(std::move(deck)), hero_(std::move(hero)), quiet_(quiet) {}
     void RecieveMessageFromServer(const Message& m) override;
     void onActive() override {}
     void onDestory() override { closed = true; }
@@ -116,6 +117,7 @@ class ScriptedBot final : public server::BasePlayer {
     void place();
     std::vector<std::string> deck_;
     std::string hero_;
+    bool quiet_;
 };
 
 struct Options {

@@ -19,16 +19,6 @@
 
 namespace cardtest {
 
-void QuietBot::RecieveMessageFromServer(const Message& m) {
-    received.push_back(m.ToString());
-    if (closed) return;
-    const std::string type = m.get("type").value_or("");
-    if (m.getIdentity() == "GameData" && type == "requiredata")
-        SendMessageToServer(Message("GameData|type:deck,value:" + server::wire::join(deck_, '-')));
-    else if (m.getIdentity() == "Controller" && type == "waitingPrepared")
-        SendMessageToServer(Message("GameLoad|type:prepared"));
-}
-
 namespace {
 
 class NamedTerrain final : public server::SmallEnvironment {
@@ -102,7 +92,7 @@ void CardMatch::SetUp() {
     s.seed = o.seed;
     s.logTraffic = false;
     game_ = server::GameController::create(h_->pack, s);
-    bot = std::make_shared<QuietBot>(deckOf(false));
+    bot = std::make_shared<harness::ScriptedBot>(deckOf(false), "", true);
     h_->game = game_;
     game_->loader->init(h_->c1->player, bot);
     run();

@@ -31,21 +31,6 @@
 
 namespace cardtest {
 
-// Side P2: answers the loading requests, records what it receives, never places or fights.
-class QuietBot final : public server::BasePlayer {
-public:
-    explicit QuietBot(std::vector<std::string> deck) : deck_(std::move(deck)) {}
-    void RecieveMessageFromServer(const Message& m) override;
-    void onActive() override {}
-    void onDestory() override { closed = true; }
-    bool isComputer() const override { return true; }
-    std::vector<std::string> received;
-    bool closed = false;
-
-private:
-    std::vector<std::string> deck_;
-};
-
 // Its operations are public so that tables of cases (CaseTable.h) can drive it from outside.
 class CardMatch : public ::testing::Test {
 public:
@@ -104,7 +89,7 @@ public:
     std::string lastAffect(const server::Minor* card);
 
     server::GameController* g = nullptr;
-    std::shared_ptr<QuietBot> bot;
+    std::shared_ptr<harness::ScriptedBot> bot;  // side P2, quiet: never places or fights
 
 private:
     void run();
