@@ -137,7 +137,8 @@ void BM_BestFitRichText(benchmark::State& state) {
     t->minSize = 10;
     t->maxSize = 40;
     std::string text;
-    for (int i = 0; i < 6; ++i) text += "<b>战吼：</b>对一个敌方随从造成<color=#ff2020ff>3点</color>伤害，并使其「冻结」。";
+    for (int i = 0; i < 6; ++i)
+        text += "<b>战吼：</b>对一个敌方随从造成<color=#ff2020ff>3点</color>伤害，并使其「冻结」。";
     t->text = text;
     size_t lines = 0;
     for (auto _ : state) {

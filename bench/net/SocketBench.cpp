@@ -24,7 +24,7 @@ constexpr const char* kReply = "MinorPool|type:lock,value:True,isP1:True$";
 
 // Counts the replies to the shop-lock toggle.
 class LockReplies final : public MessageListener {
-public:
+  public:
     std::string Identity() const override { return "MinorPool"; }
     void onMessageReceived(const Message& m) override {
         if (m.get("type") == std::optional<std::string>("lock")) ++count;
@@ -32,7 +32,9 @@ public:
     std::atomic<long> count{0};
 };
 
-void drainLogEvery(benchmark::State&) { LogSink::instance().drain(); }
+void drainLogEvery(benchmark::State&) {
+    LogSink::instance().drain();
+}
 
 void BM_ControllerRoundTripThroughTheSockets(benchmark::State& state) {
     auto settings = sockkit::botSettings();
@@ -104,7 +106,8 @@ void BM_WholeMatchesBetweenTwoSocketClients(benchmark::State& state) {
         if (!a.waitFinal() || !b.waitFinal()) state.SkipWithError("a match did not end");
         LogSink::instance().drain();
     }
-    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["matches/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeMatchesBetweenTwoSocketClients)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -42,6 +42,8 @@ void buildTitle(engine::Engine& e) {
     label(root, "Notice", "游戏的窗口正在建造中", 36, {0, -140})->color = {0.85, 0.87, 0.9, 1};
 }
 
-void registerTitleScene(engine::Engine& e) { e.registerScene(kTitleScene, buildTitle); }
+void registerTitleScene(engine::Engine& e) {
+    e.registerScene(kTitleScene, buildTitle);
+}
 
 }  // namespace app

@@ -41,7 +41,8 @@ app::CommandLine options(Run& run) {
                 app::launchSettings().dataDir = v;
                 return !v.empty();
             }});
-    cl.add({"--screenshot", "FILE", "draw --frames frames without showing a window, write the last to FILE (PNG)",
+    cl.add({"--screenshot", "FILE",
+            "draw --frames frames without showing a window, write the last to FILE (PNG)",
             [&](const std::string& v) {
                 run.screenshot = v;
                 return !v.empty();
@@ -51,7 +52,8 @@ app::CommandLine options(Run& run) {
     cl.add({"--size", "WxH", "the window size, e.g. 1600x900 (default 1280x720)", [&](const std::string& v) {
                 int w = 0, h = 0;
                 auto x = v.find('x');
-                if (x == std::string::npos || !positiveInt(v.substr(0, x), w) || !positiveInt(v.substr(x + 1), h))
+                if (x == std::string::npos || !positiveInt(v.substr(0, x), w) ||
+                    !positiveInt(v.substr(x + 1), h))
                     return false;
                 run.backend.window.width = w, run.backend.window.height = h;
                 return true;

@@ -86,7 +86,9 @@ size_t LogSink::size() const {
     return lines_.size();
 }
 
-std::string Log::TimeNow() { return engine::localNow().longTime(); }
+std::string Log::TimeNow() {
+    return engine::localNow().longTime();
+}
 
 void Log::Message(const std::string& str) {
     handToMainThread([str] { LogSink::instance().push({stamped("[", str), false}); });

@@ -19,14 +19,17 @@ std::vector<std::string> match(const char* what, const std::vector<std::pair<std
     for (auto& [id, names] : byId) {
         auto row = rows.find(id);
         if (row == rows.end()) {
-            for (auto& n : names) problems.push_back(std::string(what) + " " + n + ": no row with id " + std::to_string(id));
+            for (auto& n : names)
+                problems.push_back(std::string(what) + " " + n + ": no row with id " + std::to_string(id));
         } else if (!names.count(row->second)) {
             problems.push_back(std::string(what) + " row " + std::to_string(id) + " is named " + row->second +
                                ", which is none of the classes with that id");
         }
     }
     for (auto& [id, name] : rows)
-        if (!byId.count(id)) problems.push_back(std::string(what) + " row " + std::to_string(id) + " (" + name + ") has no class");
+        if (!byId.count(id))
+            problems.push_back(std::string(what) + " row " + std::to_string(id) + " (" + name +
+                               ") has no class");
     return problems;
 }
 
@@ -53,7 +56,9 @@ std::vector<std::string> names(const std::vector<std::string>& classes, const st
 }
 
 // Texts that travel inside protocol values must not hold the format's marks.
-bool travelsSafely(const std::string& s) { return s.find_first_of(",:|$") == std::string::npos; }
+bool travelsSafely(const std::string& s) {
+    return s.find_first_of(",:|$") == std::string::npos;
+}
 
 }  // namespace
 
@@ -103,7 +108,8 @@ std::vector<std::string> shippedRules() {
         if (!sources.count(m->Source())) p.push_back(who + "unknown source " + m->Source());
         if (m->Rare() < 1 || m->Rare() > 4) p.push_back(who + "rarity out of 1..4");
         if (m->Source() == "Classic") rares.insert(m->Rare());
-        if (m->Display().empty() || m->Description().empty() || m->Story().empty()) p.push_back(who + "a text is empty");
+        if (m->Display().empty() || m->Description().empty() || m->Story().empty())
+            p.push_back(who + "a text is empty");
         for (auto* t : {&m->Display(), &m->Description(), &m->Story(), &m->Name()})
             if (!travelsSafely(*t)) p.push_back(who + "text holds , : | or $: " + *t);
         if (m->Power() < 0 || m->Health() < 1) p.push_back(who + "power or health out of range");
@@ -128,7 +134,8 @@ std::vector<std::string> shippedRules() {
         while (s.step()) {
             std::string user = s.getText(0), type = s.getText(1);
             if (!cardNames.count(user)) p.push_back("skill row " + user + " names no card");
-            if (type != "Passive" && s.getInt(2) <= 0) p.push_back("active skill of " + user + " has no uses");
+            if (type != "Passive" && s.getInt(2) <= 0)
+                p.push_back("active skill of " + user + " has no uses");
             sold = sold || s.getInt(3) == 1;
         }
     }
@@ -148,7 +155,8 @@ std::vector<std::string> shippedRules() {
             return s.getText(0);
         };
         auto version = key("version");
-        if (!version || version->size() < 2 || !travelsSafely(*version) || version->find_first_of(" \t") != std::string::npos)
+        if (!version || version->size() < 2 || !travelsSafely(*version) ||
+            version->find_first_of(" \t") != std::string::npos)
             p.push_back("the packaged version must be two or more characters without , : | $ or blanks");
         if (key("reset").value_or("1") == "1" || key("update").value_or("1") == "1")
             p.push_back("the packaged reset and update rows must exist and not ask for anything");

@@ -4,8 +4,12 @@
 
 namespace dataevents {
 
-void gainedCard(int cardID) { EventCenter::Instance().EventTrigger(EventCenter::USERINFO_EVENT::GetMinor, cardID); }
+void gainedCard(int cardID) {
+    EventCenter::Instance().EventTrigger(EventCenter::USERINFO_EVENT::GetMinor, cardID);
+}
 
-void gainedSkill(int heroID) { EventCenter::Instance().EventTrigger(EventCenter::USERINFO_EVENT::GetSkill, heroID); }
+void gainedSkill(int heroID) {
+    EventCenter::Instance().EventTrigger(EventCenter::USERINFO_EVENT::GetSkill, heroID);
+}
 
 }  // namespace dataevents

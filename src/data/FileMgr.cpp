@@ -48,7 +48,9 @@ std::shared_ptr<Connection> gameData() {
     return state().gameData;
 }
 
-std::string inData(const std::string& name) { return FileMgr::dataFolder() + "/" + name; }
+std::string inData(const std::string& name) {
+    return FileMgr::dataFolder() + "/" + name;
+}
 
 void ensureFolders() {
     std::error_code ec;
@@ -290,7 +292,8 @@ void FileMgr::loadClientID() {
         std::time_t t = std::chrono::system_clock::to_time_t(now);
         std::tm tm{};
         localtime_r(&t, &tm);
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
         engine::Random r(static_cast<uint64_t>(tm.tm_sec * 1000 + ms));
         GameDatabase::clientID = r.Next(100000, 999999);
     }
@@ -299,9 +302,13 @@ void FileMgr::loadClientID() {
     writeKey(*c, "clientID", std::to_string(GameDatabase::clientID.load()));
 }
 
-void FileMgr::resetGame() { request("reset", "重置成功。"); }
+void FileMgr::resetGame() {
+    request("reset", "重置成功。");
+}
 
-void FileMgr::updateGame() { request("update", "更新成功。"); }
+void FileMgr::updateGame() {
+    request("update", "更新成功。");
+}
 
 void FileMgr::Shutdown() {
     GameDatabase::CloseDatabase();

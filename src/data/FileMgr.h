@@ -10,7 +10,7 @@
 #include "data/Sqlite.h"
 
 class FileMgr {
-public:
+  public:
     // The five files, relative to the package folder and to the data folder.
     static constexpr const char* kGameData = "GameData.db";
     static constexpr const char* kPlayerData = "playerdata.db";

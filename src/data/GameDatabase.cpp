@@ -35,17 +35,26 @@ std::shared_ptr<Connection> need(std::shared_ptr<Connection> Connections::*which
     return p;
 }
 
-std::shared_ptr<Connection> minorDb() { return need(&Connections::minor, "minor/classic.db"); }
-std::shared_ptr<Connection> playerDb() { return need(&Connections::player, "playerdata.db"); }
-std::shared_ptr<Connection> envDb() { return need(&Connections::env, "EnvData.db"); }
-std::shared_ptr<Connection> levelDb() { return need(&Connections::level, "LevelData.db"); }
+std::shared_ptr<Connection> minorDb() {
+    return need(&Connections::minor, "minor/classic.db");
+}
+std::shared_ptr<Connection> playerDb() {
+    return need(&Connections::player, "playerdata.db");
+}
+std::shared_ptr<Connection> envDb() {
+    return need(&Connections::env, "EnvData.db");
+}
+std::shared_ptr<Connection> levelDb() {
+    return need(&Connections::level, "LevelData.db");
+}
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
 // --- row readers, in the tables' column order
 
 const char* kMinorCols =
-    "ChessID, Name, Display, Power, Health, Cooldown, Description, Level, InGroup, Source, SkillType, Story, Rare";
+    "ChessID, Name, Display, Power, Health, Cooldown, Description, Level, InGroup, Source, SkillType, Story, "
+    "Rare";
 
 MinorDataPtr readMinor(const Statement& s) {
     auto m = std::make_shared<MinorData>();
@@ -71,7 +80,9 @@ SkillData readSkill(const Statement& s) {
 }
 
 const char* kEnvCols = "EnvID, Name, Display, Discription, InGroup";
-SmallEnv readEnv(const Statement& s) { return {s.getInt(0), s.getText(1), s.getText(2), s.getText(3), s.getInt(4)}; }
+SmallEnv readEnv(const Statement& s) {
+    return {s.getInt(0), s.getText(1), s.getText(2), s.getText(3), s.getInt(4)};
+}
 
 const char* kLevelCols = "LevelID, Display, Name, description, iconName, InChapter";
 Level readLevel(const Statement& s) {
@@ -112,22 +123,28 @@ int countRows(Connection& c, const std::string& sql, const A&... args) {
 }
 
 bool hasUnlock(Connection& c, const char* type, int id) {
-    return countRows(c, "SELECT COUNT(*) FROM Unlock WHERE Type = ? AND UnlockedID = ?", std::string(type), id) > 0;
+    return countRows(c, "SELECT COUNT(*) FROM Unlock WHERE Type = ? AND UnlockedID = ?", std::string(type),
+                     id) > 0;
 }
 
 void writeUnlock(Connection& c, const char* type, int id) {
-    c.prepare("INSERT OR IGNORE INTO Unlock (UnlockedID, Type) VALUES (?, ?)").with(id, std::string(type)).run();
+    c.prepare("INSERT OR IGNORE INTO Unlock (UnlockedID, Type) VALUES (?, ?)")
+        .with(id, std::string(type))
+        .run();
 }
 
 // One more owned copy of a card.
 void addCard(Connection& c, int cardID) {
-    c.prepare("INSERT INTO OwnMinors (cardID, amount) VALUES (?, 1) "
-              "ON CONFLICT(cardID) DO UPDATE SET amount = amount + 1")
+    c.prepare(
+         "INSERT INTO OwnMinors (cardID, amount) VALUES (?, 1) "
+         "ON CONFLICT(cardID) DO UPDATE SET amount = amount + 1")
         .with(cardID)
         .run();
 }
 
-std::string today() { return engine::localNow().date(); }
+std::string today() {
+    return engine::localNow().date();
+}
 
 std::vector<Decks> decksOfType(Connection& c, int type) {
     std::vector<Decks> out;
@@ -168,8 +185,10 @@ auto queryCounted(Db db, const std::string& table, const std::string& where, con
     auto c = db();
     Lock lk(c->mutex());
     using R = decltype(f(std::declval<const Statement&>()));
-    if (countRows(*c, "SELECT COUNT(*) FROM " + table + " WHERE " + where, args...) == 0) return std::optional<R>();
-    auto rows = readAll(*c, "SELECT " + cols + " FROM " + table + " WHERE " + where + " ORDER BY rowid LIMIT 1", f, args...);
+    if (countRows(*c, "SELECT COUNT(*) FROM " + table + " WHERE " + where, args...) == 0)
+        return std::optional<R>();
+    auto rows = readAll(
+        *c, "SELECT " + cols + " FROM " + table + " WHERE " + where + " ORDER BY rowid LIMIT 1", f, args...);
     return rows.empty() ? std::optional<R>() : std::optional<R>(std::move(rows.front()));
 }
 
@@ -183,8 +202,10 @@ void checkPage(int page) {
 
 void GameDatabase::LoadDatabase(const std::string& root) {
     {
-        auto minor = std::make_shared<Connection>(root + "/minor/classic.db", sqlite::OpenMode::ReadWriteCreate);
-        auto player = std::make_shared<Connection>(root + "/playerdata.db", sqlite::OpenMode::ReadWriteCreate);
+        auto minor =
+            std::make_shared<Connection>(root + "/minor/classic.db", sqlite::OpenMode::ReadWriteCreate);
+        auto player =
+            std::make_shared<Connection>(root + "/playerdata.db", sqlite::OpenMode::ReadWriteCreate);
         auto env = std::make_shared<Connection>(root + "/EnvData.db", sqlite::OpenMode::ReadWriteCreate);
         auto level = std::make_shared<Connection>(root + "/LevelData.db", sqlite::OpenMode::ReadWriteCreate);
         auto& c = connections();
@@ -253,23 +274,30 @@ MinorDataPtr GameDatabase::LoadMinor(const std::string& name) {
 }
 
 std::string GameDatabase::LoadMinorType(int id) {
-    return queryRequired(minorDb, "SELECT Name FROM MinorData WHERE ChessID = ?", "no card with id " + std::to_string(id),
-                         [](const Statement& s) { return s.getText(0); }, id);
+    return queryRequired(
+        minorDb, "SELECT Name FROM MinorData WHERE ChessID = ?", "no card with id " + std::to_string(id),
+        [](const Statement& s) { return s.getText(0); }, id);
 }
 
 std::vector<MinorDataPtr> GameDatabase::LoadMinors(const std::string& sourcename) {
-    return queryAll(minorDb, std::string("SELECT ") + kMinorCols + " FROM MinorData WHERE Source = ? ORDER BY rowid",
+    return queryAll(minorDb,
+                    std::string("SELECT ") + kMinorCols + " FROM MinorData WHERE Source = ? ORDER BY rowid",
                     readMinor, sourcename);
 }
 
 std::vector<MinorDataPtr> GameDatabase::LoadMinors() {
-    return queryAll(minorDb, std::string("SELECT ") + kMinorCols + " FROM MinorData ORDER BY rowid", readMinor);
+    return queryAll(minorDb, std::string("SELECT ") + kMinorCols + " FROM MinorData ORDER BY rowid",
+                    readMinor);
 }
 
 GroupData GameDatabase::LoadGroup(int id) {
-    return queryRequired(minorDb, "SELECT ID, Display FROM GroupData WHERE ID = ?",
-                         "no card group with id " + std::to_string(id),
-                         [](const Statement& s) { return GroupData{s.getInt(0), s.getText(1)}; }, id);
+    return queryRequired(
+        minorDb, "SELECT ID, Display FROM GroupData WHERE ID = ?",
+        "no card group with id " + std::to_string(id),
+        [](const Statement& s) {
+            return GroupData{s.getInt(0), s.getText(1)};
+        },
+        id);
 }
 
 std::optional<SkillData> GameDatabase::LoadSkill(const std::string& type) {
@@ -277,7 +305,8 @@ std::optional<SkillData> GameDatabase::LoadSkill(const std::string& type) {
 }
 
 std::vector<SkillData> GameDatabase::LoadSoldCards() {
-    return queryAll(minorDb, std::string("SELECT ") + kSkillCols + " FROM SkillData WHERE CanSold = 1 ORDER BY rowid",
+    return queryAll(minorDb,
+                    std::string("SELECT ") + kSkillCols + " FROM SkillData WHERE CanSold = 1 ORDER BY rowid",
                     readSkill);
 }
 
@@ -289,8 +318,9 @@ SmallEnv GameDatabase::LoadSmallEnv(int id) {
 }
 
 std::vector<SmallEnv> GameDatabase::LoadSmallEnvUsingHugeEnv(int hugid) {
-    return queryAll(envDb, std::string("SELECT ") + kEnvCols + " FROM SmallEnv WHERE InGroup = ? ORDER BY rowid", readEnv,
-                    hugid);
+    return queryAll(envDb,
+                    std::string("SELECT ") + kEnvCols + " FROM SmallEnv WHERE InGroup = ? ORDER BY rowid",
+                    readEnv, hugid);
 }
 
 std::vector<SmallEnv> GameDatabase::LoadAllSmallEnv() {
@@ -298,21 +328,28 @@ std::vector<SmallEnv> GameDatabase::LoadAllSmallEnv() {
 }
 
 HugeEnv GameDatabase::LoadHugeEnv(int id) {
-    return queryRequired(envDb, "SELECT ID, Name FROM HugeEnv WHERE ID = ?", "no terrain group with id " + std::to_string(id),
-                         [](const Statement& s) { return HugeEnv{s.getInt(0), s.getText(1)}; }, id);
+    return queryRequired(
+        envDb, "SELECT ID, Name FROM HugeEnv WHERE ID = ?", "no terrain group with id " + std::to_string(id),
+        [](const Statement& s) {
+            return HugeEnv{s.getInt(0), s.getText(1)};
+        },
+        id);
 }
 
 // --- story and unlocks
 
 Level GameDatabase::LoadLevel(const std::string& str) {
-    return queryRequired(levelDb, std::string("SELECT ") + kLevelCols + " FROM Level WHERE Name = ?", "no level named " + str,
-                         readLevel, str);
+    return queryRequired(levelDb, std::string("SELECT ") + kLevelCols + " FROM Level WHERE Name = ?",
+                         "no level named " + str, readLevel, str);
 }
 
 std::optional<Chapter> GameDatabase::LoadChapter(const std::string& str) {
     return queryFirst(
         levelDb, "SELECT iconName, ID, Name, Display, Unlock FROM Chapter WHERE Name = ?",
-        [](const Statement& s) { return Chapter{s.getText(0), s.getInt(1), s.getText(2), s.getText(3), s.getInt(4)}; }, str);
+        [](const Statement& s) {
+            return Chapter{s.getText(0), s.getInt(1), s.getText(2), s.getText(3), s.getInt(4)};
+        },
+        str);
 }
 
 namespace {
@@ -364,8 +401,12 @@ void GameDatabase::UnlockEnv(int ID) {
 }
 
 std::vector<Unlock> GameDatabase::ReturnAllUnlockEnv() {
-    return queryAll(playerDb, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid",
-                   [](const Statement& s) { return Unlock{s.getInt(0), s.getText(1)}; }, std::string("Env"));
+    return queryAll(
+        playerDb, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid",
+        [](const Statement& s) {
+            return Unlock{s.getInt(0), s.getText(1)};
+        },
+        std::string("Env"));
 }
 
 bool GameDatabase::UnlockCommon(int i) {
@@ -385,8 +426,9 @@ bool GameDatabase::IsUnlockCommon(int i) {
 // --- collection
 
 std::vector<OwnMinors> GameDatabase::LoadCards() {
-    return queryAll(playerDb, "SELECT cardID, amount FROM OwnMinors ORDER BY rowid",
-                   [](const Statement& s) { return OwnMinors{s.getInt(0), s.getInt(1)}; });
+    return queryAll(playerDb, "SELECT cardID, amount FROM OwnMinors ORDER BY rowid", [](const Statement& s) {
+        return OwnMinors{s.getInt(0), s.getInt(1)};
+    });
 }
 
 void GameDatabase::gainCard(int cardID) {
@@ -403,8 +445,9 @@ void GameDatabase::TreatGainCard() {
     {
         auto c = minorDb();
         Lock lk(c->mutex());
-        ids = readAll(*c, "SELECT ChessID FROM MinorData WHERE Source = ? ORDER BY rowid",
-                      [](const Statement& s) { return s.getInt(0); }, std::string("Classic"));
+        ids = readAll(
+            *c, "SELECT ChessID FROM MinorData WHERE Source = ? ORDER BY rowid",
+            [](const Statement& s) { return s.getInt(0); }, std::string("Classic"));
     }
     auto c = playerDb();
     Lock lk(c->mutex());
@@ -424,9 +467,12 @@ void GameDatabase::UnlockUserCards(int ID) {
 
 std::vector<Unlock> GameDatabase::LoadUserCards(int page) {
     checkPage(page);
-    return queryAll(playerDb, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid LIMIT ? OFFSET ?",
-                   [](const Statement& s) { return Unlock{s.getInt(0), s.getText(1)}; }, std::string("User"), kPageSize,
-                   (page - 1) * kPageSize);
+    return queryAll(
+        playerDb, "SELECT UnlockedID, Type FROM Unlock WHERE Type = ? ORDER BY rowid LIMIT ? OFFSET ?",
+        [](const Statement& s) {
+            return Unlock{s.getInt(0), s.getText(1)};
+        },
+        std::string("User"), kPageSize, (page - 1) * kPageSize);
 }
 
 std::vector<Decks> GameDatabase::LoadDecks(int type) {
@@ -442,7 +488,8 @@ std::vector<Decks> GameDatabase::LoadDecks(int type, int page) {
     auto all = decksOfType(*c, type);
     size_t first = static_cast<size_t>(page - 1) * kPageSize;
     if (first > all.size())
-        throw Error("deck page " + std::to_string(page) + " lies beyond the " + std::to_string(all.size()) + " decks");
+        throw Error("deck page " + std::to_string(page) + " lies beyond the " + std::to_string(all.size()) +
+                    " decks");
     size_t last = std::min(all.size(), first + kPageSize);
     return {std::make_move_iterator(all.begin() + static_cast<long>(first)),
             std::make_move_iterator(all.begin() + static_cast<long>(last))};
@@ -462,7 +509,8 @@ void GameDatabase::SaveDeck(Decks& d, bool newDeck) {
             .run();
         d.ID = static_cast<int>(c->lastInsertRowId());
     } else {
-        c->prepare("INSERT OR REPLACE INTO Decks (ID, Name, DeckSize, Deckinfo, user_id) VALUES (?, ?, ?, ?, ?)")
+        c->prepare(
+             "INSERT OR REPLACE INTO Decks (ID, Name, DeckSize, Deckinfo, user_id) VALUES (?, ?, ?, ?, ?)")
             .with(d.ID, d.Name, d.DeckSize, d.Deckinfo, d.user_id)
             .run();
     }
@@ -478,8 +526,9 @@ void GameDatabase::DeleteDeck(int id) {
 
 namespace {
 int readEco(Connection& c, const std::string& st) {
-    auto rows = readAll(c, "SELECT count FROM Economy WHERE type = ? ORDER BY rowid LIMIT 1",
-                        [](const Statement& s) { return s.getInt(0); }, st);
+    auto rows = readAll(
+        c, "SELECT count FROM Economy WHERE type = ? ORDER BY rowid LIMIT 1",
+        [](const Statement& s) { return s.getInt(0); }, st);
     if (rows.empty()) throw Error("no counter " + st);
     return rows.front();
 }
@@ -513,11 +562,12 @@ void GameDatabase::SetEco(const std::string& st, int co) {
 
 std::vector<Achievements> GameDatabase::LoadAchievement() {
     return queryAll(levelDb,
-                   "SELECT ID, Display, Name, Description, Type, CoinReward, PointReward FROM Achievements ORDER BY rowid",
-                   [](const Statement& s) {
-                       return Achievements{s.getInt(0), s.getText(1), s.getText(2), s.getText(3),
-                                           s.getInt(4), s.getInt(5),  s.getInt(6)};
-                   });
+                    "SELECT ID, Display, Name, Description, Type, CoinReward, PointReward FROM Achievements "
+                    "ORDER BY rowid",
+                    [](const Statement& s) {
+                        return Achievements{s.getInt(0), s.getText(1), s.getText(2), s.getText(3),
+                                            s.getInt(4), s.getInt(5),  s.getInt(6)};
+                    });
 }
 
 std::optional<AchieveData> GameDatabase::LoadAchieveDataByID(int id) {
@@ -532,8 +582,10 @@ void writeAchieveData(Connection& c, const AchieveData& a) {
         .run();
 }
 AchieveData requireAchieveData(Connection& c, int id) {
-    auto rows = readAll(c, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData WHERE ID = ? ORDER BY rowid LIMIT 1",
-                        readAchieveData, id);
+    auto rows = readAll(
+        c,
+        std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData WHERE ID = ? ORDER BY rowid LIMIT 1",
+        readAchieveData, id);
     if (rows.empty()) throw Error("no achievement progress with id " + std::to_string(id));
     return rows.front();
 }
@@ -546,7 +598,8 @@ void GameDatabase::UpdateAchieveData(const AchieveData& adata) {
 }
 
 std::vector<AchieveData> GameDatabase::LoadAchieveData() {
-    return queryAll(playerDb, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData ORDER BY rowid", readAchieveData);
+    return queryAll(playerDb, std::string("SELECT ") + kAchieveDataCols + " FROM AchieveData ORDER BY rowid",
+                    readAchieveData);
 }
 
 bool GameDatabase::checkAchievementUnlocked(int id) {
@@ -566,8 +619,9 @@ bool GameDatabase::UnlockAchievement(int id) {
 }
 
 std::vector<Setting> GameDatabase::LoadSettingData() {
-    return queryAll(playerDb, "SELECT Key, Value FROM Setting ORDER BY rowid",
-                   [](const Statement& s) { return Setting{s.getText(0), s.getText(1)}; });
+    return queryAll(playerDb, "SELECT Key, Value FROM Setting ORDER BY rowid", [](const Statement& s) {
+        return Setting{s.getText(0), s.getText(1)};
+    });
 }
 
 void GameDatabase::UpdateSettingData(const std::string& key, const std::string& value) {
@@ -578,8 +632,9 @@ void GameDatabase::UpdateSettingData(const std::string& key, const std::string& 
 
 namespace {
 std::optional<std::string> basicInfo(Connection& c, const std::string& type) {
-    auto rows = readAll(c, "SELECT value FROM BasicInformation WHERE type = ? ORDER BY rowid LIMIT 1",
-                        [](const Statement& s) { return s.getText(0); }, type);
+    auto rows = readAll(
+        c, "SELECT value FROM BasicInformation WHERE type = ? ORDER BY rowid LIMIT 1",
+        [](const Statement& s) { return s.getText(0); }, type);
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }

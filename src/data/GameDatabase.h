@@ -6,8 +6,8 @@
 // that "fail" throw sqlite::Error; a missing optional result is an empty pointer or optional.
 // Events are fired after the connection's lock is released.
 
-#include <atomic>
 #include <cxxabi.h>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@
 #include "data/StoryRecords.h"
 
 class GameDatabase : public Singleton<GameDatabase> {
-public:
+  public:
     // The installed data version; the battle handshake compares it.
     static std::string version;
     // The installation number (100000 to 999998); 0 asks FileMgr::loadClientID to draw one.

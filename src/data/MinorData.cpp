@@ -4,12 +4,15 @@
 
 namespace {
 const std::shared_ptr<const MinorData::Listener>& doNothing() {
-    static const auto* f = new std::shared_ptr<const MinorData::Listener>(std::make_shared<MinorData::Listener>([] {}));
+    static const auto* f =
+        new std::shared_ptr<const MinorData::Listener>(std::make_shared<MinorData::Listener>([] {}));
     return *f;
 }
 }  // namespace
 
-MinorData::MinorData() { a.emplace_back(0, doNothing()); }
+MinorData::MinorData() {
+    a.emplace_back(0, doNothing());
+}
 
 MinorData::~MinorData() {
     std::lock_guard<std::mutex> lk(listenersMutex_);
@@ -56,7 +59,8 @@ int MinorData::AddValueChangeTrigger(Listener action) {
 
 void MinorData::RemoveValueChangeTrigger(int token) {
     std::lock_guard<std::mutex> lk(listenersMutex_);
-    a.erase(std::remove_if(a.begin(), a.end(), [&](auto& p) { return p.first == token && token != 0; }), a.end());
+    a.erase(std::remove_if(a.begin(), a.end(), [&](auto& p) { return p.first == token && token != 0; }),
+            a.end());
 }
 
 size_t MinorData::listenerCount() const {
@@ -89,5 +93,6 @@ int MinorData::CompareTo(const MinorData& o) const {
 }
 
 void sortMinors(std::vector<MinorDataPtr>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const MinorDataPtr& x, const MinorDataPtr& y) { return *x < *y; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const MinorDataPtr& x, const MinorDataPtr& y) { return *x < *y; });
 }

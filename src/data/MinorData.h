@@ -11,7 +11,7 @@
 #include <vector>
 
 class MinorData {
-public:
+  public:
     using Listener = std::function<void()>;
 
     MinorData();
@@ -60,7 +60,7 @@ public:
     int CompareTo(const MinorData& other) const;
     bool operator<(const MinorData& other) const { return CompareTo(other) < 0; }
 
-private:
+  private:
     void changed();
 
     int ChessID_ = 0;

@@ -7,9 +7,15 @@ namespace sqlite {
 Connection::Connection(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
-        case OpenMode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-        case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-        case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+        case OpenMode::ReadWriteCreate:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case OpenMode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
     }
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -39,21 +45,30 @@ void Connection::exec(const std::string& sql) {
     }
 }
 
-Statement Connection::prepare(const std::string& sql) { return Statement(*this, sql); }
+Statement Connection::prepare(const std::string& sql) {
+    return Statement(*this, sql);
+}
 
-int64_t Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+int64_t Connection::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
-int Connection::changes() const { return sqlite3_changes(db_); }
+int Connection::changes() const {
+    return sqlite3_changes(db_);
+}
 
 Statement::Statement(Connection& c, const std::string& sql) : conn_(&c) {
-    if (sqlite3_prepare_v2(c.raw(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) c.fail("cannot prepare \"" + sql + "\"");
+    if (sqlite3_prepare_v2(c.raw(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
+        c.fail("cannot prepare \"" + sql + "\"");
 }
 
 Statement::~Statement() {
     if (stmt_) sqlite3_finalize(stmt_);
 }
 
-Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_) { o.stmt_ = nullptr; }
+Statement::Statement(Statement&& o) noexcept : conn_(o.conn_), stmt_(o.stmt_) {
+    o.stmt_ = nullptr;
+}
 
 Statement& Statement::bind(int index, int64_t v) {
     if (sqlite3_bind_int64(stmt_, index, v) != SQLITE_OK) conn_->fail("cannot bind");
@@ -92,18 +107,27 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
-bool Statement::isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+bool Statement::isNull(int col) const {
+    return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
+}
 
-int Statement::getInt(int col) const { return sqlite3_column_int(stmt_, col); }
+int Statement::getInt(int col) const {
+    return sqlite3_column_int(stmt_, col);
+}
 
-int64_t Statement::getInt64(int col) const { return sqlite3_column_int64(stmt_, col); }
+int64_t Statement::getInt64(int col) const {
+    return sqlite3_column_int64(stmt_, col);
+}
 
 std::string Statement::getText(int col) const {
     const unsigned char* t = sqlite3_column_text(stmt_, col);
     if (!t) return {};
-    return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, col)));
+    return std::string(reinterpret_cast<const char*>(t),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt_, col)));
 }
 
 std::optional<std::string> Statement::getOptText(int col) const {

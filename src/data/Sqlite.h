@@ -17,7 +17,7 @@ namespace sqlite {
 // Any failure of the data layer that the caller has to hear about: SQLite errors, a missing row
 // where one is required, an unreadable file.
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +26,7 @@ enum class OpenMode { ReadWriteCreate, ReadWrite, ReadOnly };
 class Statement;
 
 class Connection {
-public:
+  public:
     // Opens (or creates) the database file at path; throws Error on failure.
     Connection(const std::string& path, OpenMode mode);
     ~Connection();
@@ -46,14 +46,14 @@ public:
     sqlite3* raw() const { return db_; }
     [[noreturn]] void fail(const std::string& what) const;
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::string path_;
     std::recursive_mutex mutex_;
 };
 
 class Statement {
-public:
+  public:
     Statement(Connection& c, const std::string& sql);
     ~Statement();
     Statement(Statement&& o) noexcept;
@@ -91,7 +91,7 @@ public:
     std::string getText(int col) const;
     std::optional<std::string> getOptText(int col) const;
 
-private:
+  private:
     Connection* conn_;
     sqlite3_stmt* stmt_ = nullptr;
 };

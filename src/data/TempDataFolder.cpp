@@ -7,7 +7,9 @@
 
 #include "data/FileMgr.h"
 
-std::string TempDataFolder::shippedFolder() { return std::string(QUORVANE_PACKAGE_DIR) + "/data"; }
+std::string TempDataFolder::shippedFolder() {
+    return std::string(QUORVANE_PACKAGE_DIR) + "/data";
+}
 
 TempDataFolder::TempDataFolder(bool open) {
     std::string templ = (std::filesystem::temp_directory_path() / "quorvane-data-XXXXXX").string();

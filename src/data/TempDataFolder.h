@@ -10,7 +10,7 @@
 #include <string>
 
 class TempDataFolder {
-public:
+  public:
     // open: run the start-up bootstrap on the new folder (else only create it and point FileMgr at it).
     explicit TempDataFolder(bool open = true);
     ~TempDataFolder();
@@ -21,6 +21,6 @@ public:
     // The folder of the shipped (packaged) database files.
     static std::string shippedFolder();
 
-private:
+  private:
     std::string path_;
 };

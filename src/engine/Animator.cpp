@@ -60,11 +60,16 @@ void parseTransitions(const json& list, std::vector<AnimatorController::Transiti
 
 bool parseProperty(const std::string& s, AnimatorController::Property& p) {
     using P = AnimatorController::Property;
-    if (s == "position") p = P::Position;
-    else if (s == "scale") p = P::Scale;
-    else if (s == "alpha") p = P::Alpha;
-    else if (s == "active") p = P::Active;
-    else return false;
+    if (s == "position")
+        p = P::Position;
+    else if (s == "scale")
+        p = P::Scale;
+    else if (s == "alpha")
+        p = P::Alpha;
+    else if (s == "active")
+        p = P::Active;
+    else
+        return false;
     return true;
 }
 }  // namespace
@@ -78,9 +83,13 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const json& j, 
     }
     if (auto p = j.find("parameters"); p != j.end() && p->is_object())
         for (auto& [name, kind] : p->items()) {
-            if (kind == "bool") c->parameters[name] = Param::Bool;
-            else if (kind == "trigger") c->parameters[name] = Param::Trigger;
-            else EngineLog::error("Animation controller " + path + ": parameter " + name + " has an unknown kind");
+            if (kind == "bool")
+                c->parameters[name] = Param::Bool;
+            else if (kind == "trigger")
+                c->parameters[name] = Param::Trigger;
+            else
+                EngineLog::error("Animation controller " + path + ": parameter " + name +
+                                 " has an unknown kind");
         }
     auto states = j.find("states");
     if (states == j.end() || !states->is_array()) {
@@ -127,12 +136,14 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const json& j, 
                     }
                     track.keys.push_back(key);
                 }
-                std::sort(track.keys.begin(), track.keys.end(), [](const Key& a, const Key& b) { return a.step < b.step; });
+                std::sort(track.keys.begin(), track.keys.end(),
+                          [](const Key& a, const Key& b) { return a.step < b.step; });
                 st.tracks.push_back(std::move(track));
             }
         if (auto ev = s.find("events"); ev != s.end() && ev->is_array())
             for (auto& e : *ev) st.events.push_back({e.value("step", 0), e.value("method", "")});
-        if (auto tr = s.find("transitions"); tr != s.end()) parseTransitions(*tr, st.transitions, names, where);
+        if (auto tr = s.find("transitions"); tr != s.end())
+            parseTransitions(*tr, st.transitions, names, where);
         c->states.push_back(std::move(st));
     }
     if (auto any = j.find("anyState"); any != j.end())
@@ -164,7 +175,8 @@ void Animator::fields(FieldVisitor& v) {
     v.field("controller", controllerPath_);
     if (controllerPath_ != before) {
         auto c = controllerPath_.empty() ? nullptr : resources().loadController(controllerPath_);
-        if (!c && !controllerPath_.empty()) EngineLog::warning("Animation controller " + controllerPath_ + " not found");
+        if (!c && !controllerPath_.empty())
+            EngineLog::warning("Animation controller " + controllerPath_ + " not found");
         controller_ = std::move(c);
         state_ = -1;
     }
@@ -188,7 +200,8 @@ bool Animator::known(std::string_view name, AnimatorController::Param kind) cons
     auto it = controller_->parameters.find(name);
     if (it != controller_->parameters.end() && it->second == kind) return true;
     EngineLog::warning("Animator of " + (node() ? node()->name() : std::string("?")) + ": no " +
-                       (kind == AnimatorController::Param::Bool ? "bool" : "trigger") + " parameter " + std::string(name));
+                       (kind == AnimatorController::Param::Bool ? "bool" : "trigger") + " parameter " +
+                       std::string(name));
     return false;
 }
 
@@ -217,15 +230,17 @@ bool Animator::triggerSet(std::string_view name) const {
 void Animator::play(std::string_view name) {
     const int i = controller_ ? controller_->stateIndex(name) : -1;
     if (i < 0) {
-        EngineLog::warning("Animator of " + (node() ? node()->name() : std::string("?")) + ": no state " + std::string(name));
+        EngineLog::warning("Animator of " + (node() ? node()->name() : std::string("?")) + ": no state " +
+                           std::string(name));
         return;
     }
     enter(i);
 }
 
 std::string Animator::currentState() const {
-    return controller_ && state_ >= 0 && state_ < static_cast<int>(controller_->states.size()) ? controller_->states[state_].name
-                                                                                              : std::string{};
+    return controller_ && state_ >= 0 && state_ < static_cast<int>(controller_->states.size())
+               ? controller_->states[state_].name
+               : std::string{};
 }
 
 void Animator::enter(int state) {
@@ -242,11 +257,14 @@ bool Animator::holds(const AnimatorController::Transition& t) const {
     return true;
 }
 
-void Animator::fixedUpdate() { step(); }
+void Animator::fixedUpdate() {
+    step();
+}
 
 void Animator::step() {
     if (!controller_ || state_ < 0 || controller_->states.empty()) return;
-    // Transitions: any state first (a parameter-only one never re-enters the current state), then the current state's.
+    // Transitions: any state first (a parameter-only one never re-enters the current state), then the current
+    // state's.
     const AnimatorController::Transition* taken = nullptr;
     for (auto& t : controller_->anyState)
         if ((t.to != state_ || !t.trigger.empty()) && holds(t)) {
@@ -282,12 +300,18 @@ void Animator::apply() {
         if (!target) continue;
         const Vec3 v = tr.at(step_);
         switch (tr.property) {
-            case AnimatorController::Property::Position: target->setAnchoredPosition(v.xy()); break;
-            case AnimatorController::Property::Scale: target->setLocalScale(v); break;
+            case AnimatorController::Property::Position:
+                target->setAnchoredPosition(v.xy());
+                break;
+            case AnimatorController::Property::Scale:
+                target->setLocalScale(v);
+                break;
             case AnimatorController::Property::Alpha:
                 for (auto* g : target->getComponents<Graphic>()) g->setAlpha(v.x);
                 break;
-            case AnimatorController::Property::Active: target->setActive(v.x >= 0.5); break;
+            case AnimatorController::Property::Active:
+                target->setActive(v.x >= 0.5);
+                break;
         }
     }
 }
@@ -302,7 +326,8 @@ void Animator::fire(int s) {
         NodeRef alive(self);
         if (self->sendMessage(e.method) == 0)
             EngineLog::warning("Animation event " + e.method + " of " + self->name() + " has no receiver");
-        if (!alive || state_ != state || controller_ != keep) return;  // the event destroyed the node or changed the state
+        if (!alive || state_ != state || controller_ != keep)
+            return;  // the event destroyed the node or changed the state
     }
 }
 

@@ -19,7 +19,7 @@
 namespace engine {
 
 class AnimatorController {
-public:
+  public:
     enum class Param { Bool, Trigger };
     enum class Property { Position, Scale, Alpha, Active };
     struct Key {
@@ -64,7 +64,7 @@ public:
 };
 
 class Animator : public Behaviour {
-public:
+  public:
     void fields(FieldVisitor& v) override;
     void awake() override;
     void fixedUpdate() override;
@@ -86,7 +86,7 @@ public:
     // Advances one fixed step (what the engine does each step).
     void step();
 
-private:
+  private:
     bool known(std::string_view name, AnimatorController::Param kind) const;
     void enter(int state);
     void apply();

@@ -13,7 +13,7 @@ namespace engine {
 struct AudioClip;
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void play(int source, const AudioClip& clip, bool loop, double volume) = 0;
     virtual void stop(int source) = 0;
@@ -24,19 +24,19 @@ public:
 // Records calls as lines ("play 1 Sound/click loop=0 volume=0.5", "stop 1", "volume 1 0.25"); a source
 // counts as playing from play until stop.
 class NullAudioOutput final : public AudioOutput {
-public:
+  public:
     void play(int source, const AudioClip& clip, bool loop, double volume) override;
     void stop(int source) override;
     void setVolume(int source, double volume) override;
     bool isPlaying(int source) const override;
     std::vector<std::string> calls;
 
-private:
+  private:
     std::vector<int> playing_;
 };
 
 class AudioSource : public Behaviour {
-public:
+  public:
     bool loop = false;
     bool playOnAwake = false;
 
@@ -55,7 +55,7 @@ public:
     bool isPlaying() const;
     int id() const { return id_; }
 
-private:
+  private:
     AudioOutput* output() const;
     std::shared_ptr<const AudioClip> clip_;
     std::string clipPath_;

@@ -7,7 +7,9 @@ namespace engine {
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
 
-Clock::Duration RealClock::now() const { return std::chrono::steady_clock::now() - start_; }
+Clock::Duration RealClock::now() const {
+    return std::chrono::steady_clock::now() - start_;
+}
 
 void RealClock::sleepFor(Duration d) {
     if (d > Duration::zero()) std::this_thread::sleep_for(d);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     using Duration = std::chrono::nanoseconds;
     virtual ~Clock() = default;
     // Monotonic time since the clock was made.
@@ -23,12 +23,12 @@ public:
 };
 
 class RealClock final : public Clock {
-public:
+  public:
     RealClock();
     Duration now() const override;
     void sleepFor(Duration d) override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 
@@ -36,7 +36,7 @@ private:
 // With auto-advance on, a sleep moves the time forward itself and returns at once, so code full of
 // pauses runs at full speed and still sees time pass.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(bool autoAdvance = false) : autoAdvance_(autoAdvance) {}
     Duration now() const override;
     void sleepFor(Duration d) override;
@@ -49,7 +49,7 @@ public:
     // Blocks until at least n threads sleep on this clock (for tests that step a worker thread).
     void waitForSleepers(int n) const;
 
-private:
+  private:
     mutable std::mutex m_;
     mutable std::condition_variable cv_;
     Duration now_{0};

@@ -26,7 +26,9 @@ Vec2 normalizedIn(const Node& n, const PointerEventData& e) {
 }
 }  // namespace
 
-void Selectable::fields(FieldVisitor& v) { v.field("interactable", interactable); }
+void Selectable::fields(FieldVisitor& v) {
+    v.field("interactable", interactable);
+}
 
 void MethodWiring::fields(FieldVisitor& v, std::string_view prefix) {
     v.field(std::string(prefix) + "Targets", targets);
@@ -38,7 +40,8 @@ void MethodWiring::invoke() const {
     const auto m = methods;
     for (size_t i = 0; i < t.size() && i < m.size(); ++i) {
         Node* n = t[i].get();
-        if (n && n->sendMessage(m[i]) == 0) EngineLog::warning("No behaviour of " + n->name() + " has the method " + m[i]);
+        if (n && n->sendMessage(m[i]) == 0)
+            EngineLog::warning("No behaviour of " + n->name() + " has the method " + m[i]);
     }
 }
 
@@ -47,7 +50,9 @@ void Button::fields(FieldVisitor& v) {
     wiring_.fields(v, "onClick");
 }
 
-void Button::onPointerClick(PointerEventData&) { press(); }
+void Button::onPointerClick(PointerEventData&) {
+    press();
+}
 
 void Button::press() {
     if (!isInteractable()) return;
@@ -83,8 +88,12 @@ void Toggle::setGroup(ToggleGroup* g) {
     }
 }
 
-void Toggle::setIsOn(bool on) { apply(on, true); }
-void Toggle::setIsOnWithoutNotify(bool on) { apply(on, false); }
+void Toggle::setIsOn(bool on) {
+    apply(on, true);
+}
+void Toggle::setIsOnWithoutNotify(bool on) {
+    apply(on, false);
+}
 
 void Toggle::apply(bool on, bool notify) {
     if (on == isOn_) return;
@@ -100,7 +109,9 @@ void Toggle::onPointerClick(PointerEventData&) {
     setIsOn(!isOn_);
 }
 
-void ToggleGroup::fields(FieldVisitor& v) { v.field("allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::fields(FieldVisitor& v) {
+    v.field("allowSwitchOff", allowSwitchOff);
+}
 
 Toggle* ToggleGroup::activeToggle() const {
     for (Toggle* t : toggles_)
@@ -117,7 +128,9 @@ void ToggleGroup::registerToggle(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }
 
-void ToggleGroup::unregisterToggle(Toggle* t) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), t), toggles_.end()); }
+void ToggleGroup::unregisterToggle(Toggle* t) {
+    toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), t), toggles_.end());
+}
 
 void ToggleGroup::notifyOn(Toggle* on) {
     const auto copy = toggles_;
@@ -131,7 +144,9 @@ namespace {
 const char* const kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
 }  // namespace
 
-void DirectionalControl::directionField(FieldVisitor& v) { v.enumeration("direction", direction, kDirections); }
+void DirectionalControl::directionField(FieldVisitor& v) {
+    v.enumeration("direction", direction, kDirections);
+}
 
 void DirectionalControl::valueField(FieldVisitor& v) {
     v.field("handleRect", handleRect);
@@ -143,10 +158,18 @@ void DirectionalControl::valueField(FieldVisitor& v) {
 
 void DirectionalControl::span(Node& n, double a, double b) const {
     switch (direction) {
-        case Direction::LeftToRight: n.setAnchors({a, 0}, {b, 1}); break;
-        case Direction::RightToLeft: n.setAnchors({1 - b, 0}, {1 - a, 1}); break;
-        case Direction::BottomToTop: n.setAnchors({0, a}, {1, b}); break;
-        default: n.setAnchors({0, 1 - b}, {1, 1 - a}); break;
+        case Direction::LeftToRight:
+            n.setAnchors({a, 0}, {b, 1});
+            break;
+        case Direction::RightToLeft:
+            n.setAnchors({1 - b, 0}, {1 - a, 1});
+            break;
+        case Direction::BottomToTop:
+            n.setAnchors({0, a}, {1, b});
+            break;
+        default:
+            n.setAnchors({0, 1 - b}, {1, 1 - a});
+            break;
     }
 }
 
@@ -154,10 +177,18 @@ void DirectionalControl::fromPointer(const PointerEventData& e) {
     if (!isInteractable()) return;
     const Vec2 t = normalizedIn(*node(), e);
     switch (direction) {
-        case Direction::LeftToRight: setFromPointer(t.x); break;
-        case Direction::RightToLeft: setFromPointer(1 - t.x); break;
-        case Direction::BottomToTop: setFromPointer(t.y); break;
-        default: setFromPointer(1 - t.y); break;
+        case Direction::LeftToRight:
+            setFromPointer(t.x);
+            break;
+        case Direction::RightToLeft:
+            setFromPointer(1 - t.x);
+            break;
+        case Direction::BottomToTop:
+            setFromPointer(t.y);
+            break;
+        default:
+            setFromPointer(1 - t.y);
+            break;
     }
 }
 
@@ -171,9 +202,13 @@ void Slider::fields(FieldVisitor& v) {
     valueField(v);
 }
 
-double Slider::normalizedValue() const { return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue); }
+double Slider::normalizedValue() const {
+    return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
+}
 
-void Slider::setNormalizedValue(double t) { setValue(minValue + (maxValue - minValue) * t); }
+void Slider::setNormalizedValue(double t) {
+    setValue(minValue + (maxValue - minValue) * t);
+}
 
 void Slider::apply(double v, bool notify) {
     const double lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -194,7 +229,9 @@ void Slider::apply(double v, bool notify) {
     if (changed && notify) onValueChanged(value_);
 }
 
-void Slider::setFromPointer(double t) { setNormalizedValue(std::clamp(t, 0.0, 1.0)); }
+void Slider::setFromPointer(double t) {
+    setNormalizedValue(std::clamp(t, 0.0, 1.0));
+}
 
 void Scrollbar::fields(FieldVisitor& v) {
     Selectable::fields(v);
@@ -217,7 +254,9 @@ void Scrollbar::apply(double v, bool notify) {
     if (changed && notify) onValueChanged(value_);
 }
 
-void Scrollbar::setFromPointer(double t) { setValue(size >= 1 ? 0 : (t - size / 2) / (1 - size)); }
+void Scrollbar::setFromPointer(double t) {
+    setValue(size >= 1 ? 0 : (t - size / 2) / (1 - size));
+}
 
 // Scroll view.
 
@@ -231,21 +270,27 @@ void ScrollRect::fields(FieldVisitor& v) {
     v.field("verticalScrollbar", verticalScrollbar);
 }
 
-Node* ScrollRect::view() const { return viewport.get() ? viewport.get() : node(); }
+Node* ScrollRect::view() const {
+    return viewport.get() ? viewport.get() : node();
+}
 
 void ScrollRect::maskView() {
     Node* v = view();
     if (v && !v->getComponent<RectMask>()) v->addComponent<RectMask>();
 }
 
-void ScrollRect::awake() { maskView(); }
+void ScrollRect::awake() {
+    maskView();
+}
 
 void ScrollRect::start() {
     maskView();
     if (verticalScrollbar)
-        barTokenV_ = verticalScrollbar->onValueChanged.add([this](double t) { setVerticalNormalizedPosition(t); });
+        barTokenV_ =
+            verticalScrollbar->onValueChanged.add([this](double t) { setVerticalNormalizedPosition(t); });
     if (horizontalScrollbar)
-        barTokenH_ = horizontalScrollbar->onValueChanged.add([this](double t) { setHorizontalNormalizedPosition(t); });
+        barTokenH_ =
+            horizontalScrollbar->onValueChanged.add([this](double t) { setHorizontalNormalizedPosition(t); });
     clamp();
     syncBars();
 }
@@ -259,8 +304,12 @@ Vec2 ScrollRect::overflow() const {
 
 namespace {
 // A rectangle's start and length along an axis (0: x, 1: y).
-double startOn(const Rect& r, int axis) { return axis ? r.y : r.x; }
-double lengthOn(const Rect& r, int axis) { return axis ? r.h : r.w; }
+double startOn(const Rect& r, int axis) {
+    return axis ? r.y : r.x;
+}
+double lengthOn(const Rect& r, int axis) {
+    return axis ? r.h : r.w;
+}
 }  // namespace
 
 double ScrollRect::normalizedOn(int axis) const {
@@ -282,10 +331,18 @@ void ScrollRect::setNormalizedOn(int axis, double t) {
     syncBars();
 }
 
-double ScrollRect::verticalNormalizedPosition() const { return normalizedOn(1); }
-double ScrollRect::horizontalNormalizedPosition() const { return normalizedOn(0); }
-void ScrollRect::setVerticalNormalizedPosition(double t) { setNormalizedOn(1, t); }
-void ScrollRect::setHorizontalNormalizedPosition(double t) { setNormalizedOn(0, t); }
+double ScrollRect::verticalNormalizedPosition() const {
+    return normalizedOn(1);
+}
+double ScrollRect::horizontalNormalizedPosition() const {
+    return normalizedOn(0);
+}
+void ScrollRect::setVerticalNormalizedPosition(double t) {
+    setNormalizedOn(1, t);
+}
+void ScrollRect::setHorizontalNormalizedPosition(double t) {
+    setNormalizedOn(0, t);
+}
 
 void ScrollRect::moveContent(Vec2 d) {
     Node* c = content.get();
@@ -299,12 +356,18 @@ void ScrollRect::clamp() {
     const Rect cr = c->worldRect(), vr = view()->worldRect();
     Vec2 d;
     // content smaller than the view sits at the top left; larger content never leaves a gap
-    if (cr.h <= vr.h) d.y = vr.yMax() - cr.yMax();
-    else if (cr.yMax() < vr.yMax()) d.y = vr.yMax() - cr.yMax();
-    else if (cr.y > vr.y) d.y = vr.y - cr.y;
-    if (cr.w <= vr.w) d.x = vr.x - cr.x;
-    else if (cr.x > vr.x) d.x = vr.x - cr.x;
-    else if (cr.xMax() < vr.xMax()) d.x = vr.xMax() - cr.xMax();
+    if (cr.h <= vr.h)
+        d.y = vr.yMax() - cr.yMax();
+    else if (cr.yMax() < vr.yMax())
+        d.y = vr.yMax() - cr.yMax();
+    else if (cr.y > vr.y)
+        d.y = vr.y - cr.y;
+    if (cr.w <= vr.w)
+        d.x = vr.x - cr.x;
+    else if (cr.x > vr.x)
+        d.x = vr.x - cr.x;
+    else if (cr.xMax() < vr.xMax())
+        d.x = vr.xMax() - cr.xMax();
     if (!vertical) d.y = 0;
     if (!horizontal) d.x = 0;
     if (d.x != 0 || d.y != 0) moveContent(d);
@@ -370,7 +433,7 @@ void ScrollRect::onScroll(PointerEventData& e) {
 
 namespace {
 class DropdownItem : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
-public:
+  public:
     void onPointerDown(PointerEventData&) override {}
     Dropdown* owner = nullptr;
     int index = 0;
@@ -384,7 +447,7 @@ public:
 };
 
 class DropdownBlocker : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
-public:
+  public:
     void onPointerDown(PointerEventData&) override {}
     Dropdown* owner = nullptr;
     void onPointerClick(PointerEventData&) override {
@@ -408,7 +471,9 @@ void Dropdown::fields(FieldVisitor& v) {
     v.field("value", value_);
 }
 
-void Dropdown::start() { refreshShownValue(); }
+void Dropdown::start() {
+    refreshShownValue();
+}
 
 void Dropdown::setValue(int v) {
     v = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
@@ -424,7 +489,8 @@ void Dropdown::setValueWithoutNotify(int v) {
 }
 
 void Dropdown::refreshShownValue() {
-    if (captionText) captionText->text = value_ < static_cast<int>(options.size()) ? options[value_] : std::string{};
+    if (captionText)
+        captionText->text = value_ < static_cast<int>(options.size()) ? options[value_] : std::string{};
 }
 
 void Dropdown::show() {
@@ -456,7 +522,8 @@ void Dropdown::show() {
         item->setPivot({0.5, 1});
         item->setSizeDelta({0, itemHeight});
         item->setAnchoredPosition({0, -itemHeight * static_cast<double>(i)});
-        item->addComponent<Image>()->color = i == static_cast<size_t>(value_) ? Color{0.8, 0.8, 0.8, 1} : Color::white();
+        item->addComponent<Image>()->color =
+            i == static_cast<size_t>(value_) ? Color{0.8, 0.8, 0.8, 1} : Color::white();
         auto* it = item->addComponent<DropdownItem>();
         it->owner = this;
         it->index = static_cast<int>(i);
@@ -488,8 +555,10 @@ void Dropdown::onPointerClick(PointerEventData& e) {
     // a click inside the open list is the list's
     for (Node* n = e.pointerEnter; n; n = n->parent())
         if (n == list_.get()) return;
-    if (expanded()) hide();
-    else show();
+    if (expanded())
+        hide();
+    else
+        show();
 }
 
 // Input field.
@@ -536,7 +605,9 @@ void InputField::deactivate() {
     onEndEdit(text_);
 }
 
-void InputField::onPointerClick(PointerEventData&) { activate(); }
+void InputField::onPointerClick(PointerEventData&) {
+    activate();
+}
 
 void InputField::update() {
     if (!focused_) return;
@@ -550,7 +621,8 @@ void InputField::update() {
     std::u32string cps = decodeUtf8(text_);
     bool changed = false;
     for (char32_t c : decodeUtf8(in.typedText()))
-        if (c >= 0x20 && c != 0x7F && (characterLimit <= 0 || cps.size() < static_cast<size_t>(characterLimit))) {
+        if (c >= 0x20 && c != 0x7F &&
+            (characterLimit <= 0 || cps.size() < static_cast<size_t>(characterLimit))) {
             cps.push_back(c);
             changed = true;
         }

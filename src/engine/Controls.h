@@ -16,7 +16,7 @@ class Graphic;
 
 // Something that can be selected by pressing it and switched off as a whole.
 class Selectable : public Behaviour, public IPointerDownHandler {
-public:
+  public:
     bool interactable = true;
     void fields(FieldVisitor& v) override;
     // A press stops here (so a control's press is not taken by a parent); the event system selects it.
@@ -35,21 +35,21 @@ struct MethodWiring {
 };
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Signal<> onClick;
     void fields(FieldVisitor& v) override;
     void onPointerClick(PointerEventData& e) override;
     // What a click does: the wired methods, then the listeners (when interactable).
     void press();
 
-private:
+  private:
     MethodWiring wiring_;
 };
 
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Signal<bool> onValueChanged;
     ToggleGroup* group = nullptr;
     NodeRef graphic;  // shown while on
@@ -64,13 +64,13 @@ public:
     void setGroup(ToggleGroup* g);
     void onPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     void apply(bool on, bool notify);
     bool isOn_ = false;
 };
 
 class ToggleGroup : public Behaviour {
-public:
+  public:
     bool allowSwitchOff = false;
     void fields(FieldVisitor& v) override;
     const std::vector<Toggle*>& toggles() const { return toggles_; }
@@ -78,7 +78,7 @@ public:
     bool anyTogglesOn() const { return activeToggle() != nullptr; }
     void setAllTogglesOff();
 
-private:
+  private:
     friend class Toggle;
     void registerToggle(Toggle* t);
     void unregisterToggle(Toggle* t);
@@ -89,7 +89,7 @@ private:
 // A value set by pressing or dragging along the rectangle in one of four directions, shown by a
 // handle (the slider and the scrollbar).
 class DirectionalControl : public Selectable, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Signal<double> onValueChanged;
     Direction direction;
@@ -102,7 +102,7 @@ public:
     void onPointerDown(PointerEventData& e) override { fromPointer(e); }
     void onDrag(PointerEventData& e) override { fromPointer(e); }
 
-protected:
+  protected:
     explicit DirectionalControl(Direction d) : direction(d) {}
     // The direction's field, and the value's (read last: it is applied, without notifying, to what the
     // other fields set).
@@ -116,13 +116,13 @@ protected:
     void span(Node& n, double a, double b) const;
     double value_ = 0;
 
-private:
+  private:
     void fromPointer(const PointerEventData& e);
 };
 
 // A value between minValue and maxValue, set by dragging along the rectangle.
 class Slider : public DirectionalControl {
-public:
+  public:
     double minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     NodeRef fillRect;  // stretched from the start to the value
@@ -132,28 +132,31 @@ public:
     double normalizedValue() const;
     void setNormalizedValue(double t);
 
-private:
+  private:
     void apply(double v, bool notify) override;
     void setFromPointer(double t) override;
 };
 
 class Scrollbar : public DirectionalControl {
-public:
+  public:
     double size = 0.2;  // the handle's share of the track
 
     Scrollbar() : DirectionalControl(Direction::BottomToTop) {}
     void fields(FieldVisitor& v) override;
 
-private:
+  private:
     void apply(double v, bool notify) override;
     void setFromPointer(double t) override;
 };
 
 // A content rectangle moved inside a viewport by dragging, the wheel or its scrollbars. Normalized
 // positions: 0 is the bottom (vertical) or the left (horizontal), 1 the top or the right.
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     Signal<Vec2> onValueChanged;
     NodeRef content;
     NodeRef viewport;  // the scroll view's own node when unset
@@ -176,13 +179,13 @@ public:
     void onEndDrag(PointerEventData& e) override;
     void onScroll(PointerEventData& e) override;
 
-private:
+  private:
     Node* view() const;
     void maskView();
     double normalizedOn(int axis) const;  // 0: x, 1: y
     void setNormalizedOn(int axis, double t);
-    Rect contentInView() const;   // the content's rectangle in the viewport's space
-    Vec2 overflow() const;        // how far the content can move on each axis
+    Rect contentInView() const;  // the content's rectangle in the viewport's space
+    Vec2 overflow() const;       // how far the content can move on each axis
     void moveContent(Vec2 delta);
     void clamp();
     void syncBars();
@@ -194,7 +197,7 @@ private:
 // A choice among option texts. A click opens a list of the options on top of everything; a click on
 // an option chooses it, a click anywhere else closes the list.
 class Dropdown : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Signal<int> onValueChanged;
     std::vector<std::string> options;
     Text* captionText = nullptr;
@@ -214,7 +217,7 @@ public:
     Node* listNode() const { return list_.get(); }
     void onPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     int value_ = 0;
     NodeRef list_, blocker_;
 };
@@ -222,7 +225,7 @@ private:
 // Typed text. Pressing it gives it the focus (it becomes the selected object); typed characters and
 // Backspace edit it while it has the focus; Return ends the edit.
 class InputField : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
     Text* textComponent = nullptr;
@@ -238,7 +241,7 @@ public:
     void deactivate();
     void onPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     void show();
     std::string text_;
     bool focused_ = false;

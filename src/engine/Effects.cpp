@@ -40,16 +40,21 @@ void ParticleEffect::fields(FieldVisitor& v) {
     v.field("startSize", startSize);
 }
 
-void ParticleEffect::setLogPlays(bool on) { g_logPlays = on; }
+void ParticleEffect::setLogPlays(bool on) {
+    g_logPlays = on;
+}
 
 void ParticleEffect::play() {
     playing_ = true;
     startedAt_ = engineTime(*this);
     ++plays_;
-    if (g_logPlays) EngineLog::info("Particle effect " + (node() ? node()->name() : std::string("?")) + " plays");
+    if (g_logPlays)
+        EngineLog::info("Particle effect " + (node() ? node()->name() : std::string("?")) + " plays");
 }
 
-void ParticleEffect::stop() { playing_ = false; }
+void ParticleEffect::stop() {
+    playing_ = false;
+}
 
 bool ParticleEffect::isPlaying() const {
     if (!playing_) return false;

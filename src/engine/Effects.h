@@ -12,7 +12,7 @@
 namespace engine {
 
 class LineRenderer : public Graphic {
-public:
+  public:
     LineRenderer() { raycastTarget = false; }
     std::vector<Vec3> positions;  // in the node's local units unless useWorldSpace
     double startWidth = 1, endWidth = 1;
@@ -24,13 +24,16 @@ public:
     // Grows the list when i is past its end.
     void setPosition(int i, Vec3 p);
     Vec3 position(int i) const { return i >= 0 && i < positionCount() ? positions[i] : Vec3{}; }
-    void setWidth(double start, double end) { startWidth = start; endWidth = end; }
+    void setWidth(double start, double end) {
+        startWidth = start;
+        endWidth = end;
+    }
 };
 
 class ParticleEffect : public Graphic {
-public:
+  public:
     ParticleEffect() { raycastTarget = false; }
-    double duration = 1;   // seconds of emission
+    double duration = 1;  // seconds of emission
     bool loop = false;
     double emissionRate = 20;  // particles a second
     double startLifetime = 0.5, startSpeed = 100, startSize = 10;
@@ -45,7 +48,7 @@ public:
     // Headless runs log every play; the drawn backend turns this off.
     static void setLogPlays(bool on);
 
-private:
+  private:
     bool playing_ = false;
     double startedAt_ = 0;
     int plays_ = 0;

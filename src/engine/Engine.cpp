@@ -49,7 +49,9 @@ Engine::~Engine() {
     g_current.compare_exchange_strong(self, previous_);
 }
 
-Engine* Engine::current() { return g_current.load(); }
+Engine* Engine::current() {
+    return g_current.load();
+}
 
 bool Engine::guard(const char* where, const std::function<void()>& f) {
     try {
@@ -63,7 +65,9 @@ bool Engine::guard(const char* where, const std::function<void()>& f) {
     return false;
 }
 
-Node* Engine::createObject(std::string name) { return addRoot(Node::create(std::move(name))); }
+Node* Engine::createObject(std::string name) {
+    return addRoot(Node::create(std::move(name)));
+}
 
 Node* Engine::addRoot(std::shared_ptr<Node> node) {
     Node* raw = node.get();
@@ -120,9 +124,13 @@ void Engine::destroyImmediate(Node* node) {
     graveyard_.push_back(std::move(keep));  // memory stays valid until the frame ends
 }
 
-Node* Engine::findObject(std::string_view name) const { return Node::findDeepIn(roots_, name); }
+Node* Engine::findObject(std::string_view name) const {
+    return Node::findDeepIn(roots_, name);
+}
 
-void Engine::registerScene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+void Engine::registerScene(std::string name, SceneBuilder build) {
+    scenes_[std::move(name)] = std::move(build);
+}
 
 void Engine::setSceneLoader(std::function<bool(Engine&, const std::string&)> loader) {
     sceneLoader_ = std::move(loader);
@@ -320,12 +328,24 @@ void removeHook(HookList& list, int token) {
 }
 }  // namespace
 
-int Engine::addFrameHook(std::function<void()> hook) { return addHook(frameHooks_, nextHook_, std::move(hook)); }
-void Engine::removeFrameHook(int token) { removeHook(frameHooks_, token); }
-int Engine::addLateHook(std::function<void()> hook) { return addHook(lateHooks_, nextHook_, std::move(hook)); }
-void Engine::removeLateHook(int token) { removeHook(lateHooks_, token); }
-int Engine::addFixedHook(std::function<void()> hook) { return addHook(fixedHooks_, nextHook_, std::move(hook)); }
-void Engine::removeFixedHook(int token) { removeHook(fixedHooks_, token); }
+int Engine::addFrameHook(std::function<void()> hook) {
+    return addHook(frameHooks_, nextHook_, std::move(hook));
+}
+void Engine::removeFrameHook(int token) {
+    removeHook(frameHooks_, token);
+}
+int Engine::addLateHook(std::function<void()> hook) {
+    return addHook(lateHooks_, nextHook_, std::move(hook));
+}
+void Engine::removeLateHook(int token) {
+    removeHook(lateHooks_, token);
+}
+int Engine::addFixedHook(std::function<void()> hook) {
+    return addHook(fixedHooks_, nextHook_, std::move(hook));
+}
+void Engine::removeFixedHook(int token) {
+    removeHook(fixedHooks_, token);
+}
 
 void Engine::applicationExit() {
     if (exited_) return;

@@ -31,7 +31,7 @@ class Physics2D;
 class AudioOutput;
 
 class Engine {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
 
     explicit Engine(std::shared_ptr<Clock> clock = engine::clockPtr());
@@ -89,7 +89,7 @@ public:
     void removeFixedHook(int token);
 
     // Time.
-    double time() const { return time_; }           // scaled seconds since the engine started
+    double time() const { return time_; }            // scaled seconds since the engine started
     double deltaTime() const { return deltaTime_; }  // of the current frame
     double fixedTime() const { return fixedTime_; }
     long long frameCount() const { return frameCount_; }
@@ -123,7 +123,7 @@ public:
     // Answers false when f threw.
     static bool guard(const char* where, const std::function<void()>& f);
 
-private:
+  private:
     friend class Node;
     friend class Behaviour;
     void nodeJoined(Node* node);  // a subtree came under a root

@@ -101,6 +101,8 @@ void EngineLog::pump() {
     for (auto& e : batch) deliver(e);
 }
 
-void EngineLog::setEchoToStderr(bool on) { state().echo.store(on); }
+void EngineLog::setEchoToStderr(bool on) {
+    state().echo.store(on);
+}
 
 }  // namespace engine

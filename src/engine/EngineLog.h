@@ -22,7 +22,7 @@ struct LogEntry {
 std::string stackTrace(int skip = 1);
 
 class EngineLog {
-public:
+  public:
     using Subscriber = std::function<void(const LogEntry&)>;
 
     static int subscribe(Subscriber s);

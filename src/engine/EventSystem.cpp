@@ -20,12 +20,18 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
-Node* EventSystem::currentSelected() const { return core() ? core()->selected() : nullptr; }
+Node* EventSystem::currentSelected() const {
+    return core() ? core()->selected() : nullptr;
+}
 void EventSystem::setSelected(Node* n) {
     if (auto* c = core()) c->setSelected(n);
 }
-bool EventSystem::isPointerOverGameObject() const { return core() && core()->isPointerOverGameObject(); }
-int EventSystem::pixelDragThreshold() const { return core() ? core()->dragThreshold() : 10; }
+bool EventSystem::isPointerOverGameObject() const {
+    return core() && core()->isPointerOverGameObject();
+}
+int EventSystem::pixelDragThreshold() const {
+    return core() ? core()->dragThreshold() : 10;
+}
 void EventSystem::setPixelDragThreshold(int px) {
     if (auto* c = core()) c->setDragThreshold(px);
 }

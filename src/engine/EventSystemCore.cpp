@@ -21,9 +21,13 @@ EventSystemCore::EventSystemCore(Engine& e) : e_(e) {
 
 EventSystemCore::~EventSystemCore() = default;
 
-Node* EventSystemCore::raycastScreen(Vec2 screen) const { return raycast(e_, e_.input().screenToCanvas(screen)); }
+Node* EventSystemCore::raycastScreen(Vec2 screen) const {
+    return raycast(e_, e_.input().screenToCanvas(screen));
+}
 
-bool EventSystemCore::isPointerOverGameObject() const { return raycastScreen(e_.input().pointerPosition()) != nullptr; }
+bool EventSystemCore::isPointerOverGameObject() const {
+    return raycastScreen(e_.input().pointerPosition()) != nullptr;
+}
 
 void EventSystemCore::setSelected(Node* n) {
     Node* old = selected_.get();
@@ -38,10 +42,18 @@ void EventSystemCore::process() {
     for (auto& ev : events) {
         seen_ = true;
         switch (ev.kind) {
-            case Input::PointerEvent::Kind::Move: move(ev.position); break;
-            case Input::PointerEvent::Kind::Press: press(ev.position, ev.button); break;
-            case Input::PointerEvent::Kind::Release: release(ev.position); break;
-            case Input::PointerEvent::Kind::Scroll: scroll(ev.scroll); break;
+            case Input::PointerEvent::Kind::Move:
+                move(ev.position);
+                break;
+            case Input::PointerEvent::Kind::Press:
+                press(ev.position, ev.button);
+                break;
+            case Input::PointerEvent::Kind::Release:
+                release(ev.position);
+                break;
+            case Input::PointerEvent::Kind::Scroll:
+                scroll(ev.scroll);
+                break;
         }
     }
     // Things move under a still pointer too.
@@ -63,7 +75,8 @@ void EventSystemCore::hover(Node* hit) {
             sendEvent<IPointerExitHandler>(r.get(), [&](IPointerExitHandler& h) { h.onPointerExit(data_); });
     for (auto& r : chain)
         if (!contains(old, r))
-            sendEvent<IPointerEnterHandler>(r.get(), [&](IPointerEnterHandler& h) { h.onPointerEnter(data_); });
+            sendEvent<IPointerEnterHandler>(r.get(),
+                                            [&](IPointerEnterHandler& h) { h.onPointerEnter(data_); });
 }
 
 void EventSystemCore::press(Vec2 p, int button) {
@@ -83,8 +96,10 @@ void EventSystemCore::press(Vec2 p, int button) {
         }
     setSelected(sel);
     Node* target = findHandlerNode<IPointerDownHandler>(hit);
-    if (target) sendEvent<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.onPointerDown(data_); });
-    else target = findHandlerNode<IPointerClickHandler>(hit);
+    if (target)
+        sendEvent<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.onPointerDown(data_); });
+    else
+        target = findHandlerNode<IPointerClickHandler>(hit);
     press_ = NodeRef(target);
     drag_ = NodeRef(findHandlerNode<IDragHandler>(hit));
     data_.pointerPress = press_.get();
@@ -128,12 +143,14 @@ void EventSystemCore::release(Vec2 p) {
     if (pressed) {
         sendEvent<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.onPointerUp(data_); });
         if (eligibleForClick_ && press_.get() && findHandlerNode<IPointerClickHandler>(hit) == press_.get())
-            sendEvent<IPointerClickHandler>(press_.get(), [&](IPointerClickHandler& h) { h.onPointerClick(data_); });
+            sendEvent<IPointerClickHandler>(press_.get(),
+                                            [&](IPointerClickHandler& h) { h.onPointerClick(data_); });
     }
     if (dragging_) {
         if (Node* drop = findHandlerNode<IDropHandler>(hit))
             sendEvent<IDropHandler>(drop, [&](IDropHandler& h) { h.onDrop(data_); });
-        if (drag_.get()) sendEvent<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.onEndDrag(data_); });
+        if (drag_.get())
+            sendEvent<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.onEndDrag(data_); });
     }
     dragging_ = false;
     data_.dragging = false;

@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 
 class EventSystemCore {
-public:
+  public:
     explicit EventSystemCore(Engine& e);
     ~EventSystemCore();
     EventSystemCore(const EventSystemCore&) = delete;
@@ -35,7 +35,7 @@ public:
     void setDragThreshold(int px) { threshold_ = px < 0 ? 0 : px; }
     const PointerEventData& pointer() const { return data_; }
 
-private:
+  private:
     void hover(Node* hit);
     void press(Vec2 p, int button);
     void move(Vec2 p);

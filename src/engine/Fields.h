@@ -31,7 +31,7 @@ struct TemplateRef {
 };
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void field(std::string_view name, bool& v) = 0;
     virtual void field(std::string_view name, int& v) = 0;
@@ -51,19 +51,21 @@ public:
 
     // A reference to a component of type T (or derived) on some node.
     template <class T>
-        requires std::derived_from<T, Component>
+    requires std::derived_from<T, Component>
     void field(std::string_view name, T*& p) {
         Component* c = p;
-        componentField(name, c, [](Node* n) -> Component* { return n ? n->getComponent<T>() : nullptr; },
-                       [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
+        componentField(
+            name, c, [](Node* n) -> Component* { return n ? n->getComponent<T>() : nullptr; },
+            [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
         p = dynamic_cast<T*>(c);
     }
     template <class T>
-        requires std::derived_from<T, Component>
+    requires std::derived_from<T, Component>
     void field(std::string_view name, std::vector<T*>& list) {
         std::vector<Component*> cs(list.begin(), list.end());
-        componentListField(name, cs, [](Node* n) -> Component* { return n ? n->getComponent<T>() : nullptr; },
-                           [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
+        componentListField(
+            name, cs, [](Node* n) -> Component* { return n ? n->getComponent<T>() : nullptr; },
+            [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
         list.clear();
         for (Component* c : cs) list.push_back(dynamic_cast<T*>(c));
     }
@@ -82,12 +84,13 @@ public:
         unknownName(name, s);
     }
 
-protected:
+  protected:
     void unknownName(std::string_view field, const std::string& value);
     using Pick = Component* (*)(Node*);
     using Accept = bool (*)(Component*);
     virtual void componentField(std::string_view name, Component*& c, Pick pick, Accept accept) = 0;
-    virtual void componentListField(std::string_view name, std::vector<Component*>& cs, Pick pick, Accept accept) = 0;
+    virtual void componentListField(std::string_view name, std::vector<Component*>& cs, Pick pick,
+                                    Accept accept) = 0;
 };
 
 }  // namespace engine

@@ -54,7 +54,9 @@ void Input::setResolution(int w, int h, bool full) {
     fullScreen_ = full;
 }
 
-double Input::canvasScale() const { return std::min(width_ / kRefW, height_ / kRefH); }
+double Input::canvasScale() const {
+    return std::min(width_ / kRefW, height_ / kRefH);
+}
 
 Vec2 Input::screenToCanvas(Vec2 s) const {
     const double k = canvasScale();
@@ -71,9 +73,12 @@ void Input::setClipboard(std::string text) {
     clipboard_ = std::move(text);
 }
 
-std::string Input::clipboard() const { return clipGet_ ? clipGet_() : clipboard_; }
+std::string Input::clipboard() const {
+    return clipGet_ ? clipGet_() : clipboard_;
+}
 
-void Input::setClipboardHandler(std::function<void(const std::string&)> set, std::function<std::string()> get) {
+void Input::setClipboardHandler(std::function<void(const std::string&)> set,
+                                std::function<std::string()> get) {
     clipSet_ = std::move(set);
     clipGet_ = std::move(get);
 }

@@ -12,10 +12,26 @@
 
 namespace engine {
 
-enum class Key { Unknown, Escape, Return, Backspace, Tab, Space, Delete, Left, Right, Up, Down, Home, End, F1, Back };
+enum class Key {
+    Unknown,
+    Escape,
+    Return,
+    Backspace,
+    Tab,
+    Space,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    F1,
+    Back
+};
 
 class Input {
-public:
+  public:
     // A pointer change as it came, for the event system (which sees every press and release, even a
     // press and release in one frame).
     struct PointerEvent {
@@ -32,7 +48,10 @@ public:
     void keyDown(Key k);
     void keyUp(Key k);
     // Presses and releases in one go (what a test means by "press Escape").
-    void tapKey(Key k) { keyDown(k); keyUp(k); }
+    void tapKey(Key k) {
+        keyDown(k);
+        keyUp(k);
+    }
 
     // The pointer (screen pixels, origin at the top left, y down).
     Vec2 pointerPosition() const { return pointer_; }
@@ -73,7 +92,7 @@ public:
     Vec2 canvasToScreen(Vec2 canvas) const;
 
     // Platform.
-    std::string platform = "Linux";     // "Android" on a phone
+    std::string platform = "Linux";  // "Android" on a phone
     std::string deviceModel = "PC";
     void setClipboard(std::string text);
     std::string clipboard() const;
@@ -82,7 +101,7 @@ public:
     // Ends the frame: forgets what happened this frame (the engine calls it after the updates).
     void endFrame();
 
-private:
+  private:
     static constexpr double kRefW = 1920, kRefH = 1080;
     static Key norm(Key k) { return k == Key::Back ? Key::Escape : k; }
     std::set<Key> down_, held_, up_;

@@ -39,7 +39,8 @@ bool read(const nlohmann::json& j, Color& c) {
     if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
     for (auto& e : j)
         if (!e.is_number()) return false;
-    c = {j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j.size() == 4 ? j[3].get<double>() : 1.0};
+    c = {j[0].get<double>(), j[1].get<double>(), j[2].get<double>(),
+         j.size() == 4 ? j[3].get<double>() : 1.0};
     return true;
 }
 

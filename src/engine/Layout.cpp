@@ -63,8 +63,10 @@ void LayoutGroup::rebuild() {
         double at = fitContent ? 0 : (innerMain - mainOf(content)) * alignMain / 2.0;
         for (size_t i = 0; i < kids.size(); ++i) {
             const double across = (innerCross - crossOf(sizes[i])) * alignCross / 2.0;
-            if (vertical) place(kids[i], across, at, sizes[i]);
-            else place(kids[i], at, across, sizes[i]);
+            if (vertical)
+                place(kids[i], across, at, sizes[i]);
+            else
+                place(kids[i], at, across, sizes[i]);
             at += mainOf(sizes[i]) + spacing;
         }
         if (fitContent)
@@ -73,7 +75,8 @@ void LayoutGroup::rebuild() {
     } else {
         int cols = constraintCount;
         if (cols <= 0)
-            cols = std::max(1, static_cast<int>(std::floor((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x))));
+            cols = std::max(
+                1, static_cast<int>(std::floor((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x))));
         const int n = static_cast<int>(kids.size());
         const int rows = (n + cols - 1) / cols;
         const int usedCols = std::min(n, cols);
@@ -82,8 +85,8 @@ void LayoutGroup::rebuild() {
         const double x0 = fitContent ? 0 : (innerW - content.x) * col / 2.0;
         const double y0 = fitContent ? 0 : (innerH - content.y) * row / 2.0;
         for (int i = 0; i < n; ++i)
-            place(kids[i], x0 + (i % cols) * (cellSize.x + gridSpacing.x), y0 + (i / cols) * (cellSize.y + gridSpacing.y),
-                  cellSize);
+            place(kids[i], x0 + (i % cols) * (cellSize.x + gridSpacing.x),
+                  y0 + (i / cols) * (cellSize.y + gridSpacing.y), cellSize);
         if (fitContent) self->setSize({own.x, content.y + paddingTop + paddingBottom});
     }
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LayoutGroup : public Behaviour {
-public:
+  public:
     enum class Kind { Horizontal, Vertical, Grid };
     explicit LayoutGroup(Kind k) : kind_(k) {}
 
@@ -19,7 +19,7 @@ public:
     Vec2 gridSpacing{0, 0};   // grid
     int constraintCount = 0;  // grid: columns (0: as many as fit)
     TextAnchor childAlignment = TextAnchor::UpperLeft;
-    bool childControlWidth = false;   // rows and columns: children take the cross size
+    bool childControlWidth = false;  // rows and columns: children take the cross size
     bool childControlHeight = false;
     bool fitContent = false;
 
@@ -29,20 +29,20 @@ public:
     void rebuild();
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : LayoutGroup(Kind::Horizontal) {}
 };
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : LayoutGroup(Kind::Vertical) {}
 };
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     GridLayoutGroup() : LayoutGroup(Kind::Grid) {}
 };
 

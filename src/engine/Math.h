@@ -15,8 +15,16 @@ struct Vec2 {
     constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
     constexpr Vec2 mul(Vec2 o) const { return {x * o.x, y * o.y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     double length() const { return std::sqrt(x * x + y * y); }
 };
@@ -35,8 +43,12 @@ struct Vec3 {
     double length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-inline Vec2 lerp(Vec2 a, Vec2 b, double t) { return a + (b - a) * t; }
-inline Vec3 lerp(Vec3 a, Vec3 b, double t) { return a + (b - a) * t; }
+inline Vec2 lerp(Vec2 a, Vec2 b, double t) {
+    return a + (b - a) * t;
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, double t) {
+    return a + (b - a) * t;
+}
 
 struct Color {
     double r = 1, g = 1, b = 1, a = 1;

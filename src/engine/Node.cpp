@@ -47,7 +47,9 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && n && !n->destroyed() && n->engine() && n->activeInHierarchy();
 }
 
-std::shared_ptr<Node> Node::create(std::string name) { return std::shared_ptr<Node>(new Node(std::move(name))); }
+std::shared_ptr<Node> Node::create(std::string name) {
+    return std::shared_ptr<Node>(new Node(std::move(name)));
+}
 
 Node::~Node() = default;
 
@@ -109,14 +111,17 @@ Node* Node::addChild(std::shared_ptr<Node> child) {
     return raw;
 }
 
-Node* Node::createChild(std::string name) { return addChild(create(std::move(name))); }
+Node* Node::createChild(std::string name) {
+    return addChild(create(std::move(name)));
+}
 
 Node* Node::find(std::string_view path) const {
     const Node* cur = this;
     size_t pos = 0;
     while (cur && pos <= path.size()) {
         const size_t slash = path.find('/', pos);
-        const std::string_view seg = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        const std::string_view seg =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
         if (!seg.empty()) {
             const Node* next = nullptr;
             for (auto& c : cur->children_)
@@ -132,7 +137,9 @@ Node* Node::find(std::string_view path) const {
     return const_cast<Node*>(cur);
 }
 
-Node* Node::findDeep(std::string_view name) const { return findDeepIn(children_, name); }
+Node* Node::findDeep(std::string_view name) const {
+    return findDeepIn(children_, name);
+}
 
 Node* Node::findDeepIn(const std::vector<std::shared_ptr<Node>>& nodes, std::string_view name) {
     for (auto& c : nodes) {
@@ -175,7 +182,9 @@ Vec2 anchorReference(const Node& n) {
 }
 }  // namespace
 
-Vec3 Node::localPosition() const { return Vec3(anchorReference(*this) + anchoredPos_, z_); }
+Vec3 Node::localPosition() const {
+    return Vec3(anchorReference(*this) + anchoredPos_, z_);
+}
 
 void Node::setLocalPosition(Vec3 p) {
     anchoredPos_ = p.xy() - anchorReference(*this);

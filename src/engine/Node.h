@@ -23,7 +23,7 @@ class RectMask;
 
 // Anything a node carries. Behaviours (with callbacks) derive from Behaviour.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Node* node() const { return node_; }
     // The serialized state: what templates set and what a clone copies (see Fields.h).
@@ -35,13 +35,13 @@ public:
     virtual Graphic* asGraphic() { return nullptr; }
     virtual RectMask* asRectMask() { return nullptr; }
 
-private:
+  private:
     friend class Node;
     Node* node_ = nullptr;
 };
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
     virtual void awake() {}
     virtual void start() {}
@@ -67,7 +67,7 @@ public:
     // True while the behaviour is enabled and its node is active, live and not destroyed.
     bool isActiveAndEnabled() const;
 
-private:
+  private:
     friend class Engine;
     friend class Node;
     bool enabled_ = true;
@@ -80,7 +80,7 @@ private:
 };
 
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     static std::shared_ptr<Node> create(std::string name);
     ~Node();
 
@@ -117,7 +117,10 @@ public:
     void setPivot(Vec2 p) { pivot_ = p; }
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
-    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void setAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     // The rectangle's size (sets the size delta so that the size becomes s).
     Vec2 size() const;
     void setSize(Vec2 s);
@@ -202,7 +205,7 @@ public:
     std::weak_ptr<Node> handle() { return weak_from_this(); }
     Engine* engine() const { return engine_; }
 
-private:
+  private:
     friend class Engine;
     explicit Node(std::string name) : name_(std::move(name)) {}
     template <class T>
@@ -230,10 +233,12 @@ private:
 
 // A liveness handle: asks whether the node still exists, without keeping it alive.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     NodeRef(Node* n) : ptr_(n ? n->handle() : std::weak_ptr<Node>{}) {}
-    bool operator==(const NodeRef& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_); }
+    bool operator==(const NodeRef& o) const {
+        return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_);
+    }
     Node* get() const {
         auto p = ptr_.lock();
         return (p && !p->destroyed()) ? p.get() : nullptr;
@@ -242,14 +247,14 @@ public:
     explicit operator bool() const { return alive(); }
     Node* operator->() const { return get(); }
 
-private:
+  private:
     std::weak_ptr<Node> ptr_;
 };
 
 // A liveness handle on a component: answers none once its node is gone or the component was removed.
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* c) : node_(c ? c->node() : nullptr), ptr_(c) {}
     T* get() const {
@@ -262,7 +267,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
 
-private:
+  private:
     NodeRef node_;
     T* ptr_ = nullptr;
 };

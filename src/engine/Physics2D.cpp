@@ -43,7 +43,8 @@ void Physics2D::add(BoxCollider2D* c) {
 
 void Physics2D::prune() {
     std::erase_if(colliders_, [](const ComponentRef<BoxCollider2D>& r) { return !r.get(); });
-    std::erase_if(contacts_, [](const auto& kv) { return !kv.second.first.get() || !kv.second.second.get(); });
+    std::erase_if(contacts_,
+                  [](const auto& kv) { return !kv.second.first.get() || !kv.second.second.get(); });
 }
 
 void Physics2D::notify(BoxCollider2D* self, BoxCollider2D* other, bool enter) {
@@ -85,7 +86,8 @@ void Physics2D::step() {
         for (size_t j = i + 1; j < live.size(); ++j)
             if (live[i].second.w > 0 && live[j].second.w > 0 && live[i].second.overlaps(live[j].second)) {
                 const Pair k = key(live[i].first, live[j].first);
-                now.emplace(k, std::pair{ComponentRef<BoxCollider2D>(k.first), ComponentRef<BoxCollider2D>(k.second)});
+                now.emplace(k, std::pair{ComponentRef<BoxCollider2D>(k.first),
+                                         ComponentRef<BoxCollider2D>(k.second)});
             }
     std::vector<Pair> entered, exited;
     for (auto& [k, refs] : now)

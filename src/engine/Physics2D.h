@@ -15,7 +15,7 @@ namespace engine {
 class Engine;
 
 class BoxCollider2D : public Behaviour {
-public:
+  public:
     Vec2 size{100, 100};  // in the node's local units
     Vec2 offset;
     bool isTrigger = true;
@@ -28,7 +28,7 @@ public:
 };
 
 class Physics2D {
-public:
+  public:
     explicit Physics2D(Engine& e);
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
@@ -42,7 +42,7 @@ public:
     bool touching(const BoxCollider2D* a, const BoxCollider2D* b) const;
     size_t contactCount() const { return contacts_.size(); }
 
-private:
+  private:
     using Pair = std::pair<BoxCollider2D*, BoxCollider2D*>;
     static Pair key(BoxCollider2D* a, BoxCollider2D* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
     static void notify(BoxCollider2D* self, BoxCollider2D* other, bool enter);

@@ -9,7 +9,9 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::setSeed(uint64_t seed) {
@@ -47,6 +49,8 @@ int Random::Next(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(NextDouble() * static_cast<double>(span)));
 }
 
-double Random::NextDouble() { return static_cast<double>(nextU64() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::NextDouble() {
+    return static_cast<double>(nextU64() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0) { setSeed(seed); }
     void setSeed(uint64_t seed);
 
@@ -19,7 +19,7 @@ public:
     double NextDouble();
     uint64_t nextU64();
 
-private:
+  private:
     uint64_t s_[4];
 };
 

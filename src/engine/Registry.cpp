@@ -7,7 +7,8 @@ namespace engine {
 void ComponentRegistry::addFactory(std::string name, std::type_index type, Factory f) {
     for (auto& [t, n] : names_)
         if (n == name && t != type) {
-            EngineLog::warning("Component name " + name + " registered again for another class; the new one counts");
+            EngineLog::warning("Component name " + name +
+                               " registered again for another class; the new one counts");
             names_.erase(t);
             break;
         }
@@ -15,7 +16,9 @@ void ComponentRegistry::addFactory(std::string name, std::type_index type, Facto
     factories_[std::move(name)] = std::move(f);
 }
 
-bool ComponentRegistry::has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool ComponentRegistry::has(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
     auto it = factories_.find(name);
@@ -34,6 +37,8 @@ ComponentRegistry& components() {
     return r;
 }
 
-std::string Component::typeName() const { return components().nameOf(*this); }
+std::string Component::typeName() const {
+    return components().nameOf(*this);
+}
 
 }  // namespace engine

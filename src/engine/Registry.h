@@ -15,12 +15,13 @@
 namespace engine {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     template <class T>
     void add(std::string name) {
-        addFactory(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        addFactory(std::move(name), typeid(T),
+                   [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
     }
     void addFactory(std::string name, std::type_index type, Factory f);
     bool has(std::string_view name) const;
@@ -29,7 +30,7 @@ public:
     // The registered name of a component's class ("" when it is not registered).
     std::string nameOf(const Component& c) const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
     std::map<std::type_index, std::string> names_;
 };

@@ -33,14 +33,17 @@ void ResourceStore::setRoots(std::vector<std::string> roots) {
     clips_.clear();
 }
 
-void ResourceStore::clear() { setRoots(roots()); }
+void ResourceStore::clear() {
+    setRoots(roots());
+}
 
 bool ResourceStore::safePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
     size_t pos = 0;
     while (pos <= path.size()) {
         size_t slash = path.find('/', pos);
-        std::string_view seg = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        std::string_view seg =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
         if (seg.empty() || seg == "." || seg == "..") return false;
         if (slash == std::string_view::npos) break;
         pos = slash + 1;
@@ -48,7 +51,8 @@ bool ResourceStore::safePath(std::string_view path) {
     return path.find('\0') == std::string_view::npos;
 }
 
-std::optional<std::string> ResourceStore::findFile(std::string_view path, const std::vector<std::string>& exts) const {
+std::optional<std::string> ResourceStore::findFile(std::string_view path,
+                                                   const std::vector<std::string>& exts) const {
     if (!safePath(path)) return std::nullopt;
     std::vector<std::string> roots;
     {
@@ -133,7 +137,8 @@ double wavLength(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[44] = {};
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
-    if (std::string(reinterpret_cast<char*>(h), 4) != "RIFF" || std::string(reinterpret_cast<char*>(h + 8), 4) != "WAVE")
+    if (std::string(reinterpret_cast<char*>(h), 4) != "RIFF" ||
+        std::string(reinterpret_cast<char*>(h + 8), 4) != "WAVE")
         return 0;
     auto le = [&](int at) { return h[at] | (h[at + 1] << 8) | (h[at + 2] << 16) | (h[at + 3] << 24); };
     const int byteRate = le(28);

@@ -24,8 +24,8 @@ class Template;
 class AnimatorController;
 
 struct Sprite {
-    std::string path;  // resource path
-    std::string file;  // file on disk
+    std::string path;           // resource path
+    std::string file;           // file on disk
     int width = 0, height = 0;  // 0 when unknown
 };
 
@@ -38,7 +38,7 @@ struct AudioClip {
 enum class ResourceKind { Missing, Template, Scene, Controller, Image, Audio, OtherJson };
 
 class ResourceStore {
-public:
+  public:
     // The game's roots: the committed assets, then what the build generates.
     static std::vector<std::string> defaultRoots();
 
@@ -67,7 +67,7 @@ public:
 
     static bool safePath(std::string_view path);
 
-private:
+  private:
     mutable std::mutex m_;
     std::vector<std::string> roots_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> json_;

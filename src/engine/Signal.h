@@ -12,13 +12,15 @@ namespace engine {
 
 template <class... A>
 class Signal {
-public:
+  public:
     using Fn = std::function<void(A...)>;
     int add(Fn f) {
         list_.emplace_back(next_, std::move(f));
         return next_++;
     }
-    void remove(int token) { std::erase_if(list_, [token](auto& p) { return p.first == token; }); }
+    void remove(int token) {
+        std::erase_if(list_, [token](auto& p) { return p.first == token; });
+    }
     void clear() { list_.clear(); }
     bool empty() const { return list_.empty(); }
     size_t size() const { return list_.size(); }
@@ -27,7 +29,7 @@ public:
         for (auto& [t, f] : copy) Engine::guard("listener", [&] { f(args...); });
     }
 
-private:
+  private:
     std::vector<std::pair<int, Fn>> list_;
     int next_ = 1;
 };

@@ -24,8 +24,9 @@ namespace {
 
 // Reads fields from one component's JSON object; references are paths from the template's root.
 class JsonFieldReader final : public FieldVisitor {
-public:
-    JsonFieldReader(const json& obj, Node* root, std::string where) : obj_(obj), root_(root), where_(std::move(where)) {}
+  public:
+    JsonFieldReader(const json& obj, Node* root, std::string where)
+        : obj_(obj), root_(root), where_(std::move(where)) {}
 
     void field(std::string_view n, bool& v) override { scalar(n, v, &json::is_boolean); }
     void field(std::string_view n, int& v) override { scalar(n, v, &json::is_number); }
@@ -64,7 +65,8 @@ public:
         const json* j = get(n);
         if (!j) return;
         std::string path;
-        if (j->is_string()) path = j->get<std::string>();
+        if (j->is_string())
+            path = j->get<std::string>();
         else if (j->is_object() && j->contains("template") && (*j)["template"].is_string())
             path = (*j)["template"].get<std::string>();
         else if (j->is_null()) {
@@ -74,14 +76,16 @@ public:
             return bad(n);
         v.path = path;
         v.tpl = resources().loadTemplate(path);
-        if (!v.tpl) EngineLog::warning(where_ + ": template " + path + " of field " + std::string(n) + " not found");
+        if (!v.tpl)
+            EngineLog::warning(where_ + ": template " + path + " of field " + std::string(n) + " not found");
     }
 
-protected:
+  protected:
     void componentField(std::string_view n, Component*& c, Pick pick, Accept accept) override {
         if (const json* j = get(n)) c = component(n, *j, pick, accept);
     }
-    void componentListField(std::string_view n, std::vector<Component*>& cs, Pick pick, Accept accept) override {
+    void componentListField(std::string_view n, std::vector<Component*>& cs, Pick pick,
+                            Accept accept) override {
         const json* j = get(n);
         if (!j) return;
         if (!j->is_array()) return bad(n);
@@ -89,7 +93,7 @@ protected:
         for (auto& e : *j) cs.push_back(component(n, e, pick, accept));
     }
 
-private:
+  private:
     const json* get(std::string_view n) const {
         auto it = obj_.find(n);
         return it == obj_.end() ? nullptr : &*it;
@@ -129,7 +133,8 @@ private:
         }
         const std::string path = j["ref"].get<std::string>();
         Node* target = root_->find(path);
-        if (!target) EngineLog::error(where_ + ": field " + std::string(n) + " names the missing node " + path);
+        if (!target)
+            EngineLog::error(where_ + ": field " + std::string(n) + " names the missing node " + path);
         return target;
     }
     Component* component(std::string_view n, const json& j, Pick pick, Accept accept) const {
@@ -146,7 +151,9 @@ private:
         } else {
             c = pick(target);
         }
-        if (!c) EngineLog::error(where_ + ": field " + std::string(n) + ": no such component on " + j["ref"].get<std::string>());
+        if (!c)
+            EngineLog::error(where_ + ": field " + std::string(n) + ": no such component on " +
+                             j["ref"].get<std::string>());
         return c;
     }
 
@@ -156,12 +163,12 @@ private:
 };
 
 using Captured = std::variant<bool, int, double, float, std::string, Vec2, Vec3, Color, std::vector<int>,
-                              std::vector<double>, std::vector<std::string>, std::vector<Vec3>, NodeRef, std::vector<NodeRef>,
-                              TemplateRef, Component*, std::vector<Component*>>;
+                              std::vector<double>, std::vector<std::string>, std::vector<Vec3>, NodeRef,
+                              std::vector<NodeRef>, TemplateRef, Component*, std::vector<Component*>>;
 
 // Records a component's fields in order.
 class FieldCapture final : public FieldVisitor {
-public:
+  public:
     std::vector<Captured> values;
     void field(std::string_view, bool& v) override { values.emplace_back(v); }
     void field(std::string_view, int& v) override { values.emplace_back(v); }
@@ -179,7 +186,7 @@ public:
     void field(std::string_view, std::vector<NodeRef>& v) override { values.emplace_back(v); }
     void field(std::string_view, TemplateRef& v) override { values.emplace_back(v); }
 
-protected:
+  protected:
     void componentField(std::string_view, Component*& c, Pick, Accept) override { values.emplace_back(c); }
     void componentListField(std::string_view, std::vector<Component*>& cs, Pick, Accept) override {
         values.emplace_back(cs);
@@ -188,7 +195,7 @@ protected:
 
 // Writes captured fields into a copy, pointing references inside the copied subtree at the copies.
 class FieldApply final : public FieldVisitor {
-public:
+  public:
     FieldApply(const std::vector<Captured>& values, const std::map<const Node*, Node*>& nodes,
                const std::map<const Component*, Component*>& comps)
         : values_(values), nodes_(nodes), comps_(comps) {}
@@ -214,7 +221,7 @@ public:
     }
     void field(std::string_view, TemplateRef& v) override { take(v); }
 
-protected:
+  protected:
     void componentField(std::string_view, Component*& c, Pick, Accept accept) override {
         if (take(c)) c = mapComp(c, accept);
     }
@@ -223,7 +230,7 @@ protected:
             for (auto& c : cs) c = mapComp(c, accept);
     }
 
-private:
+  private:
     template <class T>
     bool take(T& v) {
         if (i_ >= values_.size()) return false;
@@ -310,7 +317,8 @@ void buildComponents(Node& n, const json& j, BuildContext& ctx) {
             EngineLog::error("Template " + ctx.path + ": unknown component " + type + " on " + n.name());
             continue;
         }
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && cj.contains("enabled") && cj["enabled"].is_boolean())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get());
+            b && cj.contains("enabled") && cj["enabled"].is_boolean())
             b->setEnabled(cj["enabled"].get<bool>());
         Component* raw = n.attachComponent(std::move(c));
         ctx.pending.push_back({raw, &cj});
@@ -332,8 +340,10 @@ void buildInto(Node& n, const json& j, BuildContext& ctx) {
             auto sub = buildNested(cj, ctx);
             if (!sub) continue;
             Node* child = n.addChild(sub);
-            if (auto nm = cj.find("name"); nm != cj.end() && nm->is_string()) child->setName(nm->get<std::string>());
-            if (auto a = cj.find("active"); a != cj.end() && a->is_boolean()) child->setActive(a->get<bool>());
+            if (auto nm = cj.find("name"); nm != cj.end() && nm->is_string())
+                child->setName(nm->get<std::string>());
+            if (auto a = cj.find("active"); a != cj.end() && a->is_boolean())
+                child->setActive(a->get<bool>());
             if (auto r = cj.find("rect"); r != cj.end()) applyRect(*child, *r);
             continue;
         }
@@ -384,7 +394,8 @@ std::shared_ptr<Node> copyNodes(const Node& src, std::map<const Node*, Node*>& n
         const std::string type = c->typeName();
         auto copy = type.empty() ? nullptr : components().create(type);
         if (!copy) {
-            EngineLog::warning("Clone of " + src.name() + ": a component of an unregistered class is left out");
+            EngineLog::warning("Clone of " + src.name() +
+                               ": a component of an unregistered class is left out");
             comps.emplace_back(c.get(), nullptr);
             continue;
         }
@@ -408,8 +419,10 @@ void applyRect(Node& n, const json& r) {
         auto it = r.find(key);
         if (it == r.end()) return;
         Vec2 v;
-        if (jv::read(*it, v)) set(v);
-        else EngineLog::error("Rect value " + std::string(key) + " of " + n.name() + " is not [x, y]");
+        if (jv::read(*it, v))
+            set(v);
+        else
+            EngineLog::error("Rect value " + std::string(key) + " of " + n.name() + " is not [x, y]");
     };
     Vec2 amin = n.anchorMin(), amax = n.anchorMax();
     v2("anchorMin", [&](Vec2 v) { amin = v; });
@@ -421,15 +434,20 @@ void applyRect(Node& n, const json& r) {
     v2("pos", [&](Vec2 v) { n.setAnchoredPosition(v); });
     if (auto it = r.find("position"); it != r.end()) {
         Vec3 p;
-        if (jv::read(*it, p)) n.setLocalPosition(p);
-        else EngineLog::error("Rect value position of " + n.name() + " is not [x, y, z]");
+        if (jv::read(*it, p))
+            n.setLocalPosition(p);
+        else
+            EngineLog::error("Rect value position of " + n.name() + " is not [x, y, z]");
     }
     if (auto it = r.find("z"); it != r.end() && it->is_number()) n.setLocalZ(it->get<double>());
     if (auto it = r.find("scale"); it != r.end()) {
         Vec3 s;
-        if (it->is_number()) n.setLocalScale(it->get<double>());
-        else if (jv::read(*it, s)) n.setLocalScale(it->size() == 2 ? Vec3{s.x, s.y, 1} : s);
-        else EngineLog::error("Rect value scale of " + n.name() + " is not a number or [x, y, z]");
+        if (it->is_number())
+            n.setLocalScale(it->get<double>());
+        else if (jv::read(*it, s))
+            n.setLocalScale(it->size() == 2 ? Vec3{s.x, s.y, 1} : s);
+        else
+            EngineLog::error("Rect value scale of " + n.name() + " is not a number or [x, y, z]");
     }
 }
 
@@ -444,9 +462,13 @@ std::shared_ptr<Template> Template::fromJson(std::shared_ptr<const nlohmann::jso
     return t;
 }
 
-std::shared_ptr<Node> Template::build() const { return buildTree(*json_, path_); }
+std::shared_ptr<Node> Template::build() const {
+    return buildTree(*json_, path_);
+}
 
-Node* Template::instantiate(Node* parent) const { return place(build(), parent); }
+Node* Template::instantiate(Node* parent) const {
+    return place(build(), parent);
+}
 
 Node* instantiate(std::string_view path, Node* parent) {
     auto t = resources().loadTemplate(path);
@@ -468,7 +490,9 @@ std::shared_ptr<Node> cloneTree(const Node& src) {
     return copy;
 }
 
-Node* clone(const Node& src, Node* parent) { return place(cloneTree(src), parent); }
+Node* clone(const Node& src, Node* parent) {
+    return place(cloneTree(src), parent);
+}
 
 bool loadSceneFromResources(Engine& e, const std::string& name) {
     const std::string path = "Scenes/" + name;

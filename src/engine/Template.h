@@ -15,7 +15,7 @@ namespace engine {
 class Engine;
 
 class Template {
-public:
+  public:
     static std::shared_ptr<Template> fromJson(std::shared_ptr<const nlohmann::json> j, std::string path);
 
     const std::string& path() const { return path_; }
@@ -27,7 +27,7 @@ public:
     // Builds and puts the subtree under parent, or as a root of the current engine when parent is none.
     Node* instantiate(Node* parent = nullptr) const;
 
-private:
+  private:
     std::shared_ptr<const nlohmann::json> json_;
     std::string path_;
     std::string rootName_;

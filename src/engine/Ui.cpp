@@ -26,8 +26,9 @@ std::shared_ptr<const TextMetrics>& metricsSlot() {
 
 }  // namespace
 
-const char* const kTextAnchorNames[9] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                         "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+const char* const kTextAnchorNames[9] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                         "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                         "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 void Canvas::fields(FieldVisitor& v) {
     v.field("sortingLayer", sortingLayer);
@@ -41,7 +42,9 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-void Canvas::setSortingLayers(std::vector<std::string> l) { layers() = std::move(l); }
+void Canvas::setSortingLayers(std::vector<std::string> l) {
+    layers() = std::move(l);
+}
 
 int Canvas::layerIndex(std::string_view name) {
     auto& l = layers();
@@ -145,8 +148,12 @@ struct Tag {
     std::optional<std::string_view> value;
 };
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::optional<Tag> tagAt(std::string_view s, size_t i) {
     if (i >= s.size() || s[i] != '<') return std::nullopt;
@@ -221,7 +228,9 @@ bool isOpeningBracket(char32_t c) {
 }
 
 namespace {
-bool isWordChar(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isWordChar(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Styled characters: the runs' text decoded, each character with its run.
 struct StyledChars {
@@ -260,7 +269,8 @@ size_t unitEnd(std::u32string_view t, size_t i, size_t pe) {
 }
 
 // Greedy line breaking: the lines as ranges of the characters (breaking spaces left out).
-std::vector<Span> breakLines(const StyledChars& sc, const std::vector<TextRun>& runs, int size, double width) {
+std::vector<Span> breakLines(const StyledChars& sc, const std::vector<TextRun>& runs, int size,
+                             double width) {
     const TextMetrics& m = textMetrics();
     const std::u32string_view t = sc.text;
     auto adv = [&](size_t k) { return m.styledAdvance(t[k], size, runs[sc.run[k]].bold); };
@@ -292,7 +302,8 @@ std::vector<Span> breakLines(const StyledChars& sc, const std::vector<TextRun>& 
                 double cw = 0;
                 size_t k = i;
                 while (k < j && (k == i || cw + adv(k) <= width)) cw += adv(k++);
-                while (k > i && k < j && (isClosingPunctuation(t[k]) || isOpeningBracket(t[k - 1]))) cw -= adv(--k);
+                while (k > i && k < j && (isClosingPunctuation(t[k]) || isOpeningBracket(t[k - 1])))
+                    cw -= adv(--k);
                 if (k == i) {
                     k = j;
                     cw = uw;
@@ -332,7 +343,8 @@ std::vector<RunLine> wrapRuns(const std::vector<TextRun>& runs, int size, double
             size_t e = k + 1;
             while (e < span.end && sc.run[e] == sc.run[k]) ++e;
             const TextRun& from = runs[sc.run[k]];
-            line.push_back({encodeUtf8(std::u32string_view(sc.text).substr(k, e - k)), from.color, from.bold});
+            line.push_back(
+                {encodeUtf8(std::u32string_view(sc.text).substr(k, e - k)), from.color, from.bold});
             k = e;
         }
         out.push_back(std::move(line));
@@ -359,9 +371,13 @@ void Text::fields(FieldVisitor& v) {
     v.field("truncate", truncate);
 }
 
-std::string Text::plainText() const { return richText ? stripRichText(text) : text; }
+std::string Text::plainText() const {
+    return richText ? stripRichText(text) : text;
+}
 
-std::vector<TextRun> Text::runs(Color base) const { return richText ? parseRichText(text, base) : plainRuns(text, base); }
+std::vector<TextRun> Text::runs(Color base) const {
+    return richText ? parseRichText(text, base) : plainRuns(text, base);
+}
 
 Vec2 Text::measure(const std::vector<TextRun>& runs, int size, double width) {
     const TextMetrics& m = textMetrics();
@@ -370,7 +386,8 @@ Vec2 Text::measure(const std::vector<TextRun>& runs, int size, double width) {
     double w = 0;
     for (const Span& span : spans) {
         double lw = 0;
-        for (size_t k = span.begin; k < span.end; ++k) lw += m.styledAdvance(sc.text[k], size, runs[sc.run[k]].bold);
+        for (size_t k = span.begin; k < span.end; ++k)
+            lw += m.styledAdvance(sc.text[k], size, runs[sc.run[k]].bold);
         w = std::max(w, lw);
     }
     return {w, m.lineHeight(size) * static_cast<double>(spans.size())};
@@ -387,7 +404,9 @@ bool fitsIn(Vec2 box, const std::vector<TextRun>& runs, int size, bool wrap) {
 }
 }  // namespace
 
-bool Text::fitsAt(int size) const { return fitsIn(node() ? node()->size() : Vec2{}, runs(color), size, wrap); }
+bool Text::fitsAt(int size) const {
+    return fitsIn(node() ? node()->size() : Vec2{}, runs(color), size, wrap);
+}
 
 int Text::effectiveSize() const {
     if (!bestFit) return fontSize;
@@ -459,8 +478,8 @@ void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
         const Vec2 ref = parent->pivot.mul(ps) * -1.0 + amin.mul(ps) + (amax - amin).mul(ps).mul(n->pivot());
         local = Vec3(ref + n->anchoredPosition(), n->localZ());
     }
-    const Frame f{parent ? parent->pos + parent->scale.mul(local) : local, parent ? parent->scale.mul(s) : s, size,
-                  n->pivot()};
+    const Frame f{parent ? parent->pos + parent->scale.mul(local) : local, parent ? parent->scale.mul(s) : s,
+                  size, n->pivot()};
     const Vec3 pos = f.pos, scale = f.scale;
     const Canvas* own = nullptr;
     bool masks = false;
@@ -473,7 +492,8 @@ void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
             if (Graphic* g = c->asGraphic()) graphics[ng++] = g;
     }
     if (own && (own->overrideSorting || group < 0)) {
-        w.groups.push_back({own, Canvas::layerIndex(own->sortingLayer), own->sortingOrder, w.groups.size(), {}});
+        w.groups.push_back(
+            {own, Canvas::layerIndex(own->sortingLayer), own->sortingOrder, w.groups.size(), {}});
         group = static_cast<int>(w.groups.size()) - 1;
     }
     if (ng > 0 || masks) {
@@ -487,7 +507,8 @@ void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
         }
         if (group >= 0)
             for (int i = 0; i < ng; ++i)
-                w.groups[group].items.push_back({graphics[i], n, wr, w.groups[group].canvas, clip.on, clip.r});
+                w.groups[group].items.push_back(
+                    {graphics[i], n, wr, w.groups[group].canvas, clip.on, clip.r});
     }
     for (auto& ch : n->children()) walk(ch.get(), &f, group, clip, w);
 }

@@ -24,7 +24,7 @@ constexpr double kReferenceWidth = 1920;
 constexpr double kReferenceHeight = 1080;
 
 class Canvas : public Component {
-public:
+  public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -45,7 +45,7 @@ public:
 // Shows its node's subtree only inside the node's rectangle: what lies outside is neither drawn nor hit
 // by the pointer. Masks nest (what shows is where they all overlap). A scroll view masks its viewport.
 class RectMask : public Component {
-public:
+  public:
     RectMask* asRectMask() override { return this; }
 };
 
@@ -55,7 +55,7 @@ class Camera : public Component {};
 
 // Anything drawn with a colour.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -66,7 +66,7 @@ public:
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -81,22 +81,34 @@ public:
     // Sets the sprite from the resource store ("Image/Views/X"); a missing one leaves no sprite.
     void setSprite(std::string_view path);
 
-private:
+  private:
     std::string spritePath_;
     std::shared_ptr<const Sprite> sprite_;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 // The names of the anchors in templates, in the enumeration's order.
 extern const char* const kTextAnchorNames[9];
 
 // Glyph metrics for layout. Headless a fixed metric serves; the drawn backend installs real ones.
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     virtual double advance(char32_t codePoint, int fontSize) const = 0;
     // The advance of the character drawn bold; the regular one unless the metric knows better.
-    virtual double boldAdvance(char32_t codePoint, int fontSize) const { return advance(codePoint, fontSize); }
+    virtual double boldAdvance(char32_t codePoint, int fontSize) const {
+        return advance(codePoint, fontSize);
+    }
     virtual double lineHeight(int fontSize) const = 0;
     // The advance in the given weight.
     double styledAdvance(char32_t codePoint, int fontSize, bool bold) const {
@@ -107,7 +119,7 @@ public:
 // Half the font size for ASCII, the full size for every other character, a tenth of the size more
 // when bold; lines 1.2 sizes high.
 class FixedTextMetrics final : public TextMetrics {
-public:
+  public:
     double advance(char32_t cp, int size) const override { return cp < 0x80 ? size * 0.5 : size; }
     double boldAdvance(char32_t cp, int size) const override { return advance(cp, size) + size * 0.1; }
     double lineHeight(int size) const override { return size * 1.2; }
@@ -146,7 +158,7 @@ bool isClosingPunctuation(char32_t c);
 bool isOpeningBracket(char32_t c);
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -180,7 +192,7 @@ public:
 struct DrawItem {
     Graphic* graphic;
     Node* node;
-    Rect rect;  // world rectangle
+    Rect rect;             // world rectangle
     const Canvas* canvas;  // the sort group's canvas
     bool masked = false;   // under a RectMask: only the part inside `mask` shows and is hit
     Rect mask{};           // world rectangle, where the masks above it overlap

@@ -29,11 +29,13 @@ BotServerSocket::~BotServerSocket() {
     close();
 }
 
-void BotServerSocket::LoadData(std::shared_ptr<server::AIPlayer> player, std::shared_ptr<server::GamePacks> pack) {
+void BotServerSocket::LoadData(std::shared_ptr<server::AIPlayer> player,
+                               std::shared_ptr<server::GamePacks> pack) {
     Instance().loadData(std::move(player), std::move(pack));
 }
 
-void BotServerSocket::loadData(std::shared_ptr<server::AIPlayer> player, std::shared_ptr<server::GamePacks> pack) {
+void BotServerSocket::loadData(std::shared_ptr<server::AIPlayer> player,
+                               std::shared_ptr<server::GamePacks> pack) {
     {
         std::lock_guard<std::mutex> lk(m_);
         m_AI = std::move(player);
@@ -71,7 +73,8 @@ void BotServerSocket::close() {
 
 bool BotServerSocket::identify(TcpSocket& conn) {
     const std::string mine = settings_.version();
-    auto a = handshake::askVersion(conn, mine, *settings_.clock, settings_.handshakeMs, settings_.maxAnswerBytes);
+    auto a =
+        handshake::askVersion(conn, mine, *settings_.clock, settings_.handshakeMs, settings_.maxAnswerBytes);
     switch (a.outcome) {
         case handshake::Outcome::Accepted:
             Log::Message("Identifying Success");
@@ -80,8 +83,12 @@ bool BotServerSocket::identify(TcpSocket& conn) {
             Log::Message("The version doesn't match: client-" + a.clientVersion + ", server-" + mine);
             Log::Message("Connection Refused.");
             return false;
-        case handshake::Outcome::BadClient: Log::Message("Bad client."); return false;
-        case handshake::Outcome::Failed: Log::Message("Connection Refused."); return false;
+        case handshake::Outcome::BadClient:
+            Log::Message("Bad client.");
+            return false;
+        case handshake::Outcome::Failed:
+            Log::Message("Connection Refused.");
+            return false;
     }
     return false;
 }
@@ -129,7 +136,8 @@ void BotServerSocket::acceptLoop() {
             if (orphan) handshake::denyClient(*orphan);
             if (closed) break;
             settings_.clock->sleepMs(1000);
-            Log::Error(std::string("BotServer Accepting Client Failed - ") + e.what() + " " + engine::stackTrace(1));
+            Log::Error(std::string("BotServer Accepting Client Failed - ") + e.what() + " " +
+                       engine::stackTrace(1));
         }
     }
 }

@@ -23,7 +23,7 @@ class GamePacks;
 namespace net {
 
 class BotServerSocket : public Singleton<BotServerSocket> {
-public:
+  public:
     // The game's server (loopback, port 25567). Throws std::runtime_error when it cannot bind.
     BotServerSocket();
     explicit BotServerSocket(ServerSettings settings);
@@ -46,7 +46,7 @@ public:
     // The latest match this server started, while it lives.
     std::shared_ptr<server::GameController> lastMatch() const;
 
-private:
+  private:
     void acceptLoop();
     bool identify(TcpSocket& conn);
     void startMatch(const std::shared_ptr<TcpSocket>& conn);

@@ -157,7 +157,9 @@ void MainClientSocket::close() {
     closeCurrent(true, "client socket closed by user.");
 }
 
-void MainClientSocket::close_by_server() { closeCurrent(false, "client socket closed by server."); }
+void MainClientSocket::close_by_server() {
+    closeCurrent(false, "client socket closed by server.");
+}
 
 bool MainClientSocket::sendText(const std::string& text) {
     std::shared_ptr<TcpSocket> s;
@@ -169,7 +171,9 @@ bool MainClientSocket::sendText(const std::string& text) {
     return s->write(text) == TcpSocket::Io::Data;
 }
 
-bool MainClientSocket::send(const Message& mes) { return sendText(mes.ToString()); }
+bool MainClientSocket::send(const Message& mes) {
+    return sendText(mes.ToString());
+}
 
 void MainClientSocket::lost(const char* reason) {
     EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectionLost, std::string(reason));
@@ -218,7 +222,8 @@ void MainClientSocket::connectServer() {
         auto pieces = framer.push(bytes);
         for (const auto& piece : pieces) handlePiece(piece);
         if (framer.overflowed()) {
-            Log::Error("the server sent more than " + std::to_string(settings_.maxPending) + " bytes without a message end");
+            Log::Error("the server sent more than " + std::to_string(settings_.maxPending) +
+                       " bytes without a message end");
             framer.clear();
             close_by_server();
             lost(kInterrupted);

@@ -23,14 +23,14 @@
 namespace net {
 
 struct ClientSettings {
-    std::shared_ptr<engine::Clock> clock;   // the pauses between reads; default: the process clock
-    int receiveTimeoutMs = 8000;            // one read's time-out; three before the handshake give up
-    std::function<std::string()> version;   // default: the installed data version
+    std::shared_ptr<engine::Clock> clock;  // the pauses between reads; default: the process clock
+    int receiveTimeoutMs = 8000;           // one read's time-out; three before the handshake give up
+    std::function<std::string()> version;  // default: the installed data version
     size_t maxPending = MessageFramer::kDefaultMaxPending;
 };
 
 class MainClientSocket : public Singleton<MainClientSocket> {
-public:
+  public:
     static constexpr int kIdentifyTries = 3;
     static constexpr int kReadBytes = 10000;
     static constexpr int kIdleMs = 1000;
@@ -77,7 +77,7 @@ public:
     // Blocks until no connection attempt is in progress.
     void waitAttemptFinished();
 
-private:
+  private:
     void socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt);
     void connectServer();
     void handlePiece(const std::string& piece);
@@ -88,7 +88,7 @@ private:
 
     ClientSettings settings_;
     std::atomic<int> identified{kIdentifyTries};
-    mutable std::mutex m_;                // the link's state below
+    mutable std::mutex m_;  // the link's state below
     std::condition_variable cv_;
     std::string IP;
     int port = 0;

@@ -1,7 +1,7 @@
 #include "net/MainServerSocket.h"
 
-#include <ifaddrs.h>
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
@@ -36,12 +36,15 @@ bool isEthernetOrWireless(const std::string& name) {
 
 MainServerSocket::MainServerSocket() : MainServerSocket(ServerSettings::localNetwork()) {}
 
-MainServerSocket::MainServerSocket(ServerSettings settings) : settings_(settings.withDefaults()), port_(settings_.port) {
+MainServerSocket::MainServerSocket(ServerSettings settings)
+    : settings_(settings.withDefaults()), port_(settings_.port) {
     std::string ip = deviceAddress();
     if (!ip.empty()) Log::Message("本机IP: " + ip);
 }
 
-MainServerSocket::~MainServerSocket() { close(); }
+MainServerSocket::~MainServerSocket() {
+    close();
+}
 
 std::string MainServerSocket::deviceAddress() {
     ifaddrs* list = nullptr;
@@ -148,7 +151,8 @@ void MainServerSocket::deny(const Conn& conn) {
 
 bool MainServerSocket::identify(TcpSocket& conn) {
     const std::string mine = settings_.version();
-    auto a = handshake::askVersion(conn, mine, *settings_.clock, settings_.handshakeMs, settings_.maxAnswerBytes);
+    auto a =
+        handshake::askVersion(conn, mine, *settings_.clock, settings_.handshakeMs, settings_.maxAnswerBytes);
     if (a.outcome == handshake::Outcome::Accepted) {
         conn.write(kAccepted);
         Log::Message("Accept " + conn.peerAddress());
@@ -163,7 +167,8 @@ bool MainServerSocket::identify(TcpSocket& conn) {
 }
 
 bool MainServerSocket::askPrepared(TcpSocket& conn) {
-    if (handshake::askPrepared(conn, *settings_.clock, settings_.readyMs, settings_.maxAnswerBytes)) return true;
+    if (handshake::askPrepared(conn, *settings_.clock, settings_.readyMs, settings_.maxAnswerBytes))
+        return true;
     Log::Message("Denied when Preparing.");
     return false;
 }
@@ -227,7 +232,8 @@ void MainServerSocket::acceptLoop(uint64_t generation) {
         } catch (const std::exception& e) {
             if (closed) break;
             settings_.clock->sleepMs(1000);
-            Log::Error(std::string("MainServer Accepting Client Failed - ") + e.what() + " " + engine::stackTrace(1));
+            Log::Error(std::string("MainServer Accepting Client Failed - ") + e.what() + " " +
+                       engine::stackTrace(1));
         }
     }
 }

@@ -26,7 +26,7 @@ class GameController;
 namespace net {
 
 class MainServerSocket : public Singleton<MainServerSocket> {
-public:
+  public:
     // The game's host (every interface, port 25566).
     MainServerSocket();
     explicit MainServerSocket(ServerSettings settings);
@@ -56,7 +56,7 @@ public:
     // The device's address: the first IPv4 address of the first Ethernet or wireless interface.
     static std::string deviceAddress();
 
-private:
+  private:
     using Conn = std::shared_ptr<TcpSocket>;
     void acceptLoop(uint64_t generation);
     void report(uint64_t generation, int port);
@@ -73,13 +73,13 @@ private:
     mutable std::mutex m_;
     std::condition_variable cv_;
     int port_;
-    std::vector<Conn> listeners_;     // the listening sockets of the accept threads
+    std::vector<Conn> listeners_;  // the listening sockets of the accept threads
     std::vector<std::thread> threads_;
-    bool hasListener_ = false;        // an accept thread exists (until close)
+    bool hasListener_ = false;  // an accept thread exists (until close)
     uint64_t generation_ = 0, reportedGeneration_ = 0;
     int reportedPort_ = -1;
-    std::deque<Conn> players;         // identified, waiting for a partner
-    std::set<Conn> busy_;             // being identified or paired on the accept thread
+    std::deque<Conn> players;  // identified, waiting for a partner
+    std::set<Conn> busy_;      // being identified or paired on the accept thread
     std::weak_ptr<server::GameController> lastMatch_;
     std::atomic<size_t> matches_{0};
 };

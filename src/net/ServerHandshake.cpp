@@ -28,16 +28,18 @@ bool readUntil(TcpSocket& socket, engine::Clock& clock, engine::Clock::Duration 
                 if (done(bytes)) return true;
                 if (bytes.size() > maxBytes) return false;
                 break;
-            case TcpSocket::Io::TimedOut: break;
+            case TcpSocket::Io::TimedOut:
+                break;
             case TcpSocket::Io::Closed:
-            case TcpSocket::Io::Error: return false;
+            case TcpSocket::Io::Error:
+                return false;
         }
     }
 }
 }  // namespace
 
-std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, engine::Clock::Duration deadline,
-                                     size_t maxBytes) {
+std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock,
+                                     engine::Clock::Duration deadline, size_t maxBytes) {
     std::string bytes;
     auto hasEnd = [](const std::string& b) { return b.find('$') != std::string::npos; };
     if (!readUntil(socket, clock, deadline, maxBytes, bytes, hasEnd)) return std::nullopt;

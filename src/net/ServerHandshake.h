@@ -24,8 +24,8 @@ struct Answer {
 
 // The bytes before the first "$" the peer sends before the deadline (a time of the clock); none when
 // the deadline passes, the connection ends or more than maxBytes arrive without a "$".
-std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock, engine::Clock::Duration deadline,
-                                     size_t maxBytes);
+std::optional<std::string> readPiece(TcpSocket& socket, engine::Clock& clock,
+                                     engine::Clock::Duration deadline, size_t maxBytes);
 
 // Sends "Identify|available:check$" and compares the answer's "version" with the server's. The
 // deadline counts from before the question is sent.

@@ -17,15 +17,15 @@ class GamePacks;
 namespace net {
 
 struct ServerSettings {
-    int port = 0;                     // 0: a free port, kept for every later bind of the same server
-    std::string bindAddress;          // a literal IPv4 address
+    int port = 0;                          // 0: a free port, kept for every later bind of the same server
+    std::string bindAddress;               // a literal IPv4 address
     std::shared_ptr<engine::Clock> clock;  // deadlines and pauses; default: the process clock
-    int handshakeMs = 3000;           // one deadline for the whole version question
-    int readyMs = 3000;               // one deadline for the readiness question (local network)
-    size_t maxQueue = 8;              // identified connections waiting for a partner (local network)
-    size_t maxAnswerBytes = 4096;     // bytes a handshake answer may hold before its "$"
+    int handshakeMs = 3000;                // one deadline for the whole version question
+    int readyMs = 3000;                    // one deadline for the readiness question (local network)
+    size_t maxQueue = 8;                   // identified connections waiting for a partner (local network)
+    size_t maxAnswerBytes = 4096;          // bytes a handshake answer may hold before its "$"
     std::function<std::string()> version;  // default: the installed data version
-    server::MatchServices match;      // for every match the server starts
+    server::MatchServices match;           // for every match the server starts
     // The rule pack of each local-network match; default: the default pack.
     std::function<std::shared_ptr<server::GamePacks>()> pack;
 

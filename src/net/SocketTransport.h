@@ -10,7 +10,7 @@
 namespace net {
 
 class SocketTransport final : public server::Transport {
-public:
+  public:
     static constexpr size_t kReadBytes = 100000;
 
     explicit SocketTransport(std::shared_ptr<TcpSocket> socket) : socket_(std::move(socket)) {}
@@ -21,7 +21,7 @@ public:
     void setReceiveTimeoutMs(int ms) override { timeoutMs_ = ms; }
     void close() override { socket_->shutdown(); }
 
-private:
+  private:
     std::shared_ptr<TcpSocket> socket_;
     std::atomic<int> timeoutMs_{10000};
 };

@@ -38,11 +38,14 @@ bool parseAddress(const std::string& ip, int port, sockaddr_in& out) {
     return port >= 0 && port <= 65535 && inet_pton(AF_INET, ip.c_str(), &out.sin_addr) == 1;
 }
 
-int newSocket() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+int newSocket() {
+    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
 
 }  // namespace
 
-std::shared_ptr<TcpSocket> TcpSocket::listen(const std::string& address, int port, int backlog, std::string* error) {
+std::shared_ptr<TcpSocket> TcpSocket::listen(const std::string& address, int port, int backlog,
+                                             std::string* error) {
     sockaddr_in a;
     if (!parseAddress(address, port, a)) {
         if (error) *error = "not an IPv4 address and port: " + address + ":" + std::to_string(port);
@@ -109,7 +112,9 @@ bool TcpSocket::waitFor(short events, int timeoutMs) {
     while (!shut_) {
         int slice = kSliceMs;
         if (timeoutMs >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            until - std::chrono::steady_clock::now())
+                            .count();
             if (left <= 0) return false;
             if (left < slice) slice = static_cast<int>(left);
         }

@@ -15,7 +15,7 @@
 namespace net {
 
 class TcpSocket {
-public:
+  public:
     enum class Io {
         Data,      // bytes were read / every byte was written
         TimedOut,  // nothing within the time-out (read), or the peer stopped reading (write)
@@ -25,7 +25,8 @@ public:
 
     // A listening socket on (address, port); port 0 picks a free port (see localPort). SO_REUSEADDR
     // lets a closed server bind its port again at once. Null with *error on failure.
-    static std::shared_ptr<TcpSocket> listen(const std::string& address, int port, int backlog, std::string* error);
+    static std::shared_ptr<TcpSocket> listen(const std::string& address, int port, int backlog,
+                                             std::string* error);
     // A socket ready to connect (so that it can be shut down while it connects).
     static std::shared_ptr<TcpSocket> create(std::string* error);
 
@@ -55,7 +56,7 @@ public:
     std::string peerAddress() const;
     std::string localAddress() const;
 
-private:
+  private:
     static constexpr int kLingerMs = 3000;
 
     TcpSocket(int fd, bool listening);
@@ -63,7 +64,7 @@ private:
     bool waitFor(short events, int timeoutMs);
 
     const int fd_;
-    const int wake_;        // an event that wakes every wait on this socket once it is shut down
+    const int wake_;  // an event that wakes every wait on this socket once it is shut down
     const bool listening_;
     std::string peer_;  // set once at accept
     std::atomic<bool> shut_{false};

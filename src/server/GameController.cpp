@@ -117,7 +117,8 @@ void GameController::Recieve(Message& m) {
             Log::Error(std::string("Server caught error ") + e.what() + " " + engine::stackTrace(1));
             return;
         } catch (...) {
-            Log::Error(std::string("Server caught error (not a standard exception) ") + engine::stackTrace(1));
+            Log::Error(std::string("Server caught error (not a standard exception) ") +
+                       engine::stackTrace(1));
             return;
         }
     }

@@ -102,8 +102,8 @@ void HumanPlayer::onBytes(std::string_view bytes) {
     }
     // A peer that keeps sending without ever ending a message is not a client: it loses its seat.
     if (overflowed) {
-        Log::Error("server closed a connection that sent more than " + std::to_string(MessageFramer::kDefaultMaxPending) +
-                   " bytes without a message end");
+        Log::Error("server closed a connection that sent more than " +
+                   std::to_string(MessageFramer::kDefaultMaxPending) + " bytes without a message end");
         drop();
     }
 }

@@ -13,7 +13,8 @@ namespace server {
 
 MatchServices MatchServices::withDefaults() const {
     MatchServices s = *this;
-    if (!s.pulses && !s.clock) s.pulses = std::shared_ptr<PulseTimer>(&PulseTimer::Instance(), [](PulseTimer*) {});
+    if (!s.pulses && !s.clock)
+        s.pulses = std::shared_ptr<PulseTimer>(&PulseTimer::Instance(), [](PulseTimer*) {});
     if (!s.clock) s.clock = engine::clockPtr();
     if (!s.tasks) s.tasks = ThreadTaskRunner::shared();
     if (!s.cards) s.cards = CardRegistry::game();

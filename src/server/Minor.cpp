@@ -329,7 +329,8 @@ void Minor::affect(const std::vector<Minor*>& affected) {
 }
 
 void Minor::affect(const std::vector<std::string>& ids) {
-    sendToAll(initMessage(proto::type::Affect).add(proto::key::Target, wire::join(ids, proto::kCardEntrySeparator)));
+    sendToAll(initMessage(proto::type::Affect)
+                  .add(proto::key::Target, wire::join(ids, proto::kCardEntrySeparator)));
 }
 
 // --- Computer opponent ---

@@ -37,9 +37,7 @@ void ServerGrid::setEnvironment(std::unique_ptr<SmallEnvironment> environment) {
     m_smallenvironment = std::move(environment);
     m_smallenvironment->changeGrid(this);
     Message m = wire::typed(proto::id::Env, proto::type::CreateEnvironment);
-    m.add(proto::key::SE, m_smallenvironment->getName())
-        .add(proto::key::X, m_x)
-        .add(proto::key::Y, m_y);
+    m.add(proto::key::SE, m_smallenvironment->getName()).add(proto::key::X, m_x).add(proto::key::Y, m_y);
     m.setIsP1(m_isP1);
     initSEbufflist();
     m_controller->SendToAll(m);

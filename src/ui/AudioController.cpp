@@ -2,8 +2,8 @@
 
 #include "core/EventCenter.h"
 #include "core/Loom.h"
-#include "engine/Engine.h"
 #include "core/MonoUpdateManager.h"
+#include "engine/Engine.h"
 
 AudioController::AudioController() {
     if (engine::Engine* e = engine::Engine::current()) {
@@ -15,18 +15,26 @@ AudioController::AudioController() {
             SoundSourceControl.emplace_back(n->addComponent<engine::AudioSource>());
     }
     auto& bus = EventCenter::Instance();
-    bus.AddEventListener(EventCenter::UI_EVENT::SettingsChange, EventCenter::Listener(this, &AudioController::OnSettingsUpdate));
-    bus.AddEventListener<std::string>(EventCenter::UI_EVENT::OnWindowShow, {this, &AudioController::onWindowShow});
-    bus.AddEventListener<std::string>(EventCenter::USERINFO_EVENT::StartLevel, {this, &AudioController::onLevelChange});
+    bus.AddEventListener(EventCenter::UI_EVENT::SettingsChange,
+                         EventCenter::Listener(this, &AudioController::OnSettingsUpdate));
+    bus.AddEventListener<std::string>(EventCenter::UI_EVENT::OnWindowShow,
+                                      {this, &AudioController::onWindowShow});
+    bus.AddEventListener<std::string>(EventCenter::USERINFO_EVENT::StartLevel,
+                                      {this, &AudioController::onLevelChange});
 }
 
-AudioController::~AudioController() { unlisten(); }
+AudioController::~AudioController() {
+    unlisten();
+}
 
 void AudioController::unlisten() {
     auto& bus = EventCenter::Instance();
-    bus.RemoveEventListener(EventCenter::UI_EVENT::SettingsChange, EventCenter::Listener(this, &AudioController::OnSettingsUpdate));
-    bus.RemoveEventListener<std::string>(EventCenter::UI_EVENT::OnWindowShow, {this, &AudioController::onWindowShow});
-    bus.RemoveEventListener<std::string>(EventCenter::USERINFO_EVENT::StartLevel, {this, &AudioController::onLevelChange});
+    bus.RemoveEventListener(EventCenter::UI_EVENT::SettingsChange,
+                            EventCenter::Listener(this, &AudioController::OnSettingsUpdate));
+    bus.RemoveEventListener<std::string>(EventCenter::UI_EVENT::OnWindowShow,
+                                         {this, &AudioController::onWindowShow});
+    bus.RemoveEventListener<std::string>(EventCenter::USERINFO_EVENT::StartLevel,
+                                         {this, &AudioController::onLevelChange});
 }
 
 void AudioController::ResetForTests() {
@@ -40,8 +48,8 @@ std::vector<engine::AudioSource*> AudioController::soundSources() const {
     return out;
 }
 
-AudioController::Clip AudioController::find(std::vector<std::pair<std::string, Clip>>& list, const std::string& folder,
-                                            const std::string& key) {
+AudioController::Clip AudioController::find(std::vector<std::pair<std::string, Clip>>& list,
+                                            const std::string& folder, const std::string& key) {
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->first == key) return it->second;
     Clip c = engine::resources().loadAudio(folder + key);
@@ -108,7 +116,8 @@ void AudioController::StopBGM() {
 
 std::optional<std::string> AudioController::BGMSelect(const std::string& window, const std::string& level) {
     if (window == "MainMenu") return "LinYinMoFa";
-    if (window == "StoryDialogue") return (level == "Level1_1" || level == "Level1_2") ? "QingYaoCheng" : "WuHouLvXing";
+    if (window == "StoryDialogue")
+        return (level == "Level1_1" || level == "Level1_2") ? "QingYaoCheng" : "WuHouLvXing";
     if (window == "UIInGame") return "LiGang";
     return std::nullopt;
 }
@@ -125,4 +134,6 @@ void AudioController::OnSettingsUpdate() {
     m_soundvolume = sound;
 }
 
-void AudioController::onLevelChange(std::string level) { currentLevel = std::move(level); }
+void AudioController::onLevelChange(std::string level) {
+    currentLevel = std::move(level);
+}

@@ -18,7 +18,7 @@
 #include "engine/Resources.h"
 
 class AudioController : public Singleton<AudioController> {
-public:
+  public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
     static constexpr int kSoundSources = 3;
 
@@ -52,8 +52,9 @@ public:
     // Tests: drops the instance and its listeners; the next use makes a new one in the running engine.
     static void ResetForTests();
 
-private:
-    Clip find(std::vector<std::pair<std::string, Clip>>& list, const std::string& folder, const std::string& key);
+  private:
+    Clip find(std::vector<std::pair<std::string, Clip>>& list, const std::string& folder,
+              const std::string& key);
     void unlisten();
 
     engine::NodeRef obj;

@@ -12,7 +12,9 @@ namespace {
 std::atomic<int> g_fades{0};
 }
 
-int BackGround::fadesRunning() { return g_fades.load(); }
+int BackGround::fadesRunning() {
+    return g_fades.load();
+}
 
 void BackGround::OnInit(engine::Node*) {
     m_imgBackground = FindChildComponent<engine::Image>("m_imgBackground");
@@ -41,4 +43,6 @@ void BackGround::OnShow() {
     }).detach();
 }
 
-void BackGround::OnHide() { setAlpha(0); }
+void BackGround::OnHide() {
+    setAlpha(0);
+}

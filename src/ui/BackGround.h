@@ -12,7 +12,7 @@ class Image;
 
 class BackGround : public UIWindow {
     UI_CLASS(BackGround, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 5; }
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override {}
@@ -25,7 +25,7 @@ public:
     engine::Image* m_imgBackground = nullptr;
     engine::Color alpha;
 
-private:
+  private:
     void setAlpha(double a);
     engine::ComponentRef<engine::Image> img_;  // the fade's steps may come after a reload
 };

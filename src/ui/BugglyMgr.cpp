@@ -1,18 +1,21 @@
 #include "ui/BugglyMgr.h"
 
+#include "core/MonoUpdateManager.h"
 #include "engine/EngineLog.h"
 #include "ui/Error.h"
 #include "ui/UIManager.h"
-#include "core/MonoUpdateManager.h"
 
 BugglyMgr::BugglyMgr() {
     token_ = engine::EngineLog::subscribe([this](const engine::LogEntry& e) {
-        if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception) Push(e.text + "\n" + e.stack);
+        if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception)
+            Push(e.text + "\n" + e.stack);
     });
     MonoUpdateManager::Instance().AddUpdateListener({this, &BugglyMgr::onFrame});
 }
 
-BugglyMgr::~BugglyMgr() { stop(); }
+BugglyMgr::~BugglyMgr() {
+    stop();
+}
 
 void BugglyMgr::stop() {
     if (token_) engine::EngineLog::unsubscribe(token_);

@@ -9,7 +9,7 @@
 #include "core/Singleton.h"
 
 class BugglyMgr : public Singleton<BugglyMgr> {
-public:
+  public:
     BugglyMgr();
     ~BugglyMgr();
 
@@ -23,7 +23,7 @@ public:
     // Tests: the current instance stops collecting (so later tests see no error window).
     static void StopForTests();
 
-private:
+  private:
     void onFrame();
     void stop();
     mutable std::mutex m_;

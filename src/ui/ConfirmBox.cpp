@@ -7,9 +7,13 @@
 #include "ui/AudioController.h"
 #include "ui/UIManager.h"
 
-void ConfirmBox::AskConfirm(const std::string& message, Work confirm) { open(0, message, std::move(confirm)); }
+void ConfirmBox::AskConfirm(const std::string& message, Work confirm) {
+    open(0, message, std::move(confirm));
+}
 
-void ConfirmBox::SendMessage(const std::string& message, Work confirm) { open(2, message, std::move(confirm)); }
+void ConfirmBox::SendMessage(const std::string& message, Work confirm) {
+    open(2, message, std::move(confirm));
+}
 
 void ConfirmBox::open(int layer, const std::string& message, Work confirm) {
     // Refused before anything is touched: the box's text belongs to the main thread.
@@ -42,4 +46,6 @@ void ConfirmBox::OnInit(engine::Node*) {
     if (m_btnCancel) m_btnCancel->onClick.add([] { UIManager::Instance().HideWindow<ConfirmBox>(); });
 }
 
-void ConfirmBox::OnShow() { AudioController::Instance().PlaySound("tips"); }
+void ConfirmBox::OnShow() {
+    AudioController::Instance().PlaySound("tips");
+}

@@ -15,7 +15,7 @@ class Button;
 
 class ConfirmBox : public UIWindow {
     UI_CLASS(ConfirmBox, UIWindow)
-public:
+  public:
     using Work = std::function<void()>;
 
     // Main thread.
@@ -33,7 +33,7 @@ public:
     engine::Button* m_btnCancel = nullptr;
     Work m_confirm;
 
-private:
+  private:
     int opened_ = 0;  // counts the messages put up, so Sure can tell whether its action asked again
     static void open(int layer, const std::string& message, Work confirm);
 };

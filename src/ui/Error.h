@@ -13,7 +13,7 @@ class Button;
 
 class Error : public UIWindow {
     UI_CLASS(Error, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 10004; }
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override {}

@@ -8,7 +8,8 @@ std::shared_ptr<const engine::Sprite> ResourceLoader::LoadImage(const std::strin
     return s;
 }
 
-std::shared_ptr<const engine::Sprite> ResourceLoader::LoadImage(const std::string& folder, const std::string& name) {
+std::shared_ptr<const engine::Sprite> ResourceLoader::LoadImage(const std::string& folder,
+                                                                const std::string& name) {
     return LoadImage(folder + "/" + name);
 }
 
@@ -24,6 +25,7 @@ std::shared_ptr<const engine::Template> ResourceLoader::LoadTemplate(const std::
     return engine::resources().loadTemplate(name);
 }
 
-std::shared_ptr<const engine::Template> ResourceLoader::LoadTemplate(const std::string& path, const std::string& name) {
+std::shared_ptr<const engine::Template> ResourceLoader::LoadTemplate(const std::string& path,
+                                                                     const std::string& name) {
     return engine::resources().loadTemplate(path + "/" + name);
 }

@@ -52,7 +52,8 @@ void TransitionDoor::OnInit(engine::Node* instance) {
 
 void TransitionDoor::OnDestroy() {
     if (!listener_.empty()) {
-        EventCenter::Instance().RemoveEventListener<Action>(EventCenter::SCENE_EVENT::MakeTransition, listener_);
+        EventCenter::Instance().RemoveEventListener<Action>(EventCenter::SCENE_EVENT::MakeTransition,
+                                                            listener_);
         listener_ = {};
     }
 }
@@ -66,9 +67,15 @@ bool TransitionDoor::busy() const {
     return cooldown;
 }
 
-void TransitionDoor::MakeTransition(Work action) { request(std::move(action), 0); }
-void TransitionDoor::MakeTransitionAsync(Work action) { request(std::move(action), 1); }
-void TransitionDoor::MakeTransitionWait(Work action) { request(std::move(action), 2); }
+void TransitionDoor::MakeTransition(Work action) {
+    request(std::move(action), 0);
+}
+void TransitionDoor::MakeTransitionAsync(Work action) {
+    request(std::move(action), 1);
+}
+void TransitionDoor::MakeTransitionWait(Work action) {
+    request(std::move(action), 2);
+}
 
 void TransitionDoor::acceptLocked(Request r) {
     cooldown = true;

@@ -28,7 +28,7 @@ class AutoFitText;
 
 class TransitionDoor : public UIWindow {
     UI_CLASS(TransitionDoor, UIWindow)
-public:
+  public:
     using Work = std::function<void()>;
 
     static constexpr int kTipCount = 7;
@@ -38,7 +38,7 @@ public:
 
     // The behaviour on the curtain's instance that takes the animation events.
     class DoorAnim : public engine::Behaviour {
-    public:
+      public:
         DoorAnim();
         TransitionDoor* dr = nullptr;
     };
@@ -56,7 +56,9 @@ public:
     void Continue();
 
     // The bus's SCENE_EVENT.MakeTransition.
-    void onMakeTransitionEvent(Action action) { MakeTransition([action] { action(); }); }
+    void onMakeTransitionEvent(Action action) {
+        MakeTransition([action] { action(); });
+    }
     // Animation events.
     void onDoorClosed();
     void onDoorOpen();
@@ -70,7 +72,7 @@ public:
     engine::Node* m_tfRightDoor = nullptr;
     AutoFitText* m_fittextTips = nullptr;
 
-private:
+  private:
     struct Request {
         Work action;
         int mode = 0;

@@ -32,7 +32,9 @@ void UIComponent::Show() {
     if (engine::Node* n = m_instance.get()) n->setLocalScale(1.0);
 }
 
-std::string UIComponent::templateName() const { return m_templateName.empty() ? className() : m_templateName; }
+std::string UIComponent::templateName() const {
+    return m_templateName.empty() ? className() : m_templateName;
+}
 
 engine::Node* UIComponent::parent() const {
     if (engine::Node* p = m_parent.get()) return p;
@@ -65,8 +67,9 @@ void UIComponent::loadFrom(int id) {
 
     auto& store = engine::resources();
     if (!store.exists(path)) {
-        const std::string text = id == 0 ? ui::format("未找到UI预制件资源{0}！", {name})
-                                         : ui::format("未找到UI预制件资源{0}_{1}！", {name, std::to_string(id)});
+        const std::string text = id == 0
+                                     ? ui::format("未找到UI预制件资源{0}！", {name})
+                                     : ui::format("未找到UI预制件资源{0}_{1}！", {name, std::to_string(id)});
         const std::string base = baseClassName();
         if (base != name) {
             Log::Message(text);
@@ -186,7 +189,9 @@ std::map<std::string, std::unique_ptr<UIComponent> (*)()>& factories() {
 }
 }  // namespace
 
-void registerUIComponent(const std::string& name, std::unique_ptr<UIComponent> (*make)()) { factories()[name] = make; }
+void registerUIComponent(const std::string& name, std::unique_ptr<UIComponent> (*make)()) {
+    factories()[name] = make;
+}
 
 std::unique_ptr<UIComponent> makeUIComponent(const std::string& name) {
     auto it = factories().find(name);

@@ -22,19 +22,23 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 
-#define UI_CLASS(Self, Base)                                                \
-public:                                                                     \
-    static constexpr const char* kClassName = #Self;                        \
-    const char* className() const override { return #Self; }                \
-    const char* baseClassName() const override { return #Base; }            \
-                                                                            \
-private:
+#define UI_CLASS(Self, Base)                         \
+  public:                                            \
+    static constexpr const char* kClassName = #Self; \
+    const char* className() const override {         \
+        return #Self;                                \
+    }                                                \
+    const char* baseClassName() const override {     \
+        return #Base;                                \
+    }                                                \
+                                                     \
+  private:
 
 // The simple name of a type ("engine::Button" -> "Button").
 std::string simpleTypeName(const std::type_info& t);
 
 class UIComponent {
-public:
+  public:
     UIComponent() = default;
     virtual ~UIComponent();
     UIComponent(const UIComponent&) = delete;
@@ -100,7 +104,7 @@ public:
     engine::Node* instance() const { return m_instance.get(); }
     engine::Node* parent() const;
 
-protected:
+  protected:
     engine::NodeRef m_instance;
     engine::NodeRef m_parent;
     std::string m_templateName;  // empty until the first load: the class's own name
@@ -109,7 +113,7 @@ protected:
     int m_currentLayer = -1;
     std::vector<std::unique_ptr<UIComponent>> m_childComponents;
 
-private:
+  private:
     engine::Node* findForComponent(const std::string& path) const;
     void missingComponent(const std::string& path, const std::string& type) const;
     void adoptChild(std::unique_ptr<UIComponent> c, engine::Node* parent);

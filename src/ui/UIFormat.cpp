@@ -13,8 +13,10 @@ std::string format(const std::string& pattern, std::initializer_list<std::string
                 bool digits = true;
                 size_t n = 0;
                 for (size_t k = i + 1; k < close; ++k) {
-                    if (pattern[k] < '0' || pattern[k] > '9') digits = false;
-                    else n = n * 10 + static_cast<size_t>(pattern[k] - '0');
+                    if (pattern[k] < '0' || pattern[k] > '9')
+                        digits = false;
+                    else
+                        n = n * 10 + static_cast<size_t>(pattern[k] - '0');
                 }
                 if (digits && n < a.size()) {
                     out += a[n];

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/MonoUpdateManager.h"
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
@@ -11,7 +12,6 @@
 #include "engine/Ui.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIFormat.h"
-#include "core/MonoUpdateManager.h"
 
 UIManager::UIManager() {
     engine::Engine* e = engine::Engine::current();
@@ -25,7 +25,9 @@ UIManager::UIManager() {
     MonoUpdateManager::Instance().AddUpdateListener({this, &UIManager::routeEscape});
 }
 
-UIManager::~UIManager() { MonoUpdateManager::Instance().RemoveUpdateListener({this, &UIManager::routeEscape}); }
+UIManager::~UIManager() {
+    MonoUpdateManager::Instance().RemoveUpdateListener({this, &UIManager::routeEscape});
+}
 
 void UIManager::ResetForTests() {
     if (Exists()) {

@@ -31,7 +31,7 @@ class EventSystem;
 }  // namespace engine
 
 class UIManager : public Singleton<UIManager> {
-public:
+  public:
     UIManager();
     ~UIManager();
 
@@ -92,7 +92,7 @@ public:
 
     static void ResetForTests();
 
-private:
+  private:
     using Factory = std::unique_ptr<UIWindow> (*)();
     template <class T>
     static std::unique_ptr<UIWindow> makeWindow() {

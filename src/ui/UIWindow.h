@@ -6,7 +6,7 @@
 #include "ui/UIComponent.h"
 
 class UIWindow : public UIComponent {
-public:
+  public:
     const char* className() const override { return "UIWindow"; }
     const char* baseClassName() const override { return "UIComponent"; }
 

@@ -24,5 +24,6 @@ void registerUiClasses() {
     r.add<RectSelecterMono>("RectSelecterMono");
     r.add<ClickEventSystem>("ClickEventSystem");
     r.add<TransitionDoor::DoorAnim>("DoorAnim");
-    registerUIComponent("KeyExplainNode", [] { return std::unique_ptr<UIComponent>(std::make_unique<KeyExplainNode>()); });
+    registerUIComponent("KeyExplainNode",
+                        [] { return std::unique_ptr<UIComponent>(std::make_unique<KeyExplainNode>()); });
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <mutex>
 
 #include "app/LaunchSettings.h"
@@ -90,7 +90,8 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         EXPECT_NE(eng.findObject("GameApp"), nullptr);
         EXPECT_NE(UIManager::Instance().FindWindow<TstConsole>(), nullptr);
         EXPECT_NE(UIManager::Instance().FindWindow<GameSetting>(), nullptr);
-        for (const char* f : {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
+        for (const char* f :
+             {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
         EXPECT_FALSE(eng.input().multiTouchEnabled());
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());

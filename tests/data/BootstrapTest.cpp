@@ -38,10 +38,11 @@ int countRows(const fs::path& db, const std::string& sql) {
 
 // Every line of the game's log and the engine's log while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         LogSink::instance().drain();
-        token_ = engine::EngineLog::subscribe([this](const engine::LogEntry& e) { engine_.push_back(e.text); });
+        token_ =
+            engine::EngineLog::subscribe([this](const engine::LogEntry& e) { engine_.push_back(e.text); });
     }
     ~LogCapture() { engine::EngineLog::unsubscribe(token_); }
     bool has(const std::string& text) {
@@ -53,14 +54,14 @@ public:
         return false;
     }
 
-private:
+  private:
     int token_;
     std::vector<std::string> game_, engine_;
 };
 
 // A temporary package (a copy of the shipped one that a case may change) and a data folder.
 class BootstrapTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         FileMgr::Shutdown();
         root = fs::temp_directory_path() / ("quorvane-boot-" + std::to_string(::getpid()) + "-" +
@@ -83,14 +84,17 @@ public:
     void installAndMark() {
         FileMgr::InitDatabase();
         GameDatabase::SetEco("coin", 12345);
-        GameDatabase::m_minorDataConnection()->exec("INSERT INTO GroupData (ID, Display) VALUES (999, 'mark')");
+        GameDatabase::m_minorDataConnection()->exec(
+            "INSERT INTO GroupData (ID, Display) VALUES (999, 'mark')");
         FileMgr::Shutdown();
         setKey(data / "GameData.db", "clientID", "555555");
         setKey(data / "GameData.db", "mark", "1");
     }
 
     bool progressKept() { return GameDatabase::LoadEco("coin") == 12345; }
-    bool contentKept() { return countRows(data / "minor/classic.db", "SELECT COUNT(*) FROM GroupData WHERE ID = 999") == 1; }
+    bool contentKept() {
+        return countRows(data / "minor/classic.db", "SELECT COUNT(*) FROM GroupData WHERE ID = 999") == 1;
+    }
 
     fs::path root, package, data;
 };
@@ -115,11 +119,12 @@ TEST_F(BootstrapTest, FiveOutcomes) {
         {"first start", nullptr, false, false, false, "GameData not exist: Reset"},
         {"reset requested", [](BootstrapTest&) { FileMgr::resetGame(); }, false, false, false, "重置成功。"},
         {"same version", [](BootstrapTest&) {}, true, true, true, "old version: v1.0.0, new version: v1.0.0"},
-        {"same version, update requested", [](BootstrapTest&) { FileMgr::updateGame(); }, true, false, true, "更新成功。"},
-        {"small update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); }, true, false,
-         true, "Small update: update game data"},
-        {"big update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); }, false, false,
-         true, "Big update: Reset"},
+        {"same version, update requested", [](BootstrapTest&) { FileMgr::updateGame(); }, true, false, true,
+         "更新成功。"},
+        {"small update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); },
+         true, false, true, "Small update: update game data"},
+        {"big update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); },
+         false, false, true, "Big update: Reset"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +137,8 @@ TEST_F(BootstrapTest, FiveOutcomes) {
         if (c.before) c.before(*this);
         FileMgr::InitDatabase();
 
-        for (const char* f : {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
+        for (const char* f :
+             {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
         EXPECT_EQ(GameDatabase::LoadEco("coin"), c.progressKept ? 12345 : packagedCoins);
         EXPECT_EQ(contentKept(), c.contentKept);
@@ -200,8 +206,9 @@ TEST_F(BootstrapTest, StaleJournalBesideAReplacedFileIsRemoved) {
         sqlite::Connection c(other.string(), sqlite::OpenMode::ReadWriteCreate);
         // The rows go in with one commit: a commit per row costs several disk syncs each.
         c.exec("PRAGMA journal_mode=DELETE; CREATE TABLE t (x TEXT);");
-        c.exec("BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
-               "INSERT INTO t SELECT hex(randomblob(200)) FROM n; COMMIT;");
+        c.exec(
+            "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+            "INSERT INTO t SELECT hex(randomblob(200)) FROM n; COMMIT;");
         // A small cache spills the change to the file mid-transaction, so the journal is a real hot
         // journal with its page records counted.
         c.exec("PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = 'changed';");
@@ -236,7 +243,8 @@ TEST_F(BootstrapTest, BrokenInstallsFailClearly) {
     fs::remove_all(data);
     EXPECT_THROW(FileMgr::InitDatabase(), sqlite::Error);
     // Nothing half-written is left behind.
-    for (auto& e : fs::recursive_directory_iterator(data)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    for (auto& e : fs::recursive_directory_iterator(data))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST_F(BootstrapTest, ARequestBeforeTheFirstStartLeavesAFirstStart) {
@@ -266,7 +274,8 @@ TEST_F(BootstrapTest, APackagedVersionWithoutItsMarkStopsEveryStart) {
         EXPECT_FALSE(GameDatabase::isOpen());
         if (installed) {
             FileMgr::Shutdown();
-            EXPECT_EQ(countRows(data / "playerdata.db", "SELECT count FROM Economy WHERE type = 'coin'"), 12345);
+            EXPECT_EQ(countRows(data / "playerdata.db", "SELECT count FROM Economy WHERE type = 'coin'"),
+                      12345);
         }
     }
 }

@@ -18,40 +18,94 @@ namespace {
 
 // Every card class and the id it reports.
 const std::vector<std::pair<std::string, int>> kCards = {
-    {"The_Elin", 56}, {"The_Elin_YueGuangMoDian", 57}, {"The_Elin_ShengGuangMoDian", 58}, {"The_White", 41},
-    {"The_Light", 42}, {"The_Xun", 43}, {"The_WhiteX", 44}, {"The_Nancy", 45}, {"The_Mang", 46}, {"The_Rui", 47},
+    {"The_Elin", 56},
+    {"The_Elin_YueGuangMoDian", 57},
+    {"The_Elin_ShengGuangMoDian", 58},
+    {"The_White", 41},
+    {"The_Light", 42},
+    {"The_Xun", 43},
+    {"The_WhiteX", 44},
+    {"The_Nancy", 45},
+    {"The_Mang", 46},
+    {"The_Rui", 47},
     {"The_Yue", 50},
-    {"I_ShiXiMuShi", 1}, {"I_DiJieShiZhe", 2}, {"I_JinGuLingHun", 11}, {"I_FuZhouShangFan", 12}, {"I_ShiXiSheng", 21},
-    {"I_HuoHuaFaZhang", 22}, {"I_WeiXiuGongJiang", 31}, {"I_ZhiXuShouHuZhe", 32}, {"I_ShuangRenCiKe", 51},
+    {"I_ShiXiMuShi", 1},
+    {"I_DiJieShiZhe", 2},
+    {"I_JinGuLingHun", 11},
+    {"I_FuZhouShangFan", 12},
+    {"I_ShiXiSheng", 21},
+    {"I_HuoHuaFaZhang", 22},
+    {"I_WeiXiuGongJiang", 31},
+    {"I_ZhiXuShouHuZhe", 32},
+    {"I_ShuangRenCiKe", 51},
     {"I_MoLiZhiYuan", 70},
-    {"II_ShengTanJiSi", 3}, {"II_GuangMingZhuiSuiZhe", 4}, {"II_LianJinShuShi", 13}, {"II_LingHunShouJiZhe", 14},
-    {"II_LaoXueJiu", 23}, {"II_HuoYanZaShuaZhe", 24}, {"II_TanSuoZhe", 33}, {"II_HuDunJiQiRen", 34},
-    {"II_DiaoLingFaShi", 52}, {"II_DaKuaiTou", 69},
-    {"III_JingHuaShi", 5}, {"III_ZhengYiDiaoXiang", 6}, {"III_WuDuWaWa", 15}, {"III_ZuZhouShi", 16},
-    {"III_HuoYanWuNv", 25}, {"III_HuoYanShenPanGuan", 26}, {"III_ShiKongZhanShi", 35}, {"III_ChongNengJiQiRen", 36},
-    {"III_AnYingGuanChaZhe", 53}, {"III_FangYuZhe", 71},
-    {"IV_GuangMingZhiHuiGuan", 7}, {"IV_XingYueXinShi", 8}, {"IV_LingHunShuFuZhe", 17}, {"IV_LingHunXueJiaDeMao", 18},
-    {"IV_HuoZhiJingLing", 27}, {"IV_FengHuangQiShi", 28}, {"IV_ZhiXuGuanLiYuan", 37}, {"IV_CaiJueZhe", 38},
-    {"IV_AnYingLieShou", 54}, {"IV_GuangMingMuShi", 72},
-    {"V_GuangMingZhiShen", 9}, {"V_YueShi", 10}, {"V_LingHunXueJia", 19}, {"V_SiWangZhiShen", 20},
-    {"V_FengHuangZhiShen", 29}, {"V_YanBao", 30}, {"V_ZhiXuZhiShen", 39}, {"V_YanMieZhiShen", 40},
+    {"II_ShengTanJiSi", 3},
+    {"II_GuangMingZhuiSuiZhe", 4},
+    {"II_LianJinShuShi", 13},
+    {"II_LingHunShouJiZhe", 14},
+    {"II_LaoXueJiu", 23},
+    {"II_HuoYanZaShuaZhe", 24},
+    {"II_TanSuoZhe", 33},
+    {"II_HuDunJiQiRen", 34},
+    {"II_DiaoLingFaShi", 52},
+    {"II_DaKuaiTou", 69},
+    {"III_JingHuaShi", 5},
+    {"III_ZhengYiDiaoXiang", 6},
+    {"III_WuDuWaWa", 15},
+    {"III_ZuZhouShi", 16},
+    {"III_HuoYanWuNv", 25},
+    {"III_HuoYanShenPanGuan", 26},
+    {"III_ShiKongZhanShi", 35},
+    {"III_ChongNengJiQiRen", 36},
+    {"III_AnYingGuanChaZhe", 53},
+    {"III_FangYuZhe", 71},
+    {"IV_GuangMingZhiHuiGuan", 7},
+    {"IV_XingYueXinShi", 8},
+    {"IV_LingHunShuFuZhe", 17},
+    {"IV_LingHunXueJiaDeMao", 18},
+    {"IV_HuoZhiJingLing", 27},
+    {"IV_FengHuangQiShi", 28},
+    {"IV_ZhiXuGuanLiYuan", 37},
+    {"IV_CaiJueZhe", 38},
+    {"IV_AnYingLieShou", 54},
+    {"IV_GuangMingMuShi", 72},
+    {"V_GuangMingZhiShen", 9},
+    {"V_YueShi", 10},
+    {"V_LingHunXueJia", 19},
+    {"V_SiWangZhiShen", 20},
+    {"V_FengHuangZhiShen", 29},
+    {"V_YanBao", 30},
+    {"V_ZhiXuZhiShen", 39},
+    {"V_YanMieZhiShen", 40},
     {"V_HeiAnZhuJiao", 55},
-    {"Lv1_5_HeiAnFengBao", 49}, {"Lv1_6_Elin", 59}, {"Lv1_6_AnYingMoDian", 60}, {"Lv2_1_YueZhiJing", 49},
-    {"Lv2_2_NengLiangFengBao", 61}, {"Lv2_2_NengLiangTi", 62}, {"Lv2_4_HuoYanHeXin", 63},
-    {"Lv2_4_ShuiJiaoDeShouWei", 64}, {"Lv2_6_LingHunLieYan", 65}, {"Lv2_6_FuChouLieYan", 66},
-    {"Lv2_6_WuJinLieYan", 67}, {"Lv2_8_HeiAnFengYin", 68},
+    {"Lv1_5_HeiAnFengBao", 49},
+    {"Lv1_6_Elin", 59},
+    {"Lv1_6_AnYingMoDian", 60},
+    {"Lv2_1_YueZhiJing", 49},
+    {"Lv2_2_NengLiangFengBao", 61},
+    {"Lv2_2_NengLiangTi", 62},
+    {"Lv2_4_HuoYanHeXin", 63},
+    {"Lv2_4_ShuiJiaoDeShouWei", 64},
+    {"Lv2_6_LingHunLieYan", 65},
+    {"Lv2_6_FuChouLieYan", 66},
+    {"Lv2_6_WuJinLieYan", 67},
+    {"Lv2_8_HeiAnFengYin", 68},
 };
 
 const std::vector<std::pair<std::string, int>> kTerrains = {
-    {"SE_SoulLand", 0}, {"SE_NormalForest", 1}, {"SE_AppleForest", 2}, {"SE_ShrubForest", 3}, {"SE_FireTree", 4},
-    {"SE_ParasiticVine", 5}, {"SE_IcyTree", 6}, {"SE_AshForest", 7}, {"SE_NormalMountain", 8},
-    {"SE_IcyMountain", 9}, {"SE_StoneMountain", 10}, {"SE_LightMountain", 11}, {"SE_PineMountain", 12},
-    {"SE_CorrosiveValley", 13}, {"SE_MountainCamp", 14}, {"SE_ShallowLake", 15}, {"SE_MuddyPath", 16},
-    {"SE_MuddyMarsh", 17}, {"SE_WetlandHouse", 18}, {"SE_SlimeFarm", 19}, {"SE_GreenLake", 20},
-    {"SE_BerryBrush", 21}, {"SE_FireLand", 22}, {"server::SE_FireLand", 22}, {"SE_SilentBlock", 23},
-    {"SE_LightPark", 24}, {"SE_SideWall", 25}, {"SE_SandCity", 26}, {"SE_SwordShop", 27}, {"SE_FirePlat", 28},
-    {"SE_WoodHouse", 29}, {"SE_BadShop", 30}, {"SE_ShopShip", 31}, {"SE_MountainCity", 32}, {"SE_IcyPlat", 33},
-    {"SE_HighStoneTower", 34}, {"SE_Shadow", 35}, {"SE_Shelter", 36}, {"SE_TravelBase", 36},
+    {"SE_SoulLand", 0},      {"SE_NormalForest", 1},     {"SE_AppleForest", 2},
+    {"SE_ShrubForest", 3},   {"SE_FireTree", 4},         {"SE_ParasiticVine", 5},
+    {"SE_IcyTree", 6},       {"SE_AshForest", 7},        {"SE_NormalMountain", 8},
+    {"SE_IcyMountain", 9},   {"SE_StoneMountain", 10},   {"SE_LightMountain", 11},
+    {"SE_PineMountain", 12}, {"SE_CorrosiveValley", 13}, {"SE_MountainCamp", 14},
+    {"SE_ShallowLake", 15},  {"SE_MuddyPath", 16},       {"SE_MuddyMarsh", 17},
+    {"SE_WetlandHouse", 18}, {"SE_SlimeFarm", 19},       {"SE_GreenLake", 20},
+    {"SE_BerryBrush", 21},   {"SE_FireLand", 22},        {"server::SE_FireLand", 22},
+    {"SE_SilentBlock", 23},  {"SE_LightPark", 24},       {"SE_SideWall", 25},
+    {"SE_SandCity", 26},     {"SE_SwordShop", 27},       {"SE_FirePlat", 28},
+    {"SE_WoodHouse", 29},    {"SE_BadShop", 30},         {"SE_ShopShip", 31},
+    {"SE_MountainCity", 32}, {"SE_IcyPlat", 33},         {"SE_HighStoneTower", 34},
+    {"SE_Shadow", 35},       {"SE_Shelter", 36},         {"SE_TravelBase", 36},
 };
 
 std::vector<std::string> levelClasses() {
@@ -65,12 +119,13 @@ std::vector<std::string> levelClasses() {
 }
 
 const std::vector<std::string> kAchievements = {
-    "BeDamage_I", "BeDamage_II", "BeDamage_III", "BeDamage_IV", "Damage_I", "Damage_II", "Damage_III",
-    "Damage_IV", "Kill_I", "Kill_II", "Kill_III", "Kill_IV", "Collection_I", "Collection_II", "Collection_III",
-    "Collection_IV", "Hero_I", "JumpRead", "TravelStart"};
+    "BeDamage_I",    "BeDamage_II", "BeDamage_III", "BeDamage_IV",   "Damage_I",
+    "Damage_II",     "Damage_III",  "Damage_IV",    "Kill_I",        "Kill_II",
+    "Kill_III",      "Kill_IV",     "Collection_I", "Collection_II", "Collection_III",
+    "Collection_IV", "Hero_I",      "JumpRead",     "TravelStart"};
 
 class ContentTest : public ::testing::Test {
-protected:
+  protected:
     TempDataFolder data;
     static MinorDataPtr card(const std::string& name) {
         auto m = GameDatabase::LoadMinor(name);
@@ -125,7 +180,8 @@ TEST_F(ContentTest, GroupsSourcesAndRarities) {
     for (auto& [name, id] : kCards) {
         if (id == 49) continue;
         auto m = card(name);
-        const std::pair<const char*, int> tiers[] = {{"I_", 1}, {"II_", 2}, {"III_", 3}, {"IV_", 4}, {"V_", 5}};
+        const std::pair<const char*, int> tiers[] = {
+            {"I_", 1}, {"II_", 2}, {"III_", 3}, {"IV_", 4}, {"V_", 5}};
         for (auto [prefix, tier] : tiers)
             if (name.rfind(prefix, 0) == 0) {
                 EXPECT_EQ(m->Level(), tier) << name;
@@ -134,26 +190,37 @@ TEST_F(ContentTest, GroupsSourcesAndRarities) {
     // Cards that levels hand out can be seen in the deck editor.
     for (int id : {50, 2, 6, 42, 1, 4, 8, 56, 43, 22, 30, 51, 54, 24, 29, 26, 45, 5})
         EXPECT_EQ(GameDatabase::LoadMinor(id)->Source(), "Classic") << id;
-    for (const char* n : {"The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian", "Lv1_5_HeiAnFengBao", "Lv1_6_Elin",
-                          "Lv2_2_NengLiangTi", "Lv2_8_HeiAnFengYin"})
+    for (const char* n : {"The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian", "Lv1_5_HeiAnFengBao",
+                          "Lv1_6_Elin", "Lv2_2_NengLiangTi", "Lv2_8_HeiAnFengYin"})
         EXPECT_NE(card(n)->Source(), "Classic") << n;
 }
 
 TEST_F(ContentTest, HeroSkills) {
-    const std::pair<const char*, int> uses[] = {{"I_ShiXiMuShi", 5}, {"The_Light", 2},       {"The_Mang", 1},
-                                                {"The_Rui", 2},      {"I_FuZhouShangFan", 2}, {"Lv1_6_Elin", 3}};
+    const std::pair<const char*, int> uses[] = {{"I_ShiXiMuShi", 5},     {"The_Light", 2},
+                                                {"The_Mang", 1},         {"The_Rui", 2},
+                                                {"I_FuZhouShangFan", 2}, {"Lv1_6_Elin", 3}};
     for (auto [hero, n] : uses) {
         auto s = GameDatabase::LoadSkill(hero);
         ASSERT_TRUE(s) << hero;
         EXPECT_EQ(s->UseTime, n) << hero;
     }
-    const std::pair<const char*, const char*> kinds[] = {
-        {"I_ShiXiMuShi", "Target"}, {"The_Light", "Target"}, {"The_Mang", "Target"},  {"The_Rui", "Target"},
-        {"I_FuZhouShangFan", "Target"}, {"Lv1_6_Elin", "Global"}, {"The_Yue", "Global"}, {"The_Nancy", "Passive"},
-        {"The_Xun", "Passive"},  {"I_DiJieShiZhe", "Passive"}, {"III_HuoYanShenPanGuan", "Passive"},
-        {"IV_AnYingLieShou", "Passive"}, {"V_YueShi", "Passive"}};
-    for (auto [hero, kind] : kinds) EXPECT_EQ(GameDatabase::LoadSkill(hero).value_or(SkillData{}).SkillType, kind) << hero;
-    for (const char* none : {"The_White", "The_WhiteX", "The_Elin", "II_DaKuaiTou"}) EXPECT_FALSE(GameDatabase::LoadSkill(none)) << none;
+    const std::pair<const char*, const char*> kinds[] = {{"I_ShiXiMuShi", "Target"},
+                                                         {"The_Light", "Target"},
+                                                         {"The_Mang", "Target"},
+                                                         {"The_Rui", "Target"},
+                                                         {"I_FuZhouShangFan", "Target"},
+                                                         {"Lv1_6_Elin", "Global"},
+                                                         {"The_Yue", "Global"},
+                                                         {"The_Nancy", "Passive"},
+                                                         {"The_Xun", "Passive"},
+                                                         {"I_DiJieShiZhe", "Passive"},
+                                                         {"III_HuoYanShenPanGuan", "Passive"},
+                                                         {"IV_AnYingLieShou", "Passive"},
+                                                         {"V_YueShi", "Passive"}};
+    for (auto [hero, kind] : kinds)
+        EXPECT_EQ(GameDatabase::LoadSkill(hero).value_or(SkillData{}).SkillType, kind) << hero;
+    for (const char* none : {"The_White", "The_WhiteX", "The_Elin", "II_DaKuaiTou"})
+        EXPECT_FALSE(GameDatabase::LoadSkill(none)) << none;
     EXPECT_FALSE(GameDatabase::LoadSoldCards().empty());
 }
 

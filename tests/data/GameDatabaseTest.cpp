@@ -3,10 +3,10 @@
 #include <atomic>
 #include <thread>
 
-#include "data/GameDatabase.h"
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "data/FileMgr.h"
+#include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 
 namespace server {
@@ -14,7 +14,7 @@ struct The_Yue {};
 }  // namespace server
 
 class GameDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     TempDataFolder data;
 };
 
@@ -97,9 +97,13 @@ size_t rowsOf(const std::vector<OwnMinors>& v, int cardID) {
 // Records the argument of every firing of one event.
 struct Heard {
     explicit Heard(int id) : id_(id) {
-        EventCenter::Instance().AddEventListener<int>(id_, Delegate<int>::keyed(this, "heard", [this](int v) { values.push_back(v); }));
+        EventCenter::Instance().AddEventListener<int>(
+            id_, Delegate<int>::keyed(this, "heard", [this](int v) { values.push_back(v); }));
     }
-    ~Heard() { EventCenter::Instance().RemoveEventListener<int>(id_, Delegate<int>::keyed(this, "heard", [](int) {})); }
+    ~Heard() {
+        EventCenter::Instance().RemoveEventListener<int>(id_,
+                                                         Delegate<int>::keyed(this, "heard", [](int) {}));
+    }
     int id_;
     std::vector<int> values;
 };

@@ -95,7 +95,8 @@ TEST_F(Triggers, ADraggedCardEntersAndLeavesACell) {
     eng.runFixedSteps(1);
     EXPECT_EQ(cb->triggerEnters, 1);
     EXPECT_EQ(cb->lastOther.get(), cell->find("Area"));
-    EXPECT_TRUE(eng.physics().touching(card->getComponent<BoxCollider2D>(), cell->find("Area")->getComponent<BoxCollider2D>()));
+    EXPECT_TRUE(eng.physics().touching(card->getComponent<BoxCollider2D>(),
+                                       cell->find("Area")->getComponent<BoxCollider2D>()));
     moveTo({310, 10});  // still over it: no second enter
     eng.runFixedSteps(2);
     EXPECT_EQ(cb->triggerEnters, 1);

@@ -60,8 +60,8 @@ TEST_F(Device, AudioSourcesPlayThroughThePluggedOutput) {
     src->stop();
     EXPECT_FALSE(src->isPlaying());
     const std::string id = std::to_string(src->id());
-    EXPECT_EQ(out->calls, (std::vector<std::string>{"play " + id + " Sound/click loop=1 volume=0.5", "volume " + id + " 0.25",
-                                                    "stop " + id}));
+    EXPECT_EQ(out->calls, (std::vector<std::string>{"play " + id + " Sound/click loop=1 volume=0.5",
+                                                    "volume " + id + " 0.25", "stop " + id}));
     // a new output takes over
     eng.setAudioOutput(std::make_unique<NullAudioOutput>());
     src->play();

@@ -18,7 +18,9 @@
 
 namespace enginetest {
 
-inline std::string fixtures() { return std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/engine"; }
+inline std::string fixtures() {
+    return std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/engine";
+}
 
 struct CardBehaviour : engine::Behaviour {
     int cost = 0;
@@ -55,7 +57,9 @@ struct CardHider : engine::Behaviour {
 
 struct WindowCloser : engine::Behaviour {
     int closes = 0;
-    WindowCloser() { addMethod("Close", [this] { ++closes; }); }
+    WindowCloser() {
+        addMethod("Close", [this] { ++closes; });
+    }
 };
 
 struct HolderBehaviour : engine::Behaviour {
@@ -106,9 +110,18 @@ struct EngineTest : ::testing::Test {
         return c;
     }
     engine::Input& input() { return eng.input(); }
-    void press(engine::Vec2 p) { input().pointerPressCanvas(p); eng.runFrames(1); }
-    void moveTo(engine::Vec2 p) { input().pointerMoveCanvas(p); eng.runFrames(1); }
-    void release(engine::Vec2 p) { input().pointerReleaseCanvas(p); eng.runFrames(1); }
+    void press(engine::Vec2 p) {
+        input().pointerPressCanvas(p);
+        eng.runFrames(1);
+    }
+    void moveTo(engine::Vec2 p) {
+        input().pointerMoveCanvas(p);
+        eng.runFrames(1);
+    }
+    void release(engine::Vec2 p) {
+        input().pointerReleaseCanvas(p);
+        eng.runFrames(1);
+    }
 };
 
 }  // namespace enginetest

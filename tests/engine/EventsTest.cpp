@@ -9,8 +9,15 @@ using namespace enginetest;
 namespace {
 
 // Records every pointer event it gets, as "kind" strings.
-struct Recorder : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerEnterHandler,
-                  IPointerExitHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
+struct Recorder : Behaviour,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IPointerEnterHandler,
+                  IPointerExitHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
     std::vector<std::string> got;
     Vec2 lastDragCanvas;
     void onPointerDown(PointerEventData&) override { got.push_back("down"); }
@@ -244,7 +251,7 @@ TEST_F(Events, ScrollViewMovesItsContentWithinBoundsAndDrivesItsScrollbar) {
     auto* sr = w->find("Scroll View")->getComponent<ScrollRect>();
     auto* bar = w->find("Scroll View/Scrollbar")->getComponent<Scrollbar>();
     eng.runFrames(2);
-    EXPECT_EQ(content->size().y, 590);  // 10 rows of 50 and 9 gaps of 10
+    EXPECT_EQ(content->size().y, 590);                        // 10 rows of 50 and 9 gaps of 10
     EXPECT_DOUBLE_EQ(sr->verticalNormalizedPosition(), 1.0);  // at the top
     std::vector<Vec2> changes;
     sr->onValueChanged.add([&](Vec2 v) { changes.push_back(v); });

@@ -44,7 +44,7 @@ TEST_F(LoopFixture, SceneObjectsAllWakeBeforeAnyStarts) {
 
 TEST_F(LoopFixture, FixedStepsFollowElapsedTimeNotFrames) {
     auto* r = eng.createObject("n")->addComponent<Recorder>(&log, "n");
-    eng.runFrames(1, 0.0);  // start
+    eng.runFrames(1, 0.0);    // start
     eng.runFrames(10, 0.01);  // 0.1 s: five fixed steps
     EXPECT_EQ(r->fixed, 5);
     EXPECT_EQ(r->updates, 11);  // the first frame starts and updates

@@ -36,7 +36,8 @@ TEST_F(Store, PicturesAndSoundsAreKnownByFileAndSize) {
 }
 
 TEST_F(Store, PathsLeavingTheRootsAreRefused) {
-    for (const char* bad : {"../main/UIPrefab/TestWindow", "/etc/passwd", "UIPrefab//TestWindow", "UIPrefab/./TestWindow", ""})
+    for (const char* bad :
+         {"../main/UIPrefab/TestWindow", "/etc/passwd", "UIPrefab//TestWindow", "UIPrefab/./TestWindow", ""})
         EXPECT_EQ(resources().loadTemplate(bad), nullptr) << bad;
 }
 
@@ -161,7 +162,8 @@ TEST_F(Templates, CloneKeepsBehavioursFieldsAndPointsInnerReferencesAtTheCopy) {
     EXPECT_EQ(dst->art, copy->find("Art")->getComponent<Image>());
     EXPECT_EQ(dst->label.get(), copy->find("Label"));
     EXPECT_EQ(dst->cellTemplate.get(), src->cellTemplate.get());
-    EXPECT_EQ(copy->find("Label")->getComponent<HolderBehaviour>()->target.get(), outside->node());  // outside stays
+    EXPECT_EQ(copy->find("Label")->getComponent<HolderBehaviour>()->target.get(),
+              outside->node());  // outside stays
     EXPECT_EQ(copy->find("Art")->anchoredPosition(), Vec2(3, 4));
     EXPECT_EQ(copy->find("Art")->getComponent<Image>()->color, (Color{1, 0, 0, 0.5}));
     EXPECT_NE(copy->find("AnimatedObject")->getComponent<Animator>()->controller(), nullptr);

@@ -74,7 +74,9 @@ TEST(NodeTree, ReparentingKeepsLocalValuesAndRefusesCycles) {
 
 struct Speaker : Behaviour {
     int said = 0;
-    Speaker() { addMethod("Say", [this] { ++said; }); }
+    Speaker() {
+        addMethod("Say", [this] { ++said; });
+    }
 };
 
 TEST(NodeTree, SendMessageReachesEveryBehaviourWithTheMethod) {

@@ -83,7 +83,7 @@ TEST_F(Ui, AWindowBlocksWhatLiesUnderIt) {
     release({790, 440});
     EXPECT_EQ(underClicks, 1);
     EXPECT_EQ(w->getComponent<WindowCloser>()->closes, 1);  // the window's close button was hit
-    press({-700, -400});  // the full-screen blocker swallows taps elsewhere
+    press({-700, -400});                                    // the full-screen blocker swallows taps elsewhere
     release({-700, -400});
     EXPECT_EQ(underClicks, 1);
     EXPECT_TRUE(eng.events().isPointerOverGameObject());
@@ -127,7 +127,8 @@ TEST(RichText, KnownTagsStyleOtherTagsVanishAndStrayBracketsStay) {
         const char* rich;
         const char* plain;
     } cases[] = {
-        {"<u>下</u><i>斜</i><size=30>大</size><quad material=1>", "下斜大<quad material=1>"},  // a space is no tag
+        {"<u>下</u><i>斜</i><size=30>大</size><quad material=1>",
+         "下斜大<quad material=1>"},  // a space is no tag
         {"<color>无</color><sprite=3>", "无"},
         {"a < b > c", "a < b > c"},
         {"<3 和 <", "<3 和 <"},
@@ -153,7 +154,7 @@ TEST(LineBreaking, PunctuationStaysWithItsNeighbours) {
     } cases[] = {
         {"一二三，四", 30, {"一二", "三，四"}},
         {"一二三。", 30, {"一二", "三。"}},
-        {"你好！？", 30, {"你", "好！？"}},  // closers in a row all stay with the character
+        {"你好！？", 30, {"你", "好！？"}},          // closers in a row all stay with the character
         {"一二三（四）", 40, {"一二三", "（四）"}},  // the opening bracket moves down with its character
         {"一二「三」》", 40, {"一二", "「三」》"}},
         {"一二、三；四：五", 30, {"一二、", "三；", "四：五"}},
@@ -207,8 +208,10 @@ struct ClickDestroyer : Behaviour, IPointerClickHandler {
     bool immediate = false;
     void onPointerClick(PointerEventData&) override {
         ++clicks;
-        if (immediate) node()->engine()->destroyImmediate(node());
-        else node()->engine()->destroy(node());
+        if (immediate)
+            node()->engine()->destroyImmediate(node());
+        else
+            node()->engine()->destroy(node());
     }
 };
 

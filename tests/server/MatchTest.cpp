@@ -162,7 +162,8 @@ TEST_F(Traffic, EveryMessageInAndOutIsLoggedWithItsPrefix) {
     g->player2Send(note(false, true));
     std::vector<std::string> lines;
     for (const auto& l : LogSink::instance().drain())
-        if (l.text.find("GameData|type:note") != std::string::npos || l.text.find("Probe|") != std::string::npos)
+        if (l.text.find("GameData|type:note") != std::string::npos ||
+            l.text.find("Probe|") != std::string::npos)
             lines.push_back(l.text.substr(l.text.find("] ") + 2));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[P2 -> server]  Probe|type:x$",

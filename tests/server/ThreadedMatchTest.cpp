@@ -96,7 +96,8 @@ class ThreadedClient final : public server::Transport {
 
 // A match between the two players on background threads; the caller keeps only a weak reference.
 std::weak_ptr<server::GameController> startMatch(const std::shared_ptr<server::HumanPlayer>& p1,
-                                                 const std::shared_ptr<server::HumanPlayer>& p2, uint64_t seed) {
+                                                 const std::shared_ptr<server::HumanPlayer>& p2,
+                                                 uint64_t seed) {
     server::MatchServices s;
     s.clock = std::make_shared<engine::ManualClock>(true);
     s.tasks = std::make_shared<server::ThreadTaskRunner>();

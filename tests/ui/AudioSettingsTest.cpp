@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "UiFixture.h"
 #include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
 #include "ui/system/GameSetting.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
 
 class Audio : public UiTest {
-protected:
+  protected:
     AudioController& ac() { return AudioController::Instance(); }
     engine::AudioSource* music() { return ac().musicSource(); }
     void showWindowNamed(const std::string& name) {
@@ -101,7 +101,7 @@ TEST_F(Audio, SoundsTakeTheThreeSourcesInTurn) {
 }
 
 class Settings : public Audio {
-protected:
+  protected:
     void SetUp() override {
         Audio::SetUp();
         input().platform = "Linux";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UiFixture.h"
 #include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 #include "engine/Controls.h"
@@ -9,13 +10,12 @@
 #include "ui/Error.h"
 #include "ui/system/ConsoleServices.h"
 #include "ui/system/TstConsole.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
 
 class Console : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         ConsoleServices::instance() = {};
@@ -35,7 +35,8 @@ protected:
         while (start < logs.size()) {
             size_t end = logs.find('\n', start);
             std::string l = logs.substr(start, end - start);
-            if (auto close = l.find("] "); l.rfind("[", 0) == 0 && close != std::string::npos) l = l.substr(close + 2);
+            if (auto close = l.find("] "); l.rfind("[", 0) == 0 && close != std::string::npos)
+                l = l.substr(close + 2);
             out.push_back(l);
             if (end == std::string::npos) break;
             start = end + 1;
@@ -64,9 +65,12 @@ TEST_F(Console, CommandTable) {
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"help", false,
-         {"====指令帮助====", "coin <amount>            获得若干金币", "card <cardName>          获得指定卡牌，如The_Yue",
-          "user <cardName>          获得指定核心技能，如The_Yue", "level <levelName>        解锁指定关卡，如Level1_2",
+        {"help",
+         false,
+         {"====指令帮助====", "coin <amount>            获得若干金币",
+          "card <cardName>          获得指定卡牌，如The_Yue",
+          "user <cardName>          获得指定核心技能，如The_Yue",
+          "level <levelName>        解锁指定关卡，如Level1_2",
           "chapter <chapterName>    解锁指定章节，如Chapter1", "treat gain               获得全套卡牌。"}},
         {"help me", false, {"未知的命令。"}},
         {"coin", false, {"请输入参数。"}},
@@ -179,7 +183,8 @@ TEST_F(Console, TakesTheLogAndTheEngineLogAndShowsThemWhenOpen) {
     Log::Assertion("warned");
     EXPECT_EQ(console->logs.find("warned"), std::string::npos);
     Log::Error("broken");
-    EXPECT_NE(console->logs.find("broken  "), std::string::npos);  // the engine's line: text, two spaces, stack
+    EXPECT_NE(console->logs.find("broken  "),
+              std::string::npos);  // the engine's line: text, two spaces, stack
     engine::EngineLog::warning("engine warning");
     EXPECT_TRUE(said("engine warning"));
     engine::EngineLog::info("engine info");
@@ -210,7 +215,7 @@ TEST_F(Console, TakesTheLogAndTheEngineLogAndShowsThemWhenOpen) {
 }
 
 class ErrorWindow : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         BugglyMgr::ResetForTests();

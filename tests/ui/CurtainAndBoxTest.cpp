@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "UiFixture.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
@@ -11,18 +12,18 @@
 #include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
 #include "ui/widgets/AutoFitText.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
 
 class Curtain : public UiTest {
-protected:
+  protected:
     TransitionDoor* door() { return ui().GetWindow<TransitionDoor>(); }
     bool idle() { return !door()->busy() && !door()->IsShowing(); }
     int tipsPlayed() {
-        return static_cast<int>(std::count_if(audio->calls.begin(), audio->calls.end(),
-                                              [](const std::string& c) { return c.find("Sound/tips") != std::string::npos; }));
+        return static_cast<int>(
+            std::count_if(audio->calls.begin(), audio->calls.end(),
+                          [](const std::string& c) { return c.find("Sound/tips") != std::string::npos; }));
     }
 };
 
@@ -162,7 +163,8 @@ TEST_F(Curtain, QuestionAndNoticeBoxes) {
 TEST_F(Curtain, AnActionThatAsksAgainKeepsItsNewBoxUp) {
     int spent = 0;
     // A question whose answer is refused with a notice: the notice stays for the player to read.
-    ConfirmBox::AskConfirm("购买该卡牌？", [&] { ConfirmBox::SendMessage("您的金币不足噢！", [&] { ++spent; }); });
+    ConfirmBox::AskConfirm("购买该卡牌？",
+                           [&] { ConfirmBox::SendMessage("您的金币不足噢！", [&] { ++spent; }); });
     auto* box = ui().FindWindow<ConfirmBox>();
     box->m_btnSure->press();
     EXPECT_TRUE(box->IsShowing());

@@ -10,23 +10,23 @@
 #include <functional>
 #include <thread>
 
+#include "UiFixture.h"
+#include "data/TempDataFolder.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "engine/sdl/SdlBackend.h"
-#include "data/TempDataFolder.h"
 #include "ui/ConfirmBox.h"
 #include "ui/Error.h"
 #include "ui/TransitionDoor.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/TstConsole.h"
 #include "ui/widgets/AutoFitText.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
 
 class Screenshot : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -83,10 +83,10 @@ TEST_F(Screenshot, QuestionBoxWithItsChineseMessage) {
     take("ui_confirm_box");
     // The message line, the button labels, and nothing bright on the dimmed screen around the box.
     EXPECT_GT(count({-400, -20, 800, 180}, white), 300);
-    EXPECT_GT(count({-340, -215, 280, 90}, white), 80);   // 确定
-    EXPECT_GT(count({60, -215, 280, 90}, white), 80);     // 取消
+    EXPECT_GT(count({-340, -215, 280, 90}, white), 80);  // 确定
+    EXPECT_GT(count({60, -215, 280, 90}, white), 80);    // 取消
     EXPECT_EQ(count({-960, 300, 1920, 240}, white), 0);
-    EXPECT_GT(count({-400, 180, 800, 60}, gold), 50);     // the title 提示
+    EXPECT_GT(count({-400, 180, 800, 60}, gold), 50);  // the title 提示
 }
 
 TEST_F(Screenshot, NoticeBoxWithTwoLines) {
@@ -126,14 +126,15 @@ TEST_F(Screenshot, ConsoleWithChineseLines) {
     take("ui_console");
     // The lines at the top left of the scroll view; the input row below with its two buttons.
     EXPECT_GT(count({-940, 300, 900, 220}, white), 500);
-    EXPECT_GT(count({560, -500, 180, 80}, white), 40);  // 发送
-    EXPECT_GT(count({760, -500, 180, 80}, white), 40);  // 隐藏
+    EXPECT_GT(count({560, -500, 180, 80}, white), 40);    // 发送
+    EXPECT_GT(count({760, -500, 180, 80}, white), 40);    // 隐藏
     EXPECT_GT(count({-900, -500, 600, 80}, white), 100);  // the typed command in the input field
 }
 
 TEST_F(Screenshot, FullConsoleStaysInsideItsScrollView) {
     auto* console = ui().InitWindow<TstConsole>();
-    for (int i = 1; i <= 250; ++i) console->PushLog("第" + std::to_string(i) + "行 [recieve] Minor|type:damaged$", false);
+    for (int i = 1; i <= 250; ++i)
+        console->PushLog("第" + std::to_string(i) + "行 [recieve] Minor|type:damaged$", false);
     ui().ShowWindow<TstConsole>();
     take("ui_console_full");
     EXPECT_GT(count({-940, -370, 900, 40}, white), 100);  // lines down to the bottom of the view

@@ -27,10 +27,12 @@
 
 namespace uitest {
 
-inline std::string fixtures() { return std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/ui"; }
+inline std::string fixtures() {
+    return std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/ui";
+}
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::setClock(clock);
         engine::EngineLog::setEchoToStderr(false);

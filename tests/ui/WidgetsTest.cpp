@@ -1,5 +1,6 @@
 // The shared widgets: fitting text, animated text, long press, the rectangle tool, drag and focus.
 
+#include "UiFixture.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "engine/Registry.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/FocusTrigger.h"
 #include "ui/widgets/LongPressButton.h"
 #include "ui/widgets/RectSelecter.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {

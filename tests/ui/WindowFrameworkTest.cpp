@@ -3,20 +3,20 @@
 #include <atomic>
 #include <thread>
 
+#include "UiFixture.h"
 #include "engine/Controls.h"
 #include "engine/Template.h"
 #include "engine/Ui.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
 #include "ui/widgets/KeyExplainNode.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
 
 // Records what the framework calls.
 class Recording : public UIWindow {
-public:
+  public:
     int inits = 0, shows = 0, hides = 0, escapes = 0, destroys = 0;
     void OnInit(engine::Node*) override { ++inits; }
     void OnDestroy() override { ++destroys; }
@@ -27,7 +27,7 @@ public:
 
 class ItemChooser : public Recording {
     UI_CLASS(ItemChooser, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 25; }
 };
 class DeckChooser : public ItemChooser {
@@ -38,12 +38,12 @@ class FixtureMenu : public Recording {
 };
 class FixtureBox : public Recording {
     UI_CLASS(FixtureBox, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 5002; }
 };
 class FixtureBar : public Recording {
     UI_CLASS(FixtureBar, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 21; }
     bool canEscape() override { return false; }
 };
@@ -55,7 +55,7 @@ class NotAPrefab : public Recording {
 };
 class SelfDestroying : public Recording {
     UI_CLASS(SelfDestroying, UIWindow)
-public:
+  public:
     void OnInit(engine::Node* n) override {
         Recording::OnInit(n);
         if (auto* b = FindChildComponent<engine::Button>("m_btnClose")) b->onClick.add([this] { Destroy(); });
@@ -67,7 +67,8 @@ using WindowFramework = UiTest;
 TEST_F(WindowFramework, AClassWithoutATemplateUsesItsBaseClasssOnce) {
     std::vector<std::string> shown;
     EventCenter::Instance().AddEventListener<std::string>(
-        EventCenter::UI_EVENT::OnWindowShow, Delegate<std::string>([&](std::string s) { shown.push_back(s); }));
+        EventCenter::UI_EVENT::OnWindowShow,
+        Delegate<std::string>([&](std::string s) { shown.push_back(s); }));
     ui().ShowWindow<DeckChooser>();
     auto* w = ui().FindWindow<DeckChooser>();
     ASSERT_NE(w, nullptr);
@@ -297,10 +298,11 @@ TEST_F(WindowFramework, OrderedByDescendingSortOrderAndElementsBelongToTheirCrea
 }
 
 TEST_F(WindowFramework, EveryShippedTemplateBuildsWithoutAnError) {
-    const char* const paths[] = {"UIPrefab/UICamera",   "UIPrefab/TransitionDoor", "UIPrefab/ConfirmBox",
-                                 "UIPrefab/ConfirmBox_2", "UIPrefab/BackGround",   "UIPrefab/Error",
-                                 "UIPrefab/TstConsole",  "UIPrefab/GameSetting",   "UIPrefab/RectSelecter",
-                                 "UIComponent/KeyExplainNode"};
+    const char* const paths[] = {"UIPrefab/UICamera",     "UIPrefab/TransitionDoor",
+                                 "UIPrefab/ConfirmBox",   "UIPrefab/ConfirmBox_2",
+                                 "UIPrefab/BackGround",   "UIPrefab/Error",
+                                 "UIPrefab/TstConsole",   "UIPrefab/GameSetting",
+                                 "UIPrefab/RectSelecter", "UIComponent/KeyExplainNode"};
     for (const char* path : paths) {
         clearLogs();
         auto tpl = engine::resources().loadTemplate(path);
@@ -313,7 +315,7 @@ TEST_F(WindowFramework, EveryShippedTemplateBuildsWithoutAnError) {
 // An element whose own button empties its owner's list and then still reads itself.
 class ListTile : public KeyExplainNode {
     UI_CLASS(ListTile, KeyExplainNode)
-public:
+  public:
     ~ListTile() override {
         if (freed) *freed = true;
     }

@@ -8,11 +8,15 @@
 namespace media {
 
 namespace {
-uint8_t clampByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); }
+uint8_t clampByte(double v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+}
 constexpr double kPi = 3.14159265358979323846;
 
 // Coverage of a pixel by a shape with a signed distance d (negative inside), over one pixel of blur.
-double edgeCoverage(double d) { return std::clamp(0.5 - d, 0.0, 1.0); }
+double edgeCoverage(double d) {
+    return std::clamp(0.5 - d, 0.0, 1.0);
+}
 }  // namespace
 
 Rgba Rgba::scaled(double f) const {
@@ -32,9 +36,13 @@ Picture::Picture(int w, int h) : w_(w), h_(h) {
     clear({0, 0, 0, 0});
 }
 
-Picture::~Picture() { SDL_FreeSurface(s_); }
+Picture::~Picture() {
+    SDL_FreeSurface(s_);
+}
 
-void Picture::clear(Rgba c) { fillRect(0, 0, w_, h_, c); }
+void Picture::clear(Rgba c) {
+    fillRect(0, 0, w_, h_, c);
+}
 
 void Picture::fillRect(int x, int y, int w, int h, Rgba c) {
     SDL_Rect r{x, y, w, h};
@@ -191,7 +199,9 @@ void Picture::text(TTF_Font* font, const std::string& utf8, double cx, double cy
     SDL_FreeSurface(t);
 }
 
-bool Picture::savePng(const std::string& path) const { return IMG_SavePNG(s_, path.c_str()) == 0; }
+bool Picture::savePng(const std::string& path) const {
+    return IMG_SavePNG(s_, path.c_str()) == 0;
+}
 
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int n, double turn) {
     std::vector<Point> pts;

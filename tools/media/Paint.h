@@ -13,8 +13,8 @@ namespace media {
 
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 255;
-    Rgba scaled(double f) const;          // brighter (>1) or darker (<1), alpha kept
-    Rgba mixed(Rgba o, double t) const;   // linear blend towards o
+    Rgba scaled(double f) const;         // brighter (>1) or darker (<1), alpha kept
+    Rgba mixed(Rgba o, double t) const;  // linear blend towards o
     Rgba withAlpha(uint8_t alpha) const { return {r, g, b, alpha}; }
 };
 
@@ -24,7 +24,7 @@ struct Point {
 
 // Owns one ARGB surface.
 class Picture {
-public:
+  public:
     Picture(int w, int h);
     ~Picture();
     Picture(const Picture&) = delete;
@@ -52,7 +52,7 @@ public:
               int minSize, Rgba c, bool bold = false);
     bool savePng(const std::string& path) const;
 
-private:
+  private:
     void blend(int x, int y, Rgba c, double coverage);
     int w_, h_;
     SDL_Surface* s_;

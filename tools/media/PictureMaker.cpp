@@ -90,7 +90,7 @@ std::string firstChar(const std::string& s) {
 }
 
 class Maker {
-public:
+  public:
     Maker(fs::path out, TTF_Font* font) : out_(std::move(out)), font_(font) {}
 
     // Card portrait: faction ground, emblem with the first character, tier frame, name band.
@@ -108,7 +108,8 @@ public:
         if (hero) {
             // Heroes carry a gold rim and a crown.
             p.frame(4, 18, {255, 226, 130});
-            p.polygon({{100, 40}, {100, 14}, {114, 28}, {128, 10}, {142, 28}, {156, 14}, {156, 40}}, {255, 214, 90});
+            p.polygon({{100, 40}, {100, 14}, {114, 28}, {128, 10}, {142, 28}, {156, 14}, {156, 40}},
+                      {255, 214, 90});
         }
         p.roundCorners(18);
         save("Image/Characters", name, p);
@@ -131,7 +132,8 @@ public:
         Rgba c = rareColour(rare);
         p.frame(10, 18, c);
         p.frame(3, 18, c.scaled(1.4));
-        for (int i = 0; i < rare; ++i) p.polygon(starPoints(128 - (rare - 1) * 13 + i * 26, 20, 11, 5, 5), c.scaled(1.3));
+        for (int i = 0; i < rare; ++i)
+            p.polygon(starPoints(128 - (rare - 1) * 13 + i * 26, 20, 11, 5, 5), c.scaled(1.3));
         save("Image/Characters", "rare_" + std::to_string(rare), p);
     }
 
@@ -141,8 +143,7 @@ public:
         p.verticalGradient(0, 0, 256, 256, c.scaled(1.5), c.scaled(0.9));
         // Two rows of hills and a sun, placed by the terrain's id.
         p.circle(60 + (id * 37) % 140, 62, 26, c.scaled(1.9).withAlpha(200));
-        for (int k = 0; k < 3; ++k)
-            p.circle(30 + k * 100 + (id * 13) % 40, 230, 90 - k * 10, c.scaled(0.75));
+        for (int k = 0; k < 3; ++k) p.circle(30 + k * 100 + (id * 13) % 40, 230, 90 - k * 10, c.scaled(0.75));
         for (int k = 0; k < 4; ++k) p.circle(k * 80 - 10, 270, 70, c.scaled(0.5));
         p.fillRect(0, 192, 256, 64, kShade);
         p.text(font_, display.empty() ? name : display, 128, 222, 236, 36, 14, kInk);
@@ -185,7 +186,8 @@ public:
         Rgba c = factionColour(id);
         p.polygon(starPoints(64, 64, 62, 62, 6, 0), c.scaled(0.45));
         p.polygon(starPoints(64, 64, 55, 55, 6, 0), c);
-        p.text(font_, firstChar(display.empty() ? std::to_string(id) : display), 64, 64, 80, 60, 20, kInk, true);
+        p.text(font_, firstChar(display.empty() ? std::to_string(id) : display), 64, 64, 80, 60, 20, kInk,
+               true);
         save("Image/Views", "group_" + std::to_string(id), p);
     }
 
@@ -213,7 +215,9 @@ public:
             int w = 50 + (k * 37) % 60, h = 180 + (k * 97) % 320;
             int x = k * 82 - 10;
             p.fillRect(x, 1080 - h, w, h, ground.scaled(0.45));
-            p.polygon({{double(x), double(1080 - h)}, {x + w / 2.0, double(1080 - h - 50)}, {double(x + w), double(1080 - h)}},
+            p.polygon({{double(x), double(1080 - h)},
+                       {x + w / 2.0, double(1080 - h - 50)},
+                       {double(x + w), double(1080 - h)}},
                       ground.scaled(0.45));
         }
         save("Image/Views", name, p);
@@ -234,15 +238,25 @@ public:
     bool failed() const { return failed_; }
     const std::set<std::string>& names(const std::string& folder) { return done_[folder]; }
 
-private:
+  private:
     void emblem(Picture& p, double cx, double cy, double r, int id, Rgba ground) {
         Rgba c = ground.scaled(0.6).withAlpha(230);
         switch (id % 5) {
-            case 0: p.circle(cx, cy, r, c); break;
-            case 1: p.polygon(starPoints(cx, cy, r * 1.1, r * 1.1, 4), c); break;
-            case 2: p.polygon(starPoints(cx, cy, r * 1.15, r * 0.55, 5), c); break;
-            case 3: p.polygon(starPoints(cx, cy, r, r, 6, 0.52), c); break;
-            default: p.polygon(starPoints(cx, cy, r * 1.1, r * 0.7, 8), c); break;
+            case 0:
+                p.circle(cx, cy, r, c);
+                break;
+            case 1:
+                p.polygon(starPoints(cx, cy, r * 1.1, r * 1.1, 4), c);
+                break;
+            case 2:
+                p.polygon(starPoints(cx, cy, r * 1.15, r * 0.55, 5), c);
+                break;
+            case 3:
+                p.polygon(starPoints(cx, cy, r, r, 6, 0.52), c);
+                break;
+            default:
+                p.polygon(starPoints(cx, cy, r * 1.1, r * 0.7, 8), c);
+                break;
         }
         p.ring(cx, cy, r * 0.8, 3, ground.scaled(1.7).withAlpha(160));
     }
@@ -277,10 +291,9 @@ struct Options {
 };
 
 bool parse(int argc, char** argv, Options& o) {
-    std::map<std::string, std::string*> flags{{"--out", &o.out},       {"--cards", &o.cards},
-                                              {"--terrains", &o.terrains}, {"--levels", &o.levels},
-                                              {"--buffs", &o.buffs},   {"--font", &o.font},
-                                              {"--stamp", &o.stamp}};
+    std::map<std::string, std::string*> flags{
+        {"--out", &o.out},     {"--cards", &o.cards}, {"--terrains", &o.terrains}, {"--levels", &o.levels},
+        {"--buffs", &o.buffs}, {"--font", &o.font},   {"--stamp", &o.stamp}};
     for (int i = 1; i < argc; ++i) {
         auto f = flags.find(argv[i]);
         if (f == flags.end() || i + 1 >= argc) {
@@ -328,7 +341,8 @@ int main(int argc, char** argv) {
     for (auto& r : query(o.cards, "SELECT UserName FROM SkillData")) heroes.insert(r[0]);
     for (auto& h : heroes) {
         auto it = cardByName.find(h);
-        m.skillIcon(h, it != cardByName.end() ? it->second.first : h, it != cardByName.end() ? it->second.second : 0);
+        m.skillIcon(h, it != cardByName.end() ? it->second.first : h,
+                    it != cardByName.end() ? it->second.second : 0);
     }
     std::set<int> groups;
     for (auto& r : query(o.cards, "SELECT ID, Display FROM GroupData")) {

@@ -8,7 +8,8 @@ namespace media {
 
 // Card tier (the card's level, 1 to 5): I grey, II green, III blue, IV purple, V orange.
 inline Rgba tierColour(int tier) {
-    static const Rgba kTiers[] = {{150, 156, 164}, {86, 176, 92}, {52, 128, 232}, {160, 86, 226}, {242, 160, 56}};
+    static const Rgba kTiers[] = {
+        {150, 156, 164}, {86, 176, 92}, {52, 128, 232}, {160, 86, 226}, {242, 160, 56}};
     if (tier < 1) tier = 1;
     if (tier > 5) tier = 5;
     return kTiers[tier - 1];
@@ -23,7 +24,7 @@ inline Rgba rareColour(int rare) {
 
 // Card group (faction) ground colours; groups beyond the table repeat it.
 inline Rgba factionColour(int group) {
-    static const Rgba kGroups[] = {{74, 146, 200},  {92, 140, 60},  {196, 70, 44}, {112, 80, 164},
+    static const Rgba kGroups[] = {{74, 146, 200}, {92, 140, 60},  {196, 70, 44},  {112, 80, 164},
                                    {48, 128, 124}, {150, 112, 60}, {120, 120, 128}};
     if (group < 1) return {110, 110, 118};
     return kGroups[(group - 1) % 7];

@@ -63,7 +63,8 @@ int FontLibrary::ascent(int pixelSize) {
     return f ? TTF_FontAscent(f) : pixelSize;
 }
 
-SDL_Texture* FontLibrary::texture(SDL_Renderer* r, const std::string& utf8, int pixelSize, bool bold, int* w, int* h) {
+SDL_Texture* FontLibrary::texture(SDL_Renderer* r, const std::string& utf8, int pixelSize, bool bold, int* w,
+                                  int* h) {
     if (utf8.empty() || !ok_) return nullptr;
     if (texRenderer_ != r) {  // textures belong to one renderer
         for (auto& [k, d] : textures_) SDL_DestroyTexture(d.tex);

@@ -15,7 +15,7 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 class FontLibrary {
-public:
+  public:
     static constexpr const char* kDebianFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     // QUORVANE_FONT when set, else the Debian path.
     static std::string defaultPath();
@@ -43,7 +43,7 @@ public:
     void endFrame(int frames = 120);
     size_t cachedTextures() const { return textures_.size(); }
 
-private:
+  private:
     struct Drawn {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;

@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 class GlyphMetrics final : public TextMetrics {
-public:
+  public:
     explicit GlyphMetrics(FontLibrary& fonts) : fonts_(fonts) {}
     double advance(char32_t codePoint, int fontSize) const override;
     // How far a bold character moves the next one as the bold font draws a line (the synthetic bold
@@ -19,7 +19,7 @@ public:
     double boldAdvance(char32_t codePoint, int fontSize) const override;
     double lineHeight(int fontSize) const override;
 
-private:
+  private:
     FontLibrary& fonts_;
     mutable std::mutex m_;  // layout may be asked from any thread
     mutable std::unordered_map<unsigned long long, double> advances_;

@@ -6,7 +6,8 @@
 
 namespace engine::sdl {
 
-const std::vector<Particle>& ParticleEmitters::step(const ParticleEffect& fx, Vec2 origin, double dt, long long frame) {
+const std::vector<Particle>& ParticleEmitters::step(const ParticleEffect& fx, Vec2 origin, double dt,
+                                                    long long frame) {
     auto [it, added] = emitters_.try_emplace(&fx);
     Emitter& em = it->second;
     if (added) em.random.setSeed(seed_++);
@@ -25,8 +26,11 @@ const std::vector<Particle>& ParticleEmitters::step(const ParticleEffect& fx, Ve
         for (; em.owed >= 1 && em.particles.size() < 2000; em.owed -= 1) {
             double a = em.random.NextDouble() * 2 * 3.14159265358979323846;
             double speed = fx.startSpeed * (0.5 + em.random.NextDouble());
-            em.particles.push_back({origin, {std::cos(a) * speed, std::sin(a) * speed}, 0,
-                                    fx.startLifetime * (0.7 + 0.6 * em.random.NextDouble()), fx.startSize});
+            em.particles.push_back({origin,
+                                    {std::cos(a) * speed, std::sin(a) * speed},
+                                    0,
+                                    fx.startLifetime * (0.7 + 0.6 * em.random.NextDouble()),
+                                    fx.startSize});
         }
     }
     return em.particles;

@@ -20,14 +20,14 @@ struct Particle {
 };
 
 class ParticleEmitters {
-public:
+  public:
     // Advances the effect's particles by dt seconds (emitting while it plays) and answers them.
     const std::vector<Particle>& step(const ParticleEffect& fx, Vec2 origin, double dt, long long frame);
     // Forgets the emitters not stepped in the last `frames` frames.
     void prune(long long frame, int frames = 120);
     size_t size() const { return emitters_.size(); }
 
-private:
+  private:
     struct Emitter {
         std::vector<Particle> particles;
         int plays = 0;

@@ -13,7 +13,7 @@ struct CanvasPoint {
 };
 
 class ReferenceCanvas {
-public:
+  public:
     static constexpr float kWidth = 1920, kHeight = 1080;
 
     ReferenceCanvas() = default;
@@ -32,7 +32,7 @@ public:
     ScreenPoint toScreen(CanvasPoint p) const { return {w_ / 2 + p.x * scale_, h_ / 2 - p.y * scale_}; }
     CanvasPoint toCanvas(ScreenPoint s) const { return {(s.x - w_ / 2) / scale_, (h_ / 2 - s.y) / scale_}; }
 
-private:
+  private:
     float w_ = kWidth, h_ = kHeight, scale_ = 1;
 };
 

@@ -11,14 +11,14 @@
 namespace engine::sdl {
 
 class SdlAudioOutput final : public AudioOutput {
-public:
+  public:
     explicit SdlAudioOutput(std::shared_ptr<SdlMixer> mixer) : mixer_(std::move(mixer)) {}
     void play(int source, const AudioClip& clip, bool loop, double volume) override;
     void stop(int source) override;
     void setVolume(int source, double volume) override;
     bool isPlaying(int source) const override;
 
-private:
+  private:
     int channel(int source);
     std::shared_ptr<SdlMixer> mixer_;
     std::map<int, int> channels_;  // source -> mixer channel

@@ -23,36 +23,56 @@ namespace {
 
 Key toKey(SDL_Keycode k) {
     switch (k) {
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_F1: return Key::F1;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_F1:
+            return Key::F1;
+        default:
+            return Key::Unknown;
     }
 }
 
-int toButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; }
+int toButton(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2;
+}
 
 HAlign hAlign(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return HAlign::Left;
+        case TextAnchor::LowerLeft:
+            return HAlign::Left;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return HAlign::Right;
-        default: return HAlign::Center;
+        case TextAnchor::LowerRight:
+            return HAlign::Right;
+        default:
+            return HAlign::Center;
     }
 }
 
@@ -60,24 +80,32 @@ VAlign vAlign(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight: return VAlign::Top;
+        case TextAnchor::UpperRight:
+            return VAlign::Top;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return VAlign::Bottom;
-        default: return VAlign::Middle;
+        case TextAnchor::LowerRight:
+            return VAlign::Bottom;
+        default:
+            return VAlign::Middle;
     }
 }
 
 Fill toFill(const Image& img) {
     if (img.type != Image::Type::Filled) return Fill::None;
     switch (img.fillMethod) {
-        case Image::FillMethod::Horizontal: return Fill::Horizontal;
-        case Image::FillMethod::Vertical: return Fill::Vertical;
-        default: return Fill::Radial360;
+        case Image::FillMethod::Horizontal:
+            return Fill::Horizontal;
+        case Image::FillMethod::Vertical:
+            return Fill::Vertical;
+        default:
+            return Fill::Radial360;
     }
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace
 
@@ -140,11 +168,15 @@ SdlBackend::~SdlBackend() {
     window_.reset();
 }
 
-bool SdlBackend::soundAvailable() const { return mixer_ && mixer_->available(); }
+bool SdlBackend::soundAvailable() const {
+    return mixer_ && mixer_->available();
+}
 
 void SdlBackend::applyResolution(int w, int h, bool fullScreen) {
-    if (fullScreen) window_->setFullscreen(true);
-    else window_->setSize(w, h);
+    if (fullScreen)
+        window_->setFullscreen(true);
+    else
+        window_->setSize(w, h);
     engine_.input().setScreenSize(window_->pixelWidth(), window_->pixelHeight());
 }
 
@@ -153,7 +185,9 @@ bool SdlBackend::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: closed_ = true; break;
+            case SDL_QUIT:
+                closed_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -161,7 +195,9 @@ bool SdlBackend::pumpEvents() {
                     in.setScreenSize(window_->pixelWidth(), window_->pixelHeight());
                 }
                 break;
-            case SDL_MOUSEMOTION: in.pointerMove({double(e.motion.x), double(e.motion.y)}); break;
+            case SDL_MOUSEMOTION:
+                in.pointerMove({double(e.motion.x), double(e.motion.y)});
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 in.pointerPress({double(e.button.x), double(e.button.y)}, toButton(e.button.button));
                 break;
@@ -188,8 +224,11 @@ bool SdlBackend::pumpEvents() {
                 if (k != Key::Unknown) in.keyUp(k);
                 break;
             }
-            case SDL_TEXTINPUT: in.typeText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                in.typeText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     return !closed_;
@@ -210,7 +249,8 @@ bool SdlBackend::clipFor(const DrawItem& d, SDL_Rect* clip) const {
     const ReferenceCanvas& c = window_->canvas();
     ScreenPoint a = c.toScreen({float(d.mask.x), float(d.mask.yMax())});
     ScreenPoint b = c.toScreen({float(d.mask.xMax()), float(d.mask.y)});
-    *clip = SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)), int(std::ceil(b.y - a.y))};
+    *clip = SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
+                     int(std::ceil(b.y - a.y))};
     return clip->w > 0 && clip->h > 0;
 }
 
@@ -219,9 +259,12 @@ void SdlBackend::drawItem(const DrawItem& d) {
     if (!clipFor(d, &clip)) return;
     SDL_Renderer* r = window_->renderer();
     SDL_RenderSetClipRect(r, clip.w > 0 ? &clip : nullptr);
-    if (auto* line = dynamic_cast<const LineRenderer*>(d.graphic)) drawLine(*line, d);
-    else if (auto* fx = dynamic_cast<const ParticleEffect*>(d.graphic)) drawParticles(*fx, d);
-    else drawGraphic(d);
+    if (auto* line = dynamic_cast<const LineRenderer*>(d.graphic))
+        drawLine(*line, d);
+    else if (auto* fx = dynamic_cast<const ParticleEffect*>(d.graphic))
+        drawParticles(*fx, d);
+    else
+        drawGraphic(d);
     SDL_RenderSetClipRect(r, nullptr);
 }
 
@@ -238,7 +281,9 @@ void SdlBackend::drawLine(const LineRenderer& l, const DrawItem& d) {
         double seg = (pts[i] - pts[i - 1]).length();
         double t0 = total > 0 ? along / total : 0, t1 = total > 0 ? (along + seg) / total : 1;
         along += seg;
-        auto width = [&](double t) { return float((l.startWidth + (l.endWidth - l.startWidth) * t) * c.scale()); };
+        auto width = [&](double t) {
+            return float((l.startWidth + (l.endWidth - l.startWidth) * t) * c.scale());
+        };
         ScreenPoint a = c.toScreen({float(pts[i - 1].x), float(pts[i - 1].y)});
         ScreenPoint b = c.toScreen({float(pts[i].x), float(pts[i].y)});
         drawBand(window_->renderer(), {a.x, a.y}, {b.x, b.y}, width(t0), width(t1), col, col);
@@ -265,7 +310,8 @@ void SdlBackend::drawGraphic(const DrawItem& d) {
     ScreenPoint tl = c.toScreen({float(d.rect.x), float(d.rect.y + d.rect.h)});
     PixelBox box{tl.x, tl.y, float(d.rect.w) * c.scale(), float(d.rect.h) * c.scale()};
     if (auto* img = dynamic_cast<const Image*>(d.graphic)) {
-        SDL_Texture* tex = img->sprite() && !img->sprite()->file.empty() ? textures_->get(img->sprite()->file) : nullptr;
+        SDL_Texture* tex =
+            img->sprite() && !img->sprite()->file.empty() ? textures_->get(img->sprite()->file) : nullptr;
         if (tex && img->preserveAspect) {
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -286,11 +332,21 @@ void SdlBackend::drawText(const Text& t, const DrawItem& d, PixelBox box) {
     auto& cached = textCache_[&t];
     bool fresh = cached.text == t.text && cached.fontSize == t.fontSize && cached.minSize == t.minSize &&
                  cached.maxSize == t.maxSize && cached.bestFit == t.bestFit && cached.wrap == t.wrap &&
-                 cached.truncate == t.truncate && cached.rich == t.richText && cached.w == size.x && cached.h == size.y &&
-                 cached.layout.size > 0;
+                 cached.truncate == t.truncate && cached.rich == t.richText && cached.w == size.x &&
+                 cached.h == size.y && cached.layout.size > 0;
     if (!fresh) {
-        cached = {t.text, t.fontSize, t.minSize, t.maxSize, t.bestFit, t.wrap, t.truncate, t.richText,
-                  size.x, size.y, placeLines(t.styledLines(kOwnColour), t.effectiveSize(), *metrics_), 0};
+        cached = {t.text,
+                  t.fontSize,
+                  t.minSize,
+                  t.maxSize,
+                  t.bestFit,
+                  t.wrap,
+                  t.truncate,
+                  t.richText,
+                  size.x,
+                  size.y,
+                  placeLines(t.styledLines(kOwnColour), t.effectiveSize(), *metrics_),
+                  0};
     }
     cached.lastUsed = frameNo_;
     double scale = std::abs(d.node->worldScale().x);
@@ -298,7 +354,9 @@ void SdlBackend::drawText(const Text& t, const DrawItem& d, PixelBox box) {
                    hAlign(t.alignment), vAlign(t.alignment), t.color);
 }
 
-void SdlBackend::present() { window_->present(); }
+void SdlBackend::present() {
+    window_->present();
+}
 
 bool SdlBackend::frame() {
     auto t0 = std::chrono::steady_clock::now();

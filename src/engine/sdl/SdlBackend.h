@@ -47,8 +47,9 @@ struct FrameStats {
 };
 
 class SdlBackend {
-public:
-    static std::unique_ptr<SdlBackend> open(Engine& engine, const BackendOptions& options, std::string* error);
+  public:
+    static std::unique_ptr<SdlBackend> open(Engine& engine, const BackendOptions& options,
+                                            std::string* error);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -72,7 +73,7 @@ public:
     const FrameStats& stats() const { return stats_; }
     bool closed() const { return closed_; }
 
-private:
+  private:
     SdlBackend(Engine& e) : engine_(e) {}
     void drawItem(const DrawItem& item);
     void drawGraphic(const DrawItem& item);

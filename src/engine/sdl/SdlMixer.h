@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace engine::sdl {
 
 class SdlMixer {
-public:
+  public:
     explicit SdlMixer(int channels = 16);
     ~SdlMixer();
     SdlMixer(const SdlMixer&) = delete;
@@ -31,7 +31,7 @@ public:
     void setVolume(int channel, double volume);
     bool playing(int channel) const;
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& file);
     bool open_ = false;
     int channels_ = 0;

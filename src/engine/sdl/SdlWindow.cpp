@@ -29,8 +29,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, std::string* 
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  flags);
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, flags);
     if (!w->window_) {
         setError(error, "cannot open the window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,11 +80,14 @@ void SdlWindow::setFullscreen(bool on) {
     refreshSize();
 }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void SdlWindow::refreshSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        SDL_GetWindowSize(window_, &w, &h);
     canvas_.resize(w, h);
 }
 
@@ -93,7 +96,9 @@ void SdlWindow::clear() {
     SDL_RenderClear(renderer_);
 }
 
-void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 bool SdlWindow::savePng(const std::string& path, std::string* error) const {
     int w = pixelWidth(), h = pixelHeight();

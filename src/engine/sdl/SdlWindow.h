@@ -16,7 +16,7 @@ struct WindowOptions {
     std::string title = "Quorvane";
     int width = 1280, height = 720;
     bool fullscreen = false;
-    bool hidden = false;    // no window on screen (tests, screenshots)
+    bool hidden = false;  // no window on screen (tests, screenshots)
     bool vsync = false;
 };
 
@@ -27,7 +27,7 @@ struct WindowSize {
 inline constexpr WindowSize kWindowSizes[] = {{1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}};
 
 class SdlWindow {
-public:
+  public:
     // Initialises SDL's video on first use; answers null with the reason in *error on failure.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error = nullptr);
     ~SdlWindow();
@@ -54,7 +54,7 @@ public:
     // Writes what has been drawn since the last clear to a PNG file.
     bool savePng(const std::string& path, std::string* error = nullptr) const;
 
-private:
+  private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

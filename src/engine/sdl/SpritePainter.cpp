@@ -25,8 +25,10 @@ SDL_Texture* TextureCache::get(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
     SDL_Texture* t = IMG_LoadTexture(r_, file.c_str());
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    else SDL_Log("cannot decode the picture %s: %s", file.c_str(), IMG_GetError());
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    else
+        SDL_Log("cannot decode the picture %s: %s", file.c_str(), IMG_GetError());
     return textures_[file] = t;
 }
 
@@ -83,8 +85,9 @@ void drawBand(SDL_Renderer* r, PixelPoint a, PixelPoint b, float wa, float wb, B
     float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
     float nx = -dy / len, ny = dx / len;  // unit normal
-    SDL_Vertex v[4] = {vertex(a.x + nx * wa / 2, a.y + ny * wa / 2, ca), vertex(a.x - nx * wa / 2, a.y - ny * wa / 2, ca),
-                       vertex(b.x - nx * wb / 2, b.y - ny * wb / 2, cb), vertex(b.x + nx * wb / 2, b.y + ny * wb / 2, cb)};
+    SDL_Vertex v[4] = {
+        vertex(a.x + nx * wa / 2, a.y + ny * wa / 2, ca), vertex(a.x - nx * wa / 2, a.y - ny * wa / 2, ca),
+        vertex(b.x - nx * wb / 2, b.y - ny * wb / 2, cb), vertex(b.x + nx * wb / 2, b.y + ny * wb / 2, cb)};
     int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
 }

@@ -13,7 +13,7 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* r) : r_(r) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -23,7 +23,7 @@ public:
     SDL_Texture* get(const std::string& file);
     size_t size() const { return textures_.size(); }
 
-private:
+  private:
     SDL_Renderer* r_;
     std::map<std::string, SDL_Texture*> textures_;
 };

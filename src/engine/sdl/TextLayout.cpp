@@ -12,7 +12,8 @@ TextLayoutResult placeLines(const std::vector<RunLine>& lines, int size, const T
             if (run.text.empty()) continue;
             double w = 0;
             for (char32_t c : decodeUtf8(run.text)) w += metrics.styledAdvance(c, size, run.bold);
-            if (line.runs.empty() || line.runs.back().run.bold != run.bold || line.runs.back().run.color != run.color)
+            if (line.runs.empty() || line.runs.back().run.bold != run.bold ||
+                line.runs.back().run.color != run.color)
                 line.runs.push_back({TextRun{"", run.color, run.bold}, line.width, 0});
             line.runs.back().run.text += run.text;
             line.runs.back().width += w;

@@ -18,22 +18,28 @@ void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult&
     int px = std::max(1, int(std::lround(layout.size * pixelsPerUnit)));
     float lineH = float(layout.lineHeight) * pixelsPerUnit;
     float total = lineH * float(layout.lines.size());
-    float y = v == VAlign::Top ? box.y : v == VAlign::Bottom ? box.y + box.h - total : box.y + (box.h - total) / 2;
+    float y = v == VAlign::Top      ? box.y
+              : v == VAlign::Bottom ? box.y + box.h - total
+                                    : box.y + (box.h - total) / 2;
     for (auto& line : layout.lines) {
         float lw = float(line.width) * pixelsPerUnit;
-        float x = h == HAlign::Left ? box.x : h == HAlign::Right ? box.x + box.w - lw : box.x + (box.w - lw) / 2;
+        float x = h == HAlign::Left    ? box.x
+                  : h == HAlign::Right ? box.x + box.w - lw
+                                       : box.x + (box.w - lw) / 2;
         for (auto& run : line.runs) {
             int tw = 0, th = 0;
             SDL_Texture* t = fonts.texture(r, run.run.text, px, run.run.bold, &tw, &th);
             if (!t) continue;
             Color rc = run.run.color;
-            if (rc == kOwnColour) rc = base;
-            else rc.a *= base.a;
+            if (rc == kOwnColour)
+                rc = base;
+            else
+                rc.a *= base.a;
             ByteColor c = toBytes(rc);
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
-            SDL_FRect dst{std::round(x + float(run.x) * pixelsPerUnit), std::round(y + (lineH - float(th)) / 2),
-                          float(tw), float(th)};
+            SDL_FRect dst{std::round(x + float(run.x) * pixelsPerUnit),
+                          std::round(y + (lineH - float(th)) / 2), float(tw), float(th)};
             SDL_RenderCopyF(r, t, nullptr, &dst);
         }
         y += lineH;

@@ -7,7 +7,7 @@ namespace server {
 class AIScriptController;
 
 class AIBaseScript {
-public:
+  public:
     virtual ~AIBaseScript() = default;
     virtual void Action(int round, AIScriptController& controller) = 0;
 };

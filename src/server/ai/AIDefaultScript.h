@@ -7,7 +7,7 @@
 namespace server {
 
 class AIDefaultScript final : public AIBaseScript {
-public:
+  public:
     static constexpr int kMaxPlacements = 100;
     void Action(int round, AIScriptController& controller) override;
 };

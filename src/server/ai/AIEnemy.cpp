@@ -10,7 +10,9 @@
 namespace server {
 
 AIEnemy::AIEnemy(const std::string& user, int life, std::shared_ptr<const CardRegistry> cards)
-    : m_life(life), m_script(std::make_shared<AIDefaultScript>()), cards_(cards ? std::move(cards) : CardRegistry::game()) {
+    : m_life(life),
+      m_script(std::make_shared<AIDefaultScript>()),
+      cards_(cards ? std::move(cards) : CardRegistry::game()) {
     m_userid = idOf(user);
     userName_ = user;
     names_[m_userid] = user;
@@ -26,7 +28,8 @@ int AIEnemy::idOf(const std::string& className) const {
 
 AIEnemy& AIEnemy::addMinors(const std::string& minor, int count) {
     int id = idOf(minor);
-    if (dk.count(id)) throw std::invalid_argument("card class " + minor + " is already in the opponent's deck");
+    if (dk.count(id))
+        throw std::invalid_argument("card class " + minor + " is already in the opponent's deck");
     dk[id] = count;
     names_[id] = minor;
     m_deck.reset();
@@ -48,6 +51,8 @@ const Decks& AIEnemy::getDeck() {
     return *m_deck;
 }
 
-std::shared_ptr<AIPlayer> AIEnemy::getAIPlayer() const { return std::make_shared<AIPlayer>(m_script, *this); }
+std::shared_ptr<AIPlayer> AIEnemy::getAIPlayer() const {
+    return std::make_shared<AIPlayer>(m_script, *this);
+}
 
 }  // namespace server

@@ -16,7 +16,7 @@ class AIPlayer;
 class CardRegistry;
 
 class AIEnemy {
-public:
+  public:
     // Card classes are looked up in the registry (default: the game's card classes); an unknown
     // hero class throws std::invalid_argument.
     AIEnemy(const std::string& user, int life, std::shared_ptr<const CardRegistry> cards = {});
@@ -38,7 +38,7 @@ public:
     std::string className(int cardId) const;
     std::shared_ptr<AIBaseScript> getScript() const { return m_script; }
 
-private:
+  private:
     int idOf(const std::string& className) const;
 
     int m_life;

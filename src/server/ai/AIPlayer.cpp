@@ -10,7 +10,10 @@
 namespace server {
 
 AIPlayer::AIPlayer(std::shared_ptr<AIBaseScript> script, const AIEnemy& enemy)
-    : m_script(std::move(script)), m_AIcontroller(this), life_(enemy.getLife()), userName_(enemy.getUserName()),
+    : m_script(std::move(script)),
+      m_AIcontroller(this),
+      life_(enemy.getLife()),
+      userName_(enemy.getUserName()),
       dk(enemy.getDeckMap()) {
     for (const auto& [id, copies] : dk) names_[id] = enemy.className(id);
 }

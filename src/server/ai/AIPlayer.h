@@ -17,7 +17,7 @@ class AIBaseScript;
 class AIEnemy;
 
 class AIPlayer final : public BasePlayer {
-public:
+  public:
     AIPlayer(std::shared_ptr<AIBaseScript> script, const AIEnemy& enemy);
 
     void setGameController(const std::shared_ptr<GameController>& game) override;
@@ -34,7 +34,7 @@ public:
     bool closed() const { return isClosed; }
     int getLife() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<AIBaseScript> m_script;
     AIScriptController m_AIcontroller;
     std::atomic<bool> isClosed{false};

@@ -30,7 +30,9 @@ std::vector<ServerGrid*> AIScriptController::getEnableGrids() const {
     return cells;
 }
 
-int AIScriptController::getCoin() const { return m_game ? m_game->coinManager->getCoin(kSide) : 0; }
+int AIScriptController::getCoin() const {
+    return m_game ? m_game->coinManager->getCoin(kSide) : 0;
+}
 
 float AIScriptController::getStrength(Minor* card, ServerGrid* cell) const {
     if (!card || !cell || cell->getMinor() || getCoin() < card->getLevel()) return 0;

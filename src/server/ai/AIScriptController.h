@@ -11,7 +11,7 @@ class Minor;
 class ServerGrid;
 
 class AIScriptController {
-public:
+  public:
     explicit AIScriptController(AIPlayer* player) : m_AI(player) {}
 
     void setGameController(GameController* game) { m_game = game; }
@@ -29,7 +29,7 @@ public:
     // Places the card (paying its level); false on a locked or occupied cell.
     bool setMinorOnBoard(Minor* card, ServerGrid* cell);
 
-private:
+  private:
     AIPlayer* m_AI;
     GameController* m_game = nullptr;
 };

@@ -2,24 +2,32 @@
 
 #include "server/BasePlayer.h"
 #include "server/Buff.h"
-#include "server/buffs/HealthChange.h"
-#include "server/buffs/PowerChange.h"
 #include "server/CoinManager.h"
 #include "server/GamingBoard.h"
 #include "server/PowerCalculate.h"
 #include "server/ServerDeckPool.h"
 #include "server/ServerGrid.h"
+#include "server/buffs/HealthChange.h"
+#include "server/buffs/PowerChange.h"
 #include "server/cards/CardDraws.h"
 
 namespace server {
 
-GamingBoard* BattleCard::board() const { return controller ? controller->board.get() : nullptr; }
+GamingBoard* BattleCard::board() const {
+    return controller ? controller->board.get() : nullptr;
+}
 
-int BattleCard::round() const { return controller && controller->board ? controller->board->getRound() : 0; }
+int BattleCard::round() const {
+    return controller && controller->board ? controller->board->getRound() : 0;
+}
 
-BasePlayer* BattleCard::ownPlayer() const { return controller ? controller->playerOf(isRed) : nullptr; }
+BasePlayer* BattleCard::ownPlayer() const {
+    return controller ? controller->playerOf(isRed) : nullptr;
+}
 
-Minor* BattleCard::targetOf() { return targetFrom(onGrid); }
+Minor* BattleCard::targetOf() {
+    return targetFrom(onGrid);
+}
 
 Minor* BattleCard::targetFrom(ServerGrid* cell) {
     GamingBoard* b = board();
@@ -56,18 +64,26 @@ Minor* BattleCard::boardPick(const std::vector<Minor*>& list) {
     return list[static_cast<size_t>(CardDraws::next(b->random(), static_cast<int>(list.size())))];
 }
 
-Minor* BattleCard::randomEnemy() { return boardPick(enemies()); }
+Minor* BattleCard::randomEnemy() {
+    return boardPick(enemies());
+}
 
-Minor* BattleCard::randomAlly() { return boardPick(allies()); }
+Minor* BattleCard::randomAlly() {
+    return boardPick(allies());
+}
 
-int BattleCard::draw(int n) { return draw(0, n); }
+int BattleCard::draw(int n) {
+    return draw(0, n);
+}
 
 int BattleCard::draw(int a, int b) {
     if (!controller || b <= a) return a;
     return CardDraws::next(controller->minorRandom(), a, b);
 }
 
-double BattleCard::drawReal() { return controller ? CardDraws::nextDouble(controller->minorRandom()) : 0.0; }
+double BattleCard::drawReal() {
+    return controller ? CardDraws::nextDouble(controller->minorRandom()) : 0.0;
+}
 
 void BattleCard::skillDamage(Minor* victim, int amount) {
     if (victim) victim->Damage(this, DamageType::Skill, amount);
@@ -83,7 +99,9 @@ void BattleCard::give(Minor* target, std::shared_ptr<Buff> buff) {
 }
 
 namespace {
-BuffTag tagOf(int amount) { return amount < 0 ? BuffTag::Negative : BuffTag::Positive; }
+BuffTag tagOf(int amount) {
+    return amount < 0 ? BuffTag::Negative : BuffTag::Positive;
+}
 }  // namespace
 
 void BattleCard::powerForFight(Minor* target, int amount, bool kept) {
@@ -129,10 +147,20 @@ void BattleCard::unlistenAll() {
     for (auto& r : regs) r.undo(*controller->handler);
 }
 
-float BattleCard::Power() { return PowerCalculate::PowerPiority(this); }
-float BattleCard::Skill(ServerGrid* cell) { return PowerCalculate::SkillPiority(cell); }
-float BattleCard::Env(ServerGrid* cell) { return PowerCalculate::EnvironmentPiority(cell); }
-float BattleCard::Action(ServerGrid* cell) { return PowerCalculate::ActionPiority(cell); }
-float BattleCard::Safety(ServerGrid* cell) { return PowerCalculate::SafetyPiority(cell); }
+float BattleCard::Power() {
+    return PowerCalculate::PowerPiority(this);
+}
+float BattleCard::Skill(ServerGrid* cell) {
+    return PowerCalculate::SkillPiority(cell);
+}
+float BattleCard::Env(ServerGrid* cell) {
+    return PowerCalculate::EnvironmentPiority(cell);
+}
+float BattleCard::Action(ServerGrid* cell) {
+    return PowerCalculate::ActionPiority(cell);
+}
+float BattleCard::Safety(ServerGrid* cell) {
+    return PowerCalculate::SafetyPiority(cell);
+}
 
 }  // namespace server

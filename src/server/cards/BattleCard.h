@@ -33,14 +33,14 @@ class GamingBoard;
 class ServerGrid;
 
 class BattleCard : public Minor {
-public:
+  public:
     // A hero power limited to `limit` uses may be used once more after `useTime` counted uses.
     static bool withinUses(int useTime, int limit) { return useTime >= 0 && useTime < limit; }
 
     // Unregisters every listener the card registered with listen().
     void onDestroy() override { unlistenAll(); }
 
-protected:
+  protected:
     // --- The match around the card (none while the card has no match) ---
     GamingBoard* board() const;
     int round() const;
@@ -54,9 +54,9 @@ protected:
     Minor* targetOf();
     // The card that would be its target from a cell of its side (for placement terms).
     Minor* targetFrom(ServerGrid* cell);
-    std::vector<Minor*> allies() const;   // own side in cell order, itself included
-    std::vector<Minor*> enemies() const;  // the other side in cell order
-    std::vector<Minor*> everyCard() const;  // red side, then blue side
+    std::vector<Minor*> allies() const;         // own side in cell order, itself included
+    std::vector<Minor*> enemies() const;        // the other side in cell order
+    std::vector<Minor*> everyCard() const;      // red side, then blue side
     std::vector<Minor*> damagedAllies() const;  // allies below their maximum health
     Minor* randomEnemy();  // uniform over the enemies (board's source); none without enemies
     Minor* randomAlly();   // uniform over the allies (board's source); none without allies
@@ -99,7 +99,8 @@ protected:
     void listen(ActionListener<T>* listener) {
         if (!controller || !controller->handler) return;
         controller->handler->registerEvent<T>(listener);
-        regs_.push_back({&typeid(T), listener, [listener](ActionEventHandler& h) { h.unregisterEvent<T>(listener); }});
+        regs_.push_back(
+            {&typeid(T), listener, [listener](ActionEventHandler& h) { h.unregisterEvent<T>(listener); }});
     }
     // Removes one registration made with listen().
     template <class T>
@@ -128,7 +129,7 @@ protected:
         terms.insert(terms.end(), own.begin(), own.end());
     }
 
-private:
+  private:
     struct Registration {
         const std::type_info* type;
         const void* listener;

@@ -30,7 +30,9 @@ CardDraws::Script* CardDraws::scriptFor(engine::Random* source) {
     return it == s.end() ? nullptr : it->second;
 }
 
-int CardDraws::next(engine::Random& source, int n) { return next(source, 0, n); }
+int CardDraws::next(engine::Random& source, int n) {
+    return next(source, 0, n);
+}
 
 int CardDraws::next(engine::Random& source, int a, int b) {
     if (b <= a) return a;
@@ -84,9 +86,13 @@ CardDraws::Script& CardDraws::Script::thenReal(double value) {
     return *this;
 }
 
-size_t CardDraws::Script::pending() const { return values_.size(); }
+size_t CardDraws::Script::pending() const {
+    return values_.size();
+}
 
-void CardDraws::Script::clear() { values_.clear(); }
+void CardDraws::Script::clear() {
+    values_.clear();
+}
 
 bool CardDraws::Script::takeInt(int lo, int hi, int& out) {
     if (values_.empty()) return false;
@@ -94,8 +100,8 @@ bool CardDraws::Script::takeInt(int lo, int hi, int& out) {
     values_.pop_front();
     const int i = static_cast<int>(v.v);
     if (v.real || i < lo || i >= hi)
-        throw std::logic_error("scripted draw " + std::to_string(v.v) + " does not fit the range [" + std::to_string(lo) +
-                               ", " + std::to_string(hi) + ")");
+        throw std::logic_error("scripted draw " + std::to_string(v.v) + " does not fit the range [" +
+                               std::to_string(lo) + ", " + std::to_string(hi) + ")");
     out = i;
     return true;
 }

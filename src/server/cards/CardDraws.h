@@ -14,7 +14,7 @@
 namespace server {
 
 class CardDraws {
-public:
+  public:
     // A number in [0, n); 0 without drawing when n <= 0 (callers pick from empty lists with pick()).
     static int next(engine::Random& source, int n);
     // A number in [a, b); a without drawing when b <= a.
@@ -26,7 +26,7 @@ public:
     // in the range asked for and a scripted real in [0, 1); anything else throws std::logic_error (the
     // script does not fit the rule it drives). Only one script may cover a source at a time.
     class Script {
-    public:
+      public:
         explicit Script(std::initializer_list<engine::Random*> sources);
         ~Script();
         Script(const Script&) = delete;
@@ -43,7 +43,7 @@ public:
         int drawsMade() const { return made_; }
         void clear();
 
-    private:
+      private:
         friend class CardDraws;
         struct Value {
             bool real;
@@ -57,7 +57,7 @@ public:
         int made_ = 0;
     };
 
-private:
+  private:
     static Script* scriptFor(engine::Random* source);
 };
 

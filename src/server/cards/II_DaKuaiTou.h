@@ -5,7 +5,7 @@ namespace server {
 
 // 大块头: numbers only.
 class II_DaKuaiTou : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 69; }
     void C_useSkill() override {}
 };

@@ -14,6 +14,8 @@ void II_GuangMingZhuiSuiZhe::onEventCallBack(MinorHealEvent& e) {
     if (Minor* victim = pick(strong)) powerForFight(victim, -1);
 }
 
-void II_GuangMingZhuiSuiZhe::CalWorthDegree(ServerGrid*, std::vector<worth>& terms) { setTerms(terms, {{1, Power()}}); }
+void II_GuangMingZhuiSuiZhe::CalWorthDegree(ServerGrid*, std::vector<worth>& terms) {
+    setTerms(terms, {{1, Power()}});
+}
 
 }  // namespace server

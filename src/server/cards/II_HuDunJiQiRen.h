@@ -5,7 +5,7 @@ namespace server {
 
 // 护盾机器人: its skill shields the ally with the least health (ties: the later card).
 class II_HuDunJiQiRen : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 34; }
     void C_useSkill() override;
     void CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) override;

@@ -2,7 +2,9 @@
 
 namespace server {
 
-void II_LianJinShuShi::C_useSkill() { skillDamage(this, 1); }
+void II_LianJinShuShi::C_useSkill() {
+    skillDamage(this, 1);
+}
 
 void II_LianJinShuShi::onEventCallBack(MinorDamagedEvent& e) {
     if (e.getMinor() != this) return;

@@ -5,7 +5,7 @@ namespace server {
 
 // 灵魂收集者: each death of another card of its side gives 1 coin.
 class II_LingHunShouJiZhe : public BattleCard, public ActionListener<MinorDeathEvent> {
-public:
+  public:
     int A_cardID() const override { return 14; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDeathEvent>(this); }

@@ -8,6 +8,8 @@ void II_TanSuoZhe::onEnable() {
     if (controller && controller->minorPool) controller->minorPool->refreshShop(isRed);
 }
 
-void II_TanSuoZhe::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) { setTerms(terms, {{0.5f, Power()}}); }
+void II_TanSuoZhe::CalWorthDegree(ServerGrid* cell, std::vector<worth>& terms) {
+    setTerms(terms, {{0.5f, Power()}});
+}
 
 }  // namespace server

@@ -5,7 +5,7 @@ namespace server {
 
 // 探索者: its first placement refreshes its side's shop.
 class II_TanSuoZhe : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 33; }
     void C_useSkill() override {}
     void onEnable() override;

@@ -4,8 +4,10 @@
 namespace server {
 
 // 缔结使者: strengthens a random ally at each fight start; as a hero, one ally for good after each fight.
-class I_DiJieShiZhe : public BattleCard, public ActionListener<FightStartEvent>, public ActionListener<FightFinishEvent> {
-public:
+class I_DiJieShiZhe : public BattleCard,
+                      public ActionListener<FightStartEvent>,
+                      public ActionListener<FightFinishEvent> {
+  public:
     int A_cardID() const override { return 2; }
     void C_useSkill() override {}
     void onEnable() override { listen<FightStartEvent>(this); }

@@ -2,7 +2,9 @@
 
 namespace server {
 
-void I_FuZhouShangFan::C_useSkill() { gainCoins(1); }
+void I_FuZhouShangFan::C_useSkill() {
+    gainCoins(1);
+}
 
 bool I_FuZhouShangFan::TriggerUserSkill(int useTime, Minor* target) {
     return removalPower(useTime, kHeroUses, target);

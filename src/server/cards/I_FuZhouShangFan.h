@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 浮舟商贩: its skill gives 1 coin; as a hero it removes the target from play for coins equal to the round, twice.
+// 浮舟商贩: its skill gives 1 coin; as a hero it removes the target from play for coins equal to the round,
+// twice.
 class I_FuZhouShangFan : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 12; }
     void C_useSkill() override;
     bool TriggerUserSkill(int useTime, Minor* target) override;

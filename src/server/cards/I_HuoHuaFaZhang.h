@@ -5,7 +5,7 @@ namespace server {
 
 // 火花法杖: before each of its turns its target starts burning for one turn.
 class I_HuoHuaFaZhang : public BattleCard, public ActionListener<MinorActionEvent> {
-public:
+  public:
     int A_cardID() const override { return 22; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorActionEvent>(this); }

@@ -2,7 +2,9 @@
 
 namespace server {
 
-void I_JinGuLingHun::onEventCallBack(MinorDamagedEvent& e) { guard(e); }
+void I_JinGuLingHun::onEventCallBack(MinorDamagedEvent& e) {
+    guard(e);
+}
 
 void I_JinGuLingHun::guard(MinorDamagedEvent& e) {
     if (e.getMinor() != this || kd) return;

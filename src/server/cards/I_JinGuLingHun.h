@@ -7,7 +7,7 @@ namespace server {
 class I_JinGuLingHun : public BattleCard,
                        public ActionListener<MinorDamagedEvent>,
                        public ActionListener<MinorDamagedByMinorEvent> {
-public:
+  public:
     int A_cardID() const override { return 11; }
     void C_useSkill() override {}
     // On both damage lists: a hit from a card reaches it among the damaged-by-card listeners, ahead of
@@ -24,7 +24,7 @@ public:
 
     bool spent() const { return kd; }
 
-private:
+  private:
     void guard(MinorDamagedEvent& e);
     // The one-time protection has been used.
     bool kd = false;

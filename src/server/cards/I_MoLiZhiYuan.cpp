@@ -2,6 +2,8 @@
 
 namespace server {
 
-void I_MoLiZhiYuan::C_useSkill() { gainCoins(1); }
+void I_MoLiZhiYuan::C_useSkill() {
+    gainCoins(1);
+}
 
 }  // namespace server

@@ -5,7 +5,7 @@ namespace server {
 
 // 见习牧师: its skill heals a random damaged ally by 2; as a hero it heals the target by 2, five times.
 class I_ShiXiMuShi : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 1; }
     void C_useSkill() override;
     bool TriggerUserSkill(int useTime, Minor* target) override;

@@ -5,7 +5,7 @@ namespace server {
 
 // 双刃刺客: before each of its turns it first hits a damaged target with its power.
 class I_ShuangRenCiKe : public BattleCard, public ActionListener<MinorActionEvent> {
-public:
+  public:
     int A_cardID() const override { return 51; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorActionEvent>(this); }

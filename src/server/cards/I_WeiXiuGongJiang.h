@@ -5,7 +5,7 @@ namespace server {
 
 // 维修工匠: after each of its turns a random ally with a cooldown to lower gets it lowered by 1.
 class I_WeiXiuGongJiang : public BattleCard, public ActionListener<MinorActionFinishEvent> {
-public:
+  public:
     int A_cardID() const override { return 31; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorActionFinishEvent>(this); }

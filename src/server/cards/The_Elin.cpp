@@ -6,7 +6,8 @@ namespace server {
 
 void The_Elin::C_useSkill() {
     if (!controller || !controller->minorPool) return;
-    controller->minorPool->CreateCardIntoDeck(isRed, {"The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"});
+    controller->minorPool->CreateCardIntoDeck(isRed,
+                                              {"The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"});
 }
 
 }  // namespace server

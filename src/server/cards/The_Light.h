@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 耀: heals itself as much as each other card of its side is healed; as a hero the target gains power from every heal, twice.
+// 耀: heals itself as much as each other card of its side is healed; as a hero the target gains power from
+// every heal, twice.
 class The_Light : public BattleCard, public ActionListener<MinorHealEvent> {
-public:
+  public:
     int A_cardID() const override { return 42; }
     void C_useSkill() override {}
     bool TriggerUserSkill(int useTime, Minor* target) override;

@@ -16,6 +16,8 @@ void The_Mang::C_useSkill() {
     for (Minor* m : lane) skillDamage(m, missing);
 }
 
-bool The_Mang::TriggerUserSkill(int useTime, Minor* target) { return removalPower(useTime, kHeroUses, target); }
+bool The_Mang::TriggerUserSkill(int useTime, Minor* target) {
+    return removalPower(useTime, kHeroUses, target);
+}
 
 }  // namespace server

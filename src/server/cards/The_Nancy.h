@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 奈西: its skill heals itself and gives every own cell a terrain of one random group; as a hero all its side's cells are unlocked.
+// 奈西: its skill heals itself and gives every own cell a terrain of one random group; as a hero all its
+// side's cells are unlocked.
 class The_Nancy : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 45; }
     void C_useSkill() override;
     void InitUserSkill() override;

@@ -25,7 +25,8 @@ void The_Rui::onEventCallBack(MinorActionEvent& e) {
 void The_Rui::C_useSkill() {
     if (m_inducing) return;
     Minor* pick = randomAlly();
-    for (int i = 0; pick && (pick == this || pick->getcooldownCount() < 0) && i < kRedraws; ++i) pick = randomAlly();
+    for (int i = 0; pick && (pick == this || pick->getcooldownCount() < 0) && i < kRedraws; ++i)
+        pick = randomAlly();
     for (int i = 0; pick == this && i < kSelfRedraws; ++i) pick = randomAlly();
     if (!pick || pick == this) return;
     Holding guard(m_inducing);

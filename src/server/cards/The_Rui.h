@@ -3,9 +3,10 @@
 
 namespace server {
 
-// 锐: its skill makes another ally act at once (one step nearer its skill); it acts itself after each skill of an ally; as a hero it readies the target's skill, twice.
+// 锐: its skill makes another ally act at once (one step nearer its skill); it acts itself after each skill
+// of an ally; as a hero it readies the target's skill, twice.
 class The_Rui : public BattleCard, public ActionListener<MinorActionEvent> {
-public:
+  public:
     int A_cardID() const override { return 47; }
     void C_useSkill() override;
     bool TriggerUserSkill(int useTime, Minor* target) override;
@@ -18,7 +19,7 @@ public:
     static constexpr int kRedraws = 15;
     static constexpr int kSelfRedraws = 5;
 
-private:
+  private:
     // A chain of these cards (two of them, or one with a fast ally) would make each other act without
     // end. So no such card reacts to a skill used inside the reaction of one of them, and its skill does
     // nothing while its skill is already making a card act: a chain holds at most one reaction, and each

@@ -2,6 +2,8 @@
 
 namespace server {
 
-void The_White::C_useSkill() { skillStrike(targetOf(), 18); }
+void The_White::C_useSkill() {
+    skillStrike(targetOf(), 18);
+}
 
 }  // namespace server

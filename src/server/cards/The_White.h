@@ -5,7 +5,7 @@ namespace server {
 
 // 白: its skill deals 18 Skill damage to its target.
 class The_White : public BattleCard {
-public:
+  public:
     int A_cardID() const override { return 41; }
     void C_useSkill() override;
 };

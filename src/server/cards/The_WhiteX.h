@@ -5,7 +5,7 @@ namespace server {
 
 // 白·影: the rules of The_White under its own id.
 class The_WhiteX : public The_White {
-public:
+  public:
     int A_cardID() const override { return 44; }
 };
 

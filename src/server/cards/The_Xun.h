@@ -3,9 +3,12 @@
 
 namespace server {
 
-// 迅: attacks of burning cards on it are put out and do 1; as a hero, each lost fight sets an opponent's cell burning.
-class The_Xun : public BattleCard, public ActionListener<MinorDamagedByMinorEvent>, public ActionListener<FightFinishEvent> {
-public:
+// 迅: attacks of burning cards on it are put out and do 1; as a hero, each lost fight sets an opponent's cell
+// burning.
+class The_Xun : public BattleCard,
+                public ActionListener<MinorDamagedByMinorEvent>,
+                public ActionListener<FightFinishEvent> {
+  public:
     int A_cardID() const override { return 43; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDamagedByMinorEvent>(this); }

@@ -3,9 +3,12 @@
 
 namespace server {
 
-// 月: its hits punish weaker cards; as a hero every enemy loses power at the next fight, as often as it is used.
-class The_Yue : public BattleCard, public ActionListener<MinorDamagedByMinorEvent>, public ActionListener<FightStartEvent> {
-public:
+// 月: its hits punish weaker cards; as a hero every enemy loses power at the next fight, as often as it is
+// used.
+class The_Yue : public BattleCard,
+                public ActionListener<MinorDamagedByMinorEvent>,
+                public ActionListener<FightStartEvent> {
+  public:
     int A_cardID() const override { return 50; }
     void C_useSkill() override {}
     void onEnable() override { listen<MinorDamagedByMinorEvent>(this); }

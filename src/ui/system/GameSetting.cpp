@@ -18,7 +18,9 @@ engine::Input* input() {
     engine::Engine* e = engine::Engine::current();
     return e ? &e->input() : nullptr;
 }
-bool isPhone(const std::string& p) { return p == "Android" || p == "IPhone" || p == "Iphone"; }
+bool isPhone(const std::string& p) {
+    return p == "Android" || p == "IPhone" || p == "Iphone";
+}
 }  // namespace
 
 std::string GameSetting::floatText(double v) {
@@ -30,7 +32,8 @@ std::string GameSetting::floatText(double v) {
 std::optional<double> GameSetting::parseVolume(const std::string& s) {
     float v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > 1) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > 1)
+        return std::nullopt;
     return v;
 }
 
@@ -40,8 +43,8 @@ std::optional<std::pair<int, int>> GameSetting::parseRatio(const std::string& s)
     int w = 0, h = 0;
     auto a = std::from_chars(s.data(), s.data() + star, w);
     auto b = std::from_chars(s.data() + star + 1, s.data() + s.size(), h);
-    if (a.ec != std::errc() || a.ptr != s.data() + star || b.ec != std::errc() || b.ptr != s.data() + s.size() ||
-        w <= 0 || h <= 0)
+    if (a.ec != std::errc() || a.ptr != s.data() + star || b.ec != std::errc() ||
+        b.ptr != s.data() + s.size() || w <= 0 || h <= 0)
         return std::nullopt;
     return std::make_pair(w, h);
 }
@@ -119,7 +122,8 @@ void GameSetting::OnShow() {
             m_windowheight = r->second;
             if (m_dropScreenSize)
                 for (size_t i = 0; i < m_dropScreenSize->options.size(); ++i)
-                    if (m_dropScreenSize->options[i] == value) m_dropScreenSize->setValue(static_cast<int>(i));
+                    if (m_dropScreenSize->options[i] == value)
+                        m_dropScreenSize->setValue(static_cast<int>(i));
         } else if (key == "Chapter_Main" || key == "Chapter_Other") {
             auto b = parseBool(value);
             if (!b) Log::Assertion("设置" + key + "的值" + value + "无法识别，已使用默认值False。");
@@ -131,7 +135,9 @@ void GameSetting::OnShow() {
         if (auto* label = m_tfUserInfo->getComponentInChildren<engine::Text>()) {
             engine::Input* in = input();
             std::string p = in ? in->platform : "";
-            std::string name = p == "Android" ? "Android" : (p == "IPhone" || p == "Iphone") ? "Iphone" : "PC";
+            std::string name = p == "Android"                     ? "Android"
+                               : (p == "IPhone" || p == "Iphone") ? "Iphone"
+                                                                  : "PC";
             label->setText(name + "-" + (in ? in->deviceModel : ""));
         }
 }

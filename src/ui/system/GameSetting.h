@@ -19,7 +19,7 @@ class Text;
 
 class GameSetting : public UIWindow {
     UI_CLASS(GameSetting, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 10; }
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override;
@@ -48,6 +48,6 @@ public:
     engine::Button* m_btnBack = nullptr;
     engine::Node* m_tfUserInfo = nullptr;
 
-private:
+  private:
     void applyPlatform();
 };

@@ -7,4 +7,6 @@ TstCaller::TstCaller() {
     addMethod("onClick", [this] { onClick(); });
 }
 
-void TstCaller::onClick() { UIManager::Instance().ShowWindow<TstConsole>(); }
+void TstCaller::onClick() {
+    UIManager::Instance().ShowWindow<TstConsole>();
+}

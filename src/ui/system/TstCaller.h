@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 
 class TstCaller : public engine::Behaviour {
-public:
+  public:
     TstCaller();
     void onClick();
 };

@@ -70,9 +70,14 @@ void TstConsole::OnInit(engine::Node*) {
         logToken_ = engine::EngineLog::subscribe([this](const engine::LogEntry& e) {
             switch (e.type) {
                 case engine::LogType::Error:
-                case engine::LogType::Exception: PushLog(e.text + "  " + e.stack, false); break;
-                case engine::LogType::Warning: PushLog(e.text, false); break;
-                case engine::LogType::Info: break;
+                case engine::LogType::Exception:
+                    PushLog(e.text + "  " + e.stack, false);
+                    break;
+                case engine::LogType::Warning:
+                    PushLog(e.text, false);
+                    break;
+                case engine::LogType::Info:
+                    break;
             }
         });
     LogSink::instance().setReceiver([this](const LogLine& l) { PushLog(l.text, l.hidden); });

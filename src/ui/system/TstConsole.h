@@ -18,7 +18,7 @@ class ScrollRect;
 
 class TstConsole : public UIWindow {
     UI_CLASS(TstConsole, UIWindow)
-public:
+  public:
     static constexpr int kMaxPieces = 200;
     // Coin amounts the console grants or takes at most.
     static constexpr int kMaxCoinAmount = 100000000;
@@ -44,7 +44,7 @@ public:
     engine::Button* m_btnSend = nullptr;
     engine::Button* m_btnHide = nullptr;
 
-private:
+  private:
     void showText();
     int logToken_ = 0;
 };

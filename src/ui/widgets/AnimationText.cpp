@@ -8,7 +8,9 @@ AnimationText::AnimationText() {
     addMethod("aniChange", [this] { aniChange(); });
 }
 
-void AnimationText::fields(engine::FieldVisitor& v) { v.field("str", str); }
+void AnimationText::fields(engine::FieldVisitor& v) {
+    v.field("str", str);
+}
 
 void AnimationText::awake() {
     ani = node()->getComponent<engine::Animator>();

@@ -12,7 +12,7 @@ class Text;
 }  // namespace engine
 
 class AnimationText : public engine::Behaviour {
-public:
+  public:
     static constexpr int kCooldown = 20;
 
     AnimationText();

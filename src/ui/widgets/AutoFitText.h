@@ -12,7 +12,7 @@ class Text;
 }
 
 class AutoFitText : public engine::Behaviour {
-public:
+  public:
     void awake() override;
     void update() override;
 
@@ -23,6 +23,6 @@ public:
     std::string txt;
     int min = 0, max = 0;
 
-private:
+  private:
     void fit(const std::string& s);
 };

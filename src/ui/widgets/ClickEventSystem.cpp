@@ -29,13 +29,21 @@ ClickEventSystem::~ClickEventSystem() {
     if (live() == this) live() = nullptr;
 }
 
-void ClickEventSystem::start() { live() = this; }
+void ClickEventSystem::start() {
+    live() = this;
+}
 
-ClickEventSystem* ClickEventSystem::esce() { return live(); }
+ClickEventSystem* ClickEventSystem::esce() {
+    return live();
+}
 
-void ClickEventSystem::registerListener(ClickSystemListener* l) { listeners().push_back(l); }
+void ClickEventSystem::registerListener(ClickSystemListener* l) {
+    listeners().push_back(l);
+}
 
-void ClickEventSystem::unregisterListener(ClickSystemListener* l) { std::erase(listeners(), l); }
+void ClickEventSystem::unregisterListener(ClickSystemListener* l) {
+    std::erase(listeners(), l);
+}
 
 void ClickEventSystem::callEvent(const ClickSystemEvent& evt) {
     const auto copy = listeners();
@@ -82,7 +90,9 @@ void ClickEventSystem::update() {
     callEvent({top->identity(), ClickSystemEvent::esc});
 }
 
-std::string ClickableMono::identity() const { return simpleTypeName(typeid(*this)); }
+std::string ClickableMono::identity() const {
+    return simpleTypeName(typeid(*this));
+}
 
 void ClickableMono::click_enable() {
     isEnable = true;

@@ -10,13 +10,20 @@
 #include "engine/Node.h"
 
 struct ClickSystemEvent {
-    enum EventType { click = 0, esc = 1, click_enable = 2, esc_enable = 3, click_disable = 4, esc_disable = 5 };
+    enum EventType {
+        click = 0,
+        esc = 1,
+        click_enable = 2,
+        esc_enable = 3,
+        click_disable = 4,
+        esc_disable = 5
+    };
     std::string identity;
     EventType type = click;
 };
 
 class ClickSystemListener {
-public:
+  public:
     virtual ~ClickSystemListener() = default;
     virtual void eventCallback(const ClickSystemEvent& evt) = 0;
 };
@@ -24,7 +31,7 @@ public:
 class ClickableMono;
 
 class ClickEventSystem : public engine::Behaviour {
-public:
+  public:
     ~ClickEventSystem() override;
     void start() override;
     void update() override;
@@ -45,7 +52,7 @@ public:
 };
 
 class ClickableMono : public engine::Behaviour, public engine::IPointerDownHandler {
-public:
+  public:
     virtual void onClicked() {}
     virtual void onEsc() {}
     virtual std::string identity() const;

@@ -4,9 +4,13 @@
 #include "engine/Fields.h"
 #include "engine/Ui.h"
 
-void DragUI::fields(engine::FieldVisitor& v) { v.field("cnv", cnv); }
+void DragUI::fields(engine::FieldVisitor& v) {
+    v.field("cnv", cnv);
+}
 
-void DragUI::onPointerDown(engine::PointerEventData&) { obj_center = node()->localPosition().xy(); }
+void DragUI::onPointerDown(engine::PointerEventData&) {
+    obj_center = node()->localPosition().xy();
+}
 
 void DragUI::onBeginDrag(engine::PointerEventData& e) {
     Log::Message("开始拖拽");

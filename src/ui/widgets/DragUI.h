@@ -14,7 +14,7 @@ class DragUI : public engine::Behaviour,
                public engine::IPointerDownHandler,
                public engine::IBeginDragHandler,
                public engine::IDragHandler {
-public:
+  public:
     void fields(engine::FieldVisitor& v) override;
     void onPointerDown(engine::PointerEventData& e) override;
     void onBeginDrag(engine::PointerEventData& e) override;

@@ -6,14 +6,16 @@
 #include "engine/Events.h"
 #include "engine/Signal.h"
 
-class FocusTrigger : public engine::Behaviour, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
-public:
+class FocusTrigger : public engine::Behaviour,
+                     public engine::IPointerEnterHandler,
+                     public engine::IPointerExitHandler {
+  public:
     void fields(engine::FieldVisitor& v) override;
     void onPointerEnter(engine::PointerEventData& e) override;
     void onPointerExit(engine::PointerEventData& e) override;
 
     engine::Signal<> onFocus, onExit;
 
-private:
+  private:
     engine::MethodWiring focusWiring_, exitWiring_;
 };

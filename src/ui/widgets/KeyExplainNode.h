@@ -11,7 +11,7 @@ class Text;
 
 class KeyExplainNode : public UIComponent {
     UI_CLASS(KeyExplainNode, UIComponent)
-public:
+  public:
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override {}
     void setText(const std::string& s);

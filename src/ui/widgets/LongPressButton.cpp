@@ -39,7 +39,8 @@ void LongPressButton::reset() {
 
 void LongPressButton::update() {
     if (!clicking || !pressTime) return;
-    const long long elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *pressTime).count();
+    const long long elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now() - *pressTime).count();
     if (elapsed > keep_msec + 300) {
         clicking = false;
         wiring_.invoke();

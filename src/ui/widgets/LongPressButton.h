@@ -14,8 +14,10 @@ namespace engine {
 class Image;
 }
 
-class LongPressButton : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
-public:
+class LongPressButton : public engine::Behaviour,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
+  public:
     void fields(engine::FieldVisitor& v) override;
     void start() override;
     void update() override;
@@ -28,7 +30,7 @@ public:
     std::optional<std::chrono::nanoseconds> pressTime;
     bool clicking = false;
 
-private:
+  private:
     void reset();
     engine::MethodWiring wiring_;
 };

@@ -19,10 +19,13 @@ void RectSelecterMono::onDrag(engine::PointerEventData& e) {
     end = UIManager::ScreenToCanvas(e.position);
     if (!lighter) return;
     lighter->setLocalPosition({std::min(begin.x, end.x), std::max(begin.y, end.y), 0});
-    lighter->setSize({std::max(begin.x, end.x) - std::min(begin.x, end.x), std::max(begin.y, end.y) - std::min(begin.y, end.y)});
+    lighter->setSize({std::max(begin.x, end.x) - std::min(begin.x, end.x),
+                      std::max(begin.y, end.y) - std::min(begin.y, end.y)});
 }
 
-void RectSelecterMono::onEndDrag(engine::PointerEventData&) { end = {0, 0}; }
+void RectSelecterMono::onEndDrag(engine::PointerEventData&) {
+    end = {0, 0};
+}
 
 void RectSelecter::OnInit(engine::Node* instance) {
     m_rectLighter = FindChild("m_rectLighter");
@@ -44,8 +47,9 @@ std::string RectSelecter::OnSure() {
     const engine::Vec2 s = m_rectLighter->size();
     const engine::Vec2 d = m_mono->begin - m_mono->end;
     auto i = [](double v) { return std::to_string(static_cast<long long>(v)); };
-    std::string text = d.x * d.x + d.y * d.y < 1e-10 ? ui::format("{0},{1}", {i(p.x), i(p.y)})
-                                                     : ui::format("{0},{1},{2},{3}", {i(p.x), i(p.y), i(s.x), i(s.y)});
+    std::string text = d.x * d.x + d.y * d.y < 1e-10
+                           ? ui::format("{0},{1}", {i(p.x), i(p.y)})
+                           : ui::format("{0},{1},{2},{3}", {i(p.x), i(p.y), i(s.x), i(s.y)});
     if (engine::Engine* e = engine::Engine::current()) e->input().setClipboard(text);
     m_rectLighter->setSize({0, 0});
     return text;

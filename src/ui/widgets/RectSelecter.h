@@ -16,7 +16,7 @@ class RectSelecterMono : public engine::Behaviour,
                          public engine::IPointerDownHandler,
                          public engine::IDragHandler,
                          public engine::IEndDragHandler {
-public:
+  public:
     void onPointerDown(engine::PointerEventData& e) override;
     void onDrag(engine::PointerEventData& e) override;
     void onEndDrag(engine::PointerEventData& e) override;
@@ -27,7 +27,7 @@ public:
 
 class RectSelecter : public UIWindow {
     UI_CLASS(RectSelecter, UIWindow)
-public:
+  public:
     int SortOrder() const override { return 9999; }
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override {}

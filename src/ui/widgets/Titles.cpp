@@ -11,12 +11,18 @@ engine::ComponentRef<engine::Animator>& stored() {
     static engine::ComponentRef<engine::Animator> a;
     return a;
 }
-bool gaming() { return Titles::isGaming && Titles::isGaming(); }
+bool gaming() {
+    return Titles::isGaming && Titles::isGaming();
+}
 }  // namespace
 
-void Titles::start() { stored() = engine::ComponentRef<engine::Animator>(node()->getComponent<engine::Animator>()); }
+void Titles::start() {
+    stored() = engine::ComponentRef<engine::Animator>(node()->getComponent<engine::Animator>());
+}
 
-engine::Animator* Titles::animator() { return stored().get(); }
+engine::Animator* Titles::animator() {
+    return stored().get();
+}
 
 void Titles::fire(const std::string& t) {
     if (!gaming()) return;

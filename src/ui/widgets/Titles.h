@@ -13,7 +13,7 @@ class Animator;
 }
 
 class Titles : public engine::Behaviour {
-public:
+  public:
     void start() override;
 
     // Adds a display step that fires the trigger named title while a game is on.
@@ -25,6 +25,6 @@ public:
     static std::function<bool()> isGaming;
     static std::function<void(std::function<void()>)> enqueueStep;
 
-private:
+  private:
     static void fire(const std::string& title);
 };

@@ -24,7 +24,7 @@ namespace engine::sdl {
 namespace {
 
 class Backend : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         useOffscreenDrivers();
         clock = std::make_shared<ManualClock>();
@@ -57,7 +57,9 @@ protected:
 
     // Renders and loads the frame.
     SDL_Surface* shot(int frames = 2) {
-        auto path = (std::filesystem::temp_directory_path() / ("quorvane_backend_" + std::to_string(getpid()) + ".png")).string();
+        auto path = (std::filesystem::temp_directory_path() /
+                     ("quorvane_backend_" + std::to_string(getpid()) + ".png"))
+                        .string();
         std::string error;
         EXPECT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
         SDL_Surface* s = IMG_Load(path.c_str());

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Resources.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlyphMetrics.h"
-#include "engine/Resources.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlWindow.h"
@@ -24,7 +24,7 @@ namespace engine::sdl {
 namespace {
 
 class Offscreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         useOffscreenDrivers();
         std::string error;
@@ -55,17 +55,19 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     EXPECT_FLOAT_EQ(window->canvas().scale(), 1.0f / 3);
 
     GlyphMetrics metrics(fonts);
-    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>", kOwnColour), {"清耀城烈焰"}, 60,
-                             metrics, kOwnColour);
+    auto layout = styleLines(parseRichText("清耀城<color=#ff2020ff>烈焰</color>", kOwnColour), {"清耀城烈焰"},
+                             60, metrics, kOwnColour);
     ASSERT_EQ(layout.lines.size(), 1u);
     // Five characters of a square font at 60 units are about 300 wide.
     EXPECT_NEAR(layout.lines[0].width, 300, 30);
 
     window->clear();
     float ppu = window->canvas().scale();
-    drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left, VAlign::Middle,
-                   Color::white());
-    auto path = (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png")).string();
+    drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left,
+                   VAlign::Middle, Color::white());
+    auto path =
+        (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png"))
+            .string();
     std::string error;
     ASSERT_TRUE(window->savePng(path, &error)) << error;
 
@@ -110,7 +112,8 @@ TEST_F(Offscreen, FillsShowTheirPartOfTheImage) {
     };
     for (auto& c : cases) {
         window->clear();
-        drawImage(window->renderer(), nullptr, PixelBox{100, 100, 200, 200}, ByteColor{255, 0, 0, 255}, c.fill, c.amount);
+        drawImage(window->renderer(), nullptr, PixelBox{100, 100, 200, 200}, ByteColor{255, 0, 0, 255},
+                  c.fill, c.amount);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
         EXPECT_EQ(countNear(s, c.shown, 255, 0, 0), c.shown.w * c.shown.h) << int(c.fill);
@@ -121,13 +124,14 @@ TEST_F(Offscreen, FillsShowTheirPartOfTheImage) {
 
 // A second of a quiet tone as a 16-bit mono WAV file.
 std::string writeTone(const std::string& name) {
-    auto path = (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".wav")).string();
+    auto path =
+        (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".wav")).string();
     std::ofstream f(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
     const uint32_t n = 22050;
-    f.write("RIFF", 4), u32(36 + n * 2), f.write("WAVE", 4), f.write("fmt ", 4), u32(16), u16(1), u16(1), u32(22050),
-        u32(44100), u16(2), u16(16), f.write("data", 4), u32(n * 2);
+    f.write("RIFF", 4), u32(36 + n * 2), f.write("WAVE", 4), f.write("fmt ", 4), u32(16), u16(1), u16(1),
+        u32(22050), u32(44100), u16(2), u16(16), f.write("data", 4), u32(n * 2);
     for (uint32_t i = 0; i < n; ++i) u16(uint16_t(int16_t((i % 50) * 40 - 1000)));
     return path;
 }

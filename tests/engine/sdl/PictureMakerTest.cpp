@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,9 +45,10 @@ TEST(PictureMaker, DrawsEveryNamedPictureAndRefusesNamesThatLeaveTheFolder) {
     std::ofstream(dir / "buffs.txt") << "Burn\t灼烧\n# a comment\nShield\n";
 
     std::string cmd = std::string(QUORVANE_PICTURE_MAKER) + " --out " + (dir / "out").string() + " --cards " +
-                      (dir / "cards.db").string() + " --terrains " + (dir / "terrains.db").string() + " --levels " +
-                      (dir / "levels.db").string() + " --buffs " + (dir / "buffs.txt").string() + " --stamp " +
-                      (dir / "stamp").string() + " 2>" + (dir / "err.txt").string();
+                      (dir / "cards.db").string() + " --terrains " + (dir / "terrains.db").string() +
+                      " --levels " + (dir / "levels.db").string() + " --buffs " +
+                      (dir / "buffs.txt").string() + " --stamp " + (dir / "stamp").string() + " 2>" +
+                      (dir / "err.txt").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 
     fs::path img = dir / "out/Image";
@@ -55,7 +56,8 @@ TEST(PictureMaker, DrawsEveryNamedPictureAndRefusesNamesThatLeaveTheFolder) {
          {"Characters/The_Yue", "Characters/I_ShiXiMuShi", "Characters/V_YanBao", "Characters/NoCha",
           "Characters/rare_1", "Characters/rare_4", "Characters/ruins", "Environments/LightMountain",
           "Environments/FireLand", "Environments/NoEnv", "SkillIcons/The_Yue_sk", "Buff/Burn", "Buff/Shield",
-          "Views/group_1", "Views/group_3", "Views/chapter1", "Views/NoEnv", "Views/qingyaocheng1", "moneybag"})
+          "Views/group_1", "Views/group_3", "Views/chapter1", "Views/NoEnv", "Views/qingyaocheng1",
+          "moneybag"})
         EXPECT_TRUE(fs::exists(img / (std::string(f) + ".png"))) << f;
     // The level whose icon is a card's name keeps the card's picture; the bad name is refused.
     EXPECT_FALSE(fs::exists(dir / "out/escape.png"));

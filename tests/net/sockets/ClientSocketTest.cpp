@@ -11,7 +11,7 @@ using namespace sockkit;
 namespace {
 
 class Recorder final : public MessageListener {
-public:
+  public:
     explicit Recorder(std::string id, bool throws = false) : id_(std::move(id)), throws_(throws) {}
     std::string Identity() const override { return id_; }
     void onMessageReceived(const Message& m) override {
@@ -20,15 +20,18 @@ public:
             got_.push_back(m.ToString());
         }
         cv_.notify_all();
-        if (throws_ && m.get("type") == std::optional<std::string>("boom")) throw std::runtime_error("listener failed");
+        if (throws_ && m.get("type") == std::optional<std::string>("boom"))
+            throw std::runtime_error("listener failed");
     }
-    bool waitCount(size_t n) { return waitUntil(m_, cv_, [&] { return got_.size() >= n; }); }
+    bool waitCount(size_t n) {
+        return waitUntil(m_, cv_, [&] { return got_.size() >= n; });
+    }
     std::vector<std::string> got() {
         std::lock_guard<std::mutex> lk(m_);
         return got_;
     }
 
-private:
+  private:
     std::string id_;
     bool throws_;
     std::mutex m_;
@@ -37,7 +40,7 @@ private:
 };
 
 class ClientSocket : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { drainLog(); }
     void TearDown() override { drainLog(); }
     // Accepts the client's connection and identifies it.
@@ -111,8 +114,9 @@ TEST_F(ClientSocket, DispatchesInOrderSkipsStrayTextAndSurvivesAFailingListener)
     conn->write(desc.substr(desc.size() - 3));
     ASSERT_TRUE(minor.waitCount(3));
     ASSERT_TRUE(data.waitCount(1));
-    EXPECT_EQ(minor.got(), (std::vector<std::string>{"Minor|type:update,uuid:101$", "Minor|type:boom,uuid:102$",
-                                                     "Minor|type:update,uuid:103$"}));
+    EXPECT_EQ(minor.got(),
+              (std::vector<std::string>{"Minor|type:update,uuid:101$", "Minor|type:boom,uuid:102$",
+                                        "Minor|type:update,uuid:103$"}));
     EXPECT_EQ(data.got(), std::vector<std::string>{desc});
     ASSERT_TRUE(twice.waitCount(4));
     EXPECT_EQ(twice.got().size(), 4u);  // the failing listener cut its own message short, not later ones

@@ -19,7 +19,8 @@ namespace {
 
 // One running server of either kind on a free port, its handshake on a clock the test moves.
 struct AnyServer {
-    explicit AnyServer(bool host, std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>()) {
+    explicit AnyServer(bool host,
+                       std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>()) {
         auto s = host ? hostSettings() : botSettings();
         s.clock = clock;
         if (host) {
@@ -45,12 +46,16 @@ struct Refusal {
     const char* expectedLog;
 };
 
-void say(net::TcpSocket& s, const std::string& text) { s.write(text); }
+void say(net::TcpSocket& s, const std::string& text) {
+    s.write(text);
+}
 
 const auto kOtherVersion = [](net::TcpSocket& s, engine::ManualClock&) { say(s, "Identify|version:kit-2$"); };
 const auto kNoVersion = [](net::TcpSocket& s, engine::ManualClock&) { say(s, "Identify|name:someone$"); };
 const auto kSilence = [](net::TcpSocket&, engine::ManualClock& c) { c.advanceMs(3001); };
-const auto kOversized = [](net::TcpSocket& s, engine::ManualClock&) { say(s, "Identify|version:" + std::string(5000, '1')); };
+const auto kOversized = [](net::TcpSocket& s, engine::ManualClock&) {
+    say(s, "Identify|version:" + std::string(5000, '1'));
+};
 // One byte at a time with 400 ms between bytes: no single wait is long, yet the whole answer is
 // late, and the deadline cuts it short.
 const auto kSlowDrip = [](net::TcpSocket& s, engine::ManualClock& c) {
@@ -61,7 +66,7 @@ const auto kSlowDrip = [](net::TcpSocket& s, engine::ManualClock& c) {
 };
 
 class HandshakeRefusal : public ::testing::TestWithParam<Refusal> {
-protected:
+  protected:
     void SetUp() override { drainLog(); }
 };
 
@@ -97,10 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BotOversized", false, kOversized, "Controller|type:close$", "Connection Refused."},
         Refusal{"HostOtherVersion", true, kOtherVersion, "Identify|available:0$Controller|type:close$",
                 "The version doesn't match: server - kit-1 client-kit-2"},
-        Refusal{"HostNoVersion", true, kNoVersion, "Identify|available:0$Controller|type:close$", "Denied 127.0.0.1:"},
-        Refusal{"HostSilence", true, kSilence, "Identify|available:0$Controller|type:close$", "Denied 127.0.0.1:"},
-        Refusal{"HostSlowDrip", true, kSlowDrip, "Identify|available:0$Controller|type:close$", "Denied 127.0.0.1:"},
-        Refusal{"HostOversized", true, kOversized, "Identify|available:0$Controller|type:close$", "Denied 127.0.0.1:"}),
+        Refusal{"HostNoVersion", true, kNoVersion, "Identify|available:0$Controller|type:close$",
+                "Denied 127.0.0.1:"},
+        Refusal{"HostSilence", true, kSilence, "Identify|available:0$Controller|type:close$",
+                "Denied 127.0.0.1:"},
+        Refusal{"HostSlowDrip", true, kSlowDrip, "Identify|available:0$Controller|type:close$",
+                "Denied 127.0.0.1:"},
+        Refusal{"HostOversized", true, kOversized, "Identify|available:0$Controller|type:close$",
+                "Denied 127.0.0.1:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Handshake, ARefusedConnectionLeavesTheStoredOpponentForTheNext) {
@@ -128,7 +137,8 @@ TEST(Handshake, AnIdentifiedConnectionWaitsForItsOpponentWithoutAMatch) {
     server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     // The ready notice goes through the match to P1, stamped as its own.
-    EXPECT_NE(readUntil(*peer, "GameReady").find("Identify|available:GameReady,isP1:True$"), std::string::npos);
+    EXPECT_NE(readUntil(*peer, "GameReady").find("Identify|available:GameReady,isP1:True$"),
+              std::string::npos);
     server.waitForMatches(1);
 }
 

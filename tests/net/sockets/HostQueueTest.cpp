@@ -10,10 +10,12 @@ using namespace sockkit;
 
 namespace {
 
-std::vector<std::string> deckOf(const std::string& name) { return std::vector<std::string>(12, name); }
+std::vector<std::string> deckOf(const std::string& name) {
+    return std::vector<std::string>(12, name);
+}
 
 class HostQueue : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         drainLog();
         host.OpenServer();

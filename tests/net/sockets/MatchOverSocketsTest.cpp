@@ -8,10 +8,10 @@
 #include "core/Log.h"
 #include "core/PulseTimer.h"
 #include "engine/Clock.h"
-#include "server/GameLoader.h"
 #include "net/BotServerSocket.h"
 #include "net/MainServerSocket.h"
 #include "server/GameController.h"
+#include "server/GameLoader.h"
 #include "server/GamePacks.h"
 #include "server/HumanPlayer.h"
 #include "server/ai/AIEnemy.h"
@@ -21,7 +21,9 @@ using namespace sockkit;
 
 namespace {
 
-std::vector<std::string> repeat(const std::string& name, int n) { return std::vector<std::string>(n, name); }
+std::vector<std::string> repeat(const std::string& name, int n) {
+    return std::vector<std::string>(n, name);
+}
 
 std::vector<std::string> withIdentity(const std::vector<std::string>& texts, const std::string& prefix) {
     std::vector<std::string> out;
@@ -44,7 +46,7 @@ std::shared_ptr<net::TcpSocket> seatRawPeer(net::BotServerSocket& server) {
 }
 
 class SocketMatch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { drainLog(); }
     void TearDown() override { drainLog(); }
 };
@@ -69,8 +71,9 @@ TEST_F(SocketMatch, APersonPlaysTwoWholeBattlesFromOneLevelAgainstTheComputer) {
         EXPECT_FALSE(withIdentity(got, "Controller|type:gameStart").empty());
         // The opponent answered: it placed cards of its own (seen as the other side's placements).
         auto attaches = withIdentity(got, "Attach|");
-        EXPECT_TRUE(std::any_of(attaches.begin(), attaches.end(),
-                                [](const std::string& t) { return t.find("isP1:False") != std::string::npos; }));
+        EXPECT_TRUE(std::any_of(attaches.begin(), attaches.end(), [](const std::string& t) {
+            return t.find("isP1:False") != std::string::npos;
+        }));
         EXPECT_GT(client.placements(), 0);
         EXPECT_EQ(server.matchesStarted(), static_cast<size_t>(battle));
         EXPECT_FALSE(server.hasOpponent());
@@ -119,7 +122,8 @@ TEST_F(SocketMatch, HumanPlayerFramesSplitThreeAndMalformedPiecesOverTheSocket) 
     peer->write("oller|type:close$");
     auto rest = readToEnd(*peer);
     EXPECT_NE(rest.find("Controller|type:close"), std::string::npos);
-    auto human = std::dynamic_pointer_cast<server::HumanPlayer>(server.lastMatch() ? server.lastMatch()->player1 : nullptr);
+    auto human = std::dynamic_pointer_cast<server::HumanPlayer>(
+        server.lastMatch() ? server.lastMatch()->player1 : nullptr);
     if (human) human->waitReceiveLoopEnded();
 
     auto log = drainLog();
@@ -171,7 +175,9 @@ TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
         ASSERT_TRUE(game);
         // The first step has gone out and the opponent has answered it: the limit counts from here.
         readUntil(*peer, "waitingPrepared$");
-        { auto lk = game->lock(); }  // the step (and the opponent's answer inside it) holds the match until done
+        {
+            auto lk = game->lock();
+        }  // the step (and the opponent's answer inside it) holds the match until done
         // One second at a time, each pass over before the next second starts.
         int seconds = 0;
         while (seconds < 2 * server::GameLoader::kStepLimit) {
@@ -187,7 +193,8 @@ TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
             waitUntil(m, cv, [&] { return passes > before; });
         }
         EXPECT_EQ(seconds, server::GameLoader::kStepLimit);
-        EXPECT_NE(readUntil(*peer, "Controller|type:close$").find("Controller|type:close$"), std::string::npos);
+        EXPECT_NE(readUntil(*peer, "Controller|type:close$").find("Controller|type:close$"),
+                  std::string::npos);
         EXPECT_FALSE(game->isGameStarted());
     }
     pulses.reset();

@@ -20,7 +20,7 @@ using namespace sockkit;
 namespace {
 
 class ShippedContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         drainLog();
         auto cards = server::CardRegistry::game();
@@ -42,7 +42,8 @@ protected:
         s.match.terrain = nullptr;
         return s;
     }
-    std::unique_ptr<ProtocolClient> person(const std::vector<std::string>& deck, const std::string& hero, bool bot) {
+    std::unique_ptr<ProtocolClient> person(const std::vector<std::string>& deck, const std::string& hero,
+                                           bool bot) {
         auto settings = clientSettings();
         settings.version = nullptr;
         auto c = std::make_unique<ProtocolClient>(deck, hero, bot, settings);

@@ -32,7 +32,7 @@ namespace {
 
 // Side P1 that only answers the loading handshake.
 class PassivePlayer final : public BasePlayer {
-public:
+  public:
     explicit PassivePlayer(std::string deck) : deck_(std::move(deck)) {}
     void RecieveMessageFromServer(const Message& m) override {
         auto type = m.get("type").value_or("");
@@ -46,7 +46,7 @@ public:
     void onActive() override {}
     void onDestory() override {}
 
-private:
+  private:
     std::string deck_;
 };
 
@@ -57,7 +57,7 @@ std::string copies(const std::string& name, int n) {
 }
 
 class AIMatch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { LogSink::instance().drain(); }
     void TearDown() override {
         if (game) game->DestroyGame();
@@ -165,7 +165,8 @@ TEST_F(AIMatch, StrengthIsZeroOnOccupiedCellsAndWithoutCoins) {
     EXPECT_TRUE(view.setMinorOnBoard(offer, cell));
     EXPECT_EQ(view.getStrength(view.getMinorInShop().at(1), cell), 0.0f);
     EXPECT_FALSE(view.setMinorOnBoard(view.getMinorInShop().at(1), cell));
-    EXPECT_FALSE(view.setMinorOnBoard(view.getMinorInShop().at(1), game->board->getGrid(3, 3, false)));  // locked
+    EXPECT_FALSE(
+        view.setMinorOnBoard(view.getMinorInShop().at(1), game->board->getGrid(3, 3, false)));  // locked
 }
 
 TEST_F(AIMatch, ActionPriorityIsZeroOnlyAtTheLastCell) {

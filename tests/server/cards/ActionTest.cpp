@@ -6,13 +6,15 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 using cardtest::hurt;
 
-int actions(CardMatch& t, const Minor* m) { return t.count("Minor|type:action,uuid:" + m->getUniqueId()); }
+int actions(CardMatch& t, const Minor* m) {
+    return t.count("Minor|type:action,uuid:" + m->getUniqueId());
+}
 
 const Case kActions[] = {
     {"StunnedAssassinStillHitsBeforeTheStunCancelsItsTurn",
@@ -128,7 +130,8 @@ const Case kActions[] = {
          t.stats("The_Rui", 1, 10, 0);
          t.stats("I_MoLiZhiYuan", 1, 10, 0);
          std::vector<Minor*> side;
-         for (int i = 0; i < 9; ++i) side.push_back(t.place(true, i < 6 ? "The_Rui" : "I_MoLiZhiYuan", i / 3 + 1, i % 3 + 1));
+         for (int i = 0; i < 9; ++i)
+             side.push_back(t.place(true, i < 6 ? "The_Rui" : "I_MoLiZhiYuan", i / 3 + 1, i % 3 + 1));
          t.clearGot();
          side[0]->action();  // every skill makes a card act, every ally's skill calls the others back
          const int made = t.count("Minor|type:action");

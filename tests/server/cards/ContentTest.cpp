@@ -24,13 +24,30 @@ namespace {
 // Card classes whose skill does nothing: their rows carry cooldown -1 (it cannot change, and the
 // display hides it). Add the skill-less classes of further families here.
 const std::set<std::string> kWithoutSkill = {
-    "I_DiJieShiZhe", "I_JinGuLingHun",      "I_HuoHuaFaZhang", "I_WeiXiuGongJiang", "I_ShuangRenCiKe",
-    "II_LingHunShouJiZhe", "II_TanSuoZhe", "II_DaKuaiTou",    "The_Light",         "The_Xun",
+    "I_DiJieShiZhe",
+    "I_JinGuLingHun",
+    "I_HuoHuaFaZhang",
+    "I_WeiXiuGongJiang",
+    "I_ShuangRenCiKe",
+    "II_LingHunShouJiZhe",
+    "II_TanSuoZhe",
+    "II_DaKuaiTou",
+    "The_Light",
+    "The_Xun",
     "The_Yue",
     // Tiers III to V and the story-level cards
-    "III_WuDuWaWa", "III_ShiKongZhanShi", "III_ChongNengJiQiRen", "III_AnYingGuanChaZhe", "III_FangYuZhe",
-    "IV_GuangMingZhiHuiGuan", "IV_HuoZhiJingLing", "IV_ZhiXuGuanLiYuan", "V_GuangMingZhiShen", "V_SiWangZhiShen",
-    "Lv2_2_NengLiangFengBao", "Lv2_4_ShuiJiaoDeShouWei",
+    "III_WuDuWaWa",
+    "III_ShiKongZhanShi",
+    "III_ChongNengJiQiRen",
+    "III_AnYingGuanChaZhe",
+    "III_FangYuZhe",
+    "IV_GuangMingZhiHuiGuan",
+    "IV_HuoZhiJingLing",
+    "IV_ZhiXuGuanLiYuan",
+    "V_GuangMingZhiShen",
+    "V_SiWangZhiShen",
+    "Lv2_2_NengLiangFengBao",
+    "Lv2_4_ShuiJiaoDeShouWei",
 };
 
 // The families whose skill-less classes the list above holds completely: heroes, tiers I and II.
@@ -52,9 +69,10 @@ TEST(CardContent, EveryRegisteredClassHasItsRow) {
     auto problems = contentcheck::cardsAgainst(classes);
     // Until every card class is registered, rows of classes not yet written are no fault of these.
     if (classes.size() < GameDatabase::LoadMinors().size())
-        problems.erase(std::remove_if(problems.begin(), problems.end(),
-                                      [](const std::string& p) { return p.find("has no class") != std::string::npos; }),
-                       problems.end());
+        problems.erase(
+            std::remove_if(problems.begin(), problems.end(),
+                           [](const std::string& p) { return p.find("has no class") != std::string::npos; }),
+            problems.end());
     EXPECT_THAT(problems, ::testing::IsEmpty());
     for (const auto& [name, id] : classes) {
         auto row = GameDatabase::LoadMinor(id);
@@ -104,7 +122,8 @@ TEST(CardContent, HeroSkillRowsCarryTheRulesLimits) {
             EXPECT_GT(row->UseTime, 0) << h.name << ": unlimited, shown with a large count";
         }
     }
-    for (const char* none : {"The_White", "The_WhiteX", "The_Elin", "The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"})
+    for (const char* none :
+         {"The_White", "The_WhiteX", "The_Elin", "The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"})
         EXPECT_FALSE(GameDatabase::LoadSkill(none)) << none << " has no hero power";
 }
 

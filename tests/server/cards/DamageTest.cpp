@@ -6,8 +6,8 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 using cardtest::hurt;
@@ -24,8 +24,8 @@ const Case kDamageDealt[] = {
          EXPECT_EQ(a->getcurrentHealth(), 10);
          EXPECT_EQ(b->getcurrentHealth(), 7);
          EXPECT_EQ(t.lastAffect(student), b->getUniqueId());
-         EXPECT_TRUE(t.saw("Minor|type:damaged,uuid:" + b->getUniqueId() + ",count:3,damagetype:skill,damager:" +
-                           student->getUniqueId()));
+         EXPECT_TRUE(t.saw("Minor|type:damaged,uuid:" + b->getUniqueId() +
+                           ",count:3,damagetype:skill,damager:" + student->getUniqueId()));
      }},
     {"StudentWithoutEnemiesDoesNothing",
      [](CardMatch& t) {
@@ -70,7 +70,8 @@ const Case kDamageDealt[] = {
          Minor* aside = t.place(false, "II_DaKuaiTou", 1, 1);
          hurt(mang, 4);
          std::vector<Minor*> order;
-         cardtest::OnEvent<MinorDamagedEvent> spy(t.g, 0, [&](MinorDamagedEvent& e) { order.push_back(e.getMinor()); });
+         cardtest::OnEvent<MinorDamagedEvent> spy(
+             t.g, 0, [&](MinorDamagedEvent& e) { order.push_back(e.getMinor()); });
          t.clearGot();
          mang->C_useSkill();
          EXPECT_EQ(order, (std::vector<Minor*>{front, back}));
@@ -112,7 +113,8 @@ const Case kAfterDamage[] = {
     {"AlchemistGainsFromAHitThatALaterRuleCancels",
      [](CardMatch& t) {
          Minor* alchemist = t.place(true, "II_LianJinShuShi", 1, 1);
-         cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 1, [](MinorDamagedEvent& e) { e.setCancelled(true); });
+         cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 1,
+                                                     [](MinorDamagedEvent& e) { e.setCancelled(true); });
          hurt(alchemist, 5);
          EXPECT_EQ(alchemist->getcurrentHealth(), 10);
          EXPECT_EQ(t.coins(true), 2);

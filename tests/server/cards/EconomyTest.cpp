@@ -10,8 +10,8 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 using cardtest::hurt;
@@ -82,8 +82,9 @@ const Case kDecksAndShops[] = {
          EXPECT_EQ(deck[before + 1]->A_name(), "The_Elin_ShengGuangMoDian");
          EXPECT_EQ(deck[before]->GetMinorStatus(), MinorStatus::Deck);
          EXPECT_EQ(t.count("MinorPool|type:summon"), 1);
-         EXPECT_TRUE(t.saw("MinorPool|type:summon,list:The_Elin_YueGuangMoDian-" + deck[before]->getUniqueId() +
-                           " The_Elin_ShengGuangMoDian-" + deck[before + 1]->getUniqueId()));
+         EXPECT_TRUE(t.saw("MinorPool|type:summon,list:The_Elin_YueGuangMoDian-" +
+                           deck[before]->getUniqueId() + " The_Elin_ShengGuangMoDian-" +
+                           deck[before + 1]->getUniqueId()));
          EXPECT_EQ(t.g->minorPool->getDeck(false).size(), 3u);
      }},
     {"ExplorerRefreshesItsShopOnItsFirstPlacementOnly",

@@ -11,11 +11,13 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
-bool burning(ServerGrid* cell) { return dynamic_cast<server::SE_FireLand*>(cell->getEnvironment()) != nullptr; }
+bool burning(ServerGrid* cell) {
+    return dynamic_cast<server::SE_FireLand*>(cell->getEnvironment()) != nullptr;
+}
 int burningCells(CardMatch& t, bool red) {
     int n = 0;
     for (ServerGrid* c : t.g->board->getOneSideGirds(red)) n += burning(c);
@@ -111,7 +113,8 @@ const Case kFightEvents[] = {
      }},
     {"XunHeroLaysNothingWhenEveryOpponentCellBurns",
      [](CardMatch& t) {
-         for (ServerGrid* c : t.g->board->getOneSideGirds(true)) c->setEnvironment(std::make_unique<server::SE_FireLand>());
+         for (ServerGrid* c : t.g->board->getOneSideGirds(true))
+             c->setEnvironment(std::make_unique<server::SE_FireLand>());
          t.hero(false, "The_Xun");
          t.fightFinish(1);
          EXPECT_EQ(t.draws().drawsMade(), 0);
@@ -168,7 +171,8 @@ const Case kTerrain[] = {
          const auto own = t.g->board->getOneSideGirds(true);
          for (size_t i = 0; i < own.size(); ++i)
              EXPECT_EQ(own[i]->getEnvironment()->getName(), i % 2 == 0 ? "TestMarsh" : "TestPlain") << i;
-         for (ServerGrid* c : t.g->board->getOneSideGirds(false)) EXPECT_EQ(c->getEnvironment()->getName(), "TestPlain");
+         for (ServerGrid* c : t.g->board->getOneSideGirds(false))
+             EXPECT_EQ(c->getEnvironment()->getName(), "TestPlain");
      }},
 };
 CARD_CASES(Terrain, kTerrain);

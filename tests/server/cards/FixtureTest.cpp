@@ -1,7 +1,7 @@
 // The card fixture itself: placing, scripted draws, hero requests and whole fights.
 
-#include "CaseTable.h"
 #include "CardMatch.h"
+#include "CaseTable.h"
 #include "server/ActionController.h"
 #include "server/CoinManager.h"
 #include "server/GamingBoard.h"

@@ -5,8 +5,8 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 using cardtest::hurt;
@@ -54,7 +54,8 @@ const Case kHeals[] = {
          hurt(altar, 4);
          hurt(foe, 4);
          std::vector<Minor*> heard;
-         cardtest::OnEvent<MinorHealEvent> spy(t.g, -1, [&](MinorHealEvent& e) { heard.push_back(e.getMinor()); });
+         cardtest::OnEvent<MinorHealEvent> spy(t.g, -1,
+                                               [&](MinorHealEvent& e) { heard.push_back(e.getMinor()); });
          t.clearGot();
          altar->C_useSkill();
          EXPECT_EQ(heard, (std::vector<Minor*>{a, b, altar}));  // b is full: its heal still runs, cancelled
@@ -71,7 +72,8 @@ const Case kHeals[] = {
          hurt(a, 9);
          hurt(tome, 2);
          int cancelled = 0;
-         cardtest::OnEvent<MinorHealEvent> spy(t.g, -1, [&](MinorHealEvent& e) { cancelled += e.isCancelled(); });
+         cardtest::OnEvent<MinorHealEvent> spy(t.g, -1,
+                                               [&](MinorHealEvent& e) { cancelled += e.isCancelled(); });
          Minor* full = t.place(true, "II_DaKuaiTou", 1, 3);
          (void)full;
          tome->C_useSkill();

@@ -8,8 +8,8 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 using cardtest::hurt;
@@ -35,8 +35,12 @@ Minor* damagedAlly(CardMatch& t) {
     hurt(m, 3);
     return m;
 }
-Minor* fullAlly(CardMatch& t) { return onBoard(t, true, "II_DaKuaiTou"); }
-Minor* enemy(CardMatch& t) { return onBoard(t, false, "II_DaKuaiTou"); }
+Minor* fullAlly(CardMatch& t) {
+    return onBoard(t, true, "II_DaKuaiTou");
+}
+Minor* enemy(CardMatch& t) {
+    return onBoard(t, false, "II_DaKuaiTou");
+}
 Minor* waitingSkill(CardMatch& t) {
     t.stats("I_MoLiZhiYuan", 1, 10, 2);
     return onBoard(t, true, "I_MoLiZhiYuan");
@@ -68,7 +72,8 @@ TEST_P(HeroLimits, CountsOnlyWhatTheRulesAllow) {
     if (c.refused) {
         EXPECT_FALSE(useHero(true, c.refused(*this))) << "refused target";
     }
-    for (int i = heroUses(true); i < c.uses; ++i) EXPECT_TRUE(useHero(true, c.valid(*this))) << "use " << i + 1;
+    for (int i = heroUses(true); i < c.uses; ++i)
+        EXPECT_TRUE(useHero(true, c.valid(*this))) << "use " << i + 1;
     EXPECT_FALSE(useHero(true, c.valid(*this))) << "beyond the limit";
     EXPECT_EQ(heroUses(true), c.uses);
 }
@@ -161,7 +166,8 @@ const Case kHeroPowers[] = {
          EXPECT_FALSE(t.g->board->getGrid(3, 3, false)->getIsEnabled());
          EXPECT_EQ(t.count("env|type:enable"), 9);
          EXPECT_TRUE(t.saw("env|type:enable,x:3,y:3"));
-         for (const auto& m : t.bot->received) EXPECT_EQ(m.find("env|type:enable,x:3"), std::string::npos) << m;
+         for (const auto& m : t.bot->received)
+             EXPECT_EQ(m.find("env|type:enable,x:3"), std::string::npos) << m;
      }},
 };
 CARD_CASES(HeroPowers, kHeroPowers);

@@ -9,8 +9,8 @@
 
 namespace {
 
-using cardtest::Case;
 using cardtest::CardMatch;
+using cardtest::Case;
 using namespace server;
 
 using cardtest::hurt;
@@ -44,7 +44,8 @@ const Case kDamageModifiers[] = {
      [](CardMatch& t) {
          auto* soul = t.place<I_JinGuLingHun>(true, "I_JinGuLingHun", 1, 1);
          {
-             cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 2, [](MinorDamagedEvent& e) { e.setCancelled(true); });
+             cardtest::OnEvent<MinorDamagedEvent> shield(t.g, 2,
+                                                         [](MinorDamagedEvent& e) { e.setCancelled(true); });
              hurt(soul, 4);
          }
          EXPECT_TRUE(soul->spent());

@@ -83,7 +83,9 @@ TEST_P(Worth, TermsOfTheCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, Worth, ::testing::ValuesIn(kWorth),
-                         [](const ::testing::TestParamInfo<WorthCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<WorthCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 class WorthLog : public CardMatch {};
 

@@ -37,8 +37,8 @@ struct TerrainCase {
     std::function<void(Scene&)> act;
     // After:
     int health, power, maxHealth, maxCooldown;
-    int enemyHealth;  // from 10
-    int coinDelta;    // P1's coins
+    int enemyHealth;     // from 10
+    int coinDelta;       // P1's coins
     int triggered = -1;  // "triggered" messages about the card (-1: not counted)
 };
 
@@ -363,4 +363,3 @@ TEST_F(TerrainTest, StoneMountainActsLastAndFirePlatReadsItsText) {
     EXPECT_EQ(watch.seen, 10);
     EXPECT_EQ(enemy->getcurrentHealth(), 9);
 }
-

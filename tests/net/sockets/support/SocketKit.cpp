@@ -55,7 +55,10 @@ struct ProtocolClient::Tap final : MessageListener {
 
 ProtocolClient::ProtocolClient(std::vector<std::string> deck, std::string hero, bool againstComputer,
                                net::ClientSettings settings)
-    : deck_(std::move(deck)), hero_(std::move(hero)), againstComputer_(againstComputer), socket(std::move(settings)) {
+    : deck_(std::move(deck)),
+      hero_(std::move(hero)),
+      againstComputer_(againstComputer),
+      socket(std::move(settings)) {
     for (const char* id : {"Controller", "GameData", "MinorPool", "env", "Attach", "Minor"}) {
         taps_.push_back(std::make_unique<Tap>(id, this));
         socket.registerMessageListener(taps_.back().get());
@@ -69,7 +72,9 @@ ProtocolClient::~ProtocolClient() {
     for (auto& t : taps_) socket.unregisterMessageListener(t.get());
 }
 
-void ProtocolClient::send(const std::string& text) { socket.send(Message(text)); }
+void ProtocolClient::send(const std::string& text) {
+    socket.send(Message(text));
+}
 
 void ProtocolClient::handle(const Message& m) {
     std::unique_lock<std::mutex> lk(m_);
@@ -161,7 +166,8 @@ void ProtocolClient::takeTurn() {
         if (level > coins) continue;
         for (const auto& cell : enabled_) {
             if (ownCells_.count(cell) || taken.count(cell)) continue;
-            send("Attach|uuid:" + id + ",x:" + std::to_string(cell.first) + ",y:" + std::to_string(cell.second));
+            send("Attach|uuid:" + id + ",x:" + std::to_string(cell.first) +
+                 ",y:" + std::to_string(cell.second));
             taken.insert(cell);
             coins -= level;
             ++placements_;
@@ -229,7 +235,9 @@ std::string readToEnd(net::TcpSocket& s) {
     return bytes;
 }
 
-std::shared_ptr<net::TcpSocket> listenRaw() { return net::TcpSocket::listen("127.0.0.1", 0, 4, nullptr); }
+std::shared_ptr<net::TcpSocket> listenRaw() {
+    return net::TcpSocket::listen("127.0.0.1", 0, 4, nullptr);
+}
 
 // --- Events ---
 
@@ -247,7 +255,8 @@ EventRecorder::EventRecorder() {
                              std::lock_guard<std::mutex> lk(m_);
                              ++starts_;
                          }));
-    bus.AddEventListener(EventCenter::MULPLAY_EVENT::ConnectSuccess, Delegate<>::keyed(this, "success", [this] {
+    bus.AddEventListener(EventCenter::MULPLAY_EVENT::ConnectSuccess,
+                         Delegate<>::keyed(this, "success", [this] {
                              {
                                  std::lock_guard<std::mutex> lk(m_);
                                  ++successes_;
@@ -260,8 +269,10 @@ EventRecorder::~EventRecorder() {
     auto& bus = EventCenter::Instance();
     bus.RemoveEventListener<std::string>(EventCenter::MULPLAY_EVENT::ConnectionLost,
                                          Delegate<std::string>::keyed(this, "lost", [](std::string) {}));
-    bus.RemoveEventListener(EventCenter::MULPLAY_EVENT::ConnectStart, Delegate<>::keyed(this, "start", [] {}));
-    bus.RemoveEventListener(EventCenter::MULPLAY_EVENT::ConnectSuccess, Delegate<>::keyed(this, "success", [] {}));
+    bus.RemoveEventListener(EventCenter::MULPLAY_EVENT::ConnectStart,
+                            Delegate<>::keyed(this, "start", [] {}));
+    bus.RemoveEventListener(EventCenter::MULPLAY_EVENT::ConnectSuccess,
+                            Delegate<>::keyed(this, "success", [] {}));
 }
 
 std::vector<std::string> EventRecorder::lost() const {
@@ -279,9 +290,13 @@ int EventRecorder::successes() const {
     return successes_;
 }
 
-bool EventRecorder::waitLost(size_t n) { return waitUntil(m_, cv_, [&] { return lost_.size() >= n; }); }
+bool EventRecorder::waitLost(size_t n) {
+    return waitUntil(m_, cv_, [&] { return lost_.size() >= n; });
+}
 
-bool EventRecorder::waitSuccesses(int n) { return waitUntil(m_, cv_, [&] { return successes_ >= n; }); }
+bool EventRecorder::waitSuccesses(int n) {
+    return waitUntil(m_, cv_, [&] { return successes_ >= n; });
+}
 
 // --- Log ---
 
@@ -291,7 +306,9 @@ std::vector<std::string> drainLog() {
     return out;
 }
 
-bool contains(const std::vector<std::string>& lines, const std::string& part) { return count(lines, part) > 0; }
+bool contains(const std::vector<std::string>& lines, const std::string& part) {
+    return count(lines, part) > 0;
+}
 
 int count(const std::vector<std::string>& lines, const std::string& part) {
     int n = 0;

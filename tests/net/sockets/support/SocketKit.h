@@ -34,7 +34,7 @@ bool waitUntil(std::mutex& m, std::condition_variable& cv, const std::function<b
 // Plays like the display client: answers every loading step, buys what its coins allow on free
 // enabled cells, asks the computer opponent's match to fight, and closes at the final result.
 class ProtocolClient {
-public:
+  public:
     static constexpr int kGiveUpAfterRounds = 40;
 
     ProtocolClient(std::vector<std::string> deck, std::string hero, bool againstComputer,
@@ -54,7 +54,7 @@ public:
     // The price of a card class, as the display client reads it from its card data.
     void setLevels(std::function<int(const std::string&)> levelOf) { levelOf_ = std::move(levelOf); }
 
-private:
+  private:
     struct Tap;
     void handle(const Message& m);
     void takeTurn();
@@ -78,7 +78,7 @@ private:
     std::map<std::pair<int, int>, std::string> ownCells_;
     std::function<int(const std::string&)> levelOf_;
 
-public:
+  public:
     // Last, so it goes first: its receive thread ends before anything it calls into.
     net::MainClientSocket socket;
 };
@@ -97,7 +97,7 @@ std::shared_ptr<net::TcpSocket> listenRaw();
 
 // The connection events of the event bus, recorded while the recorder lives.
 class EventRecorder {
-public:
+  public:
     EventRecorder();
     ~EventRecorder();
     std::vector<std::string> lost() const;
@@ -108,7 +108,7 @@ public:
     // Until n connection-success events have been recorded.
     bool waitSuccesses(int n);
 
-private:
+  private:
     mutable std::mutex m_;
     std::condition_variable cv_;
     std::vector<std::string> lost_;

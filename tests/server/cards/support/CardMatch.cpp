@@ -22,7 +22,7 @@ namespace cardtest {
 namespace {
 
 class NamedTerrain final : public server::SmallEnvironment {
-public:
+  public:
     explicit NamedTerrain(std::string name) { m_name = std::move(name); }
     int A_cardID() const override { return 1; }
     void initBuff(std::vector<std::shared_ptr<server::Buff>>&) override {}
@@ -30,13 +30,17 @@ public:
 };
 
 class FixtureTerrain final : public server::TerrainCatalog {
-public:
+  public:
     std::vector<std::string> rowsOfGroup(int group) const override {
         switch (group) {
-            case 1: return {"TestPlain", "TestMeadow"};
-            case 2: return {"TestDune"};
-            case 3: return {"TestMarsh", "TestPlain"};
-            default: return {};
+            case 1:
+                return {"TestPlain", "TestMeadow"};
+            case 2:
+                return {"TestDune"};
+            case 3:
+                return {"TestMarsh", "TestPlain"};
+            default:
+                return {};
         }
     }
     std::unique_ptr<server::SmallEnvironment> create(const std::string& className) const override {
@@ -48,10 +52,13 @@ public:
 
 }  // namespace
 
-std::shared_ptr<server::TerrainCatalog> fixtureTerrain() { return std::make_shared<FixtureTerrain>(); }
+std::shared_ptr<server::TerrainCatalog> fixtureTerrain() {
+    return std::make_shared<FixtureTerrain>();
+}
 
 int tierOf(const std::string& cls) {
-    static const std::pair<const char*, int> prefixes[] = {{"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
+    static const std::pair<const char*, int> prefixes[] = {
+        {"V_", 5}, {"IV_", 4}, {"III_", 3}, {"II_", 2}, {"I_", 1}};
     for (auto& [p, t] : prefixes)
         if (cls.rfind(p, 0) == 0) return t;
     return 0;
@@ -127,7 +134,8 @@ server::CardRow& CardMatch::numbers(const std::string& cls) {
     return rows_->rows.at(card->A_cardID());
 }
 
-void CardMatch::stats(const std::string& cls, int power, int health, int cooldown, const std::string& skillType) {
+void CardMatch::stats(const std::string& cls, int power, int health, int cooldown,
+                      const std::string& skillType) {
     server::CardRow& r = numbers(cls);
     r.Power = power;
     r.Health = health;
@@ -155,7 +163,9 @@ server::Minor* CardMatch::hero(bool red, const std::string& cls) {
     return g->playerOf(red)->getUser();
 }
 
-bool CardMatch::useHero(bool red, server::Minor* target) { return useHero(red, target ? target->getUniqueId() : ""); }
+bool CardMatch::useHero(bool red, server::Minor* target) {
+    return useHero(red, target ? target->getUniqueId() : "");
+}
 
 bool CardMatch::useHero(bool red, const std::string& targetId) {
     const int before = heroUses(red);
@@ -169,7 +179,9 @@ bool CardMatch::useHero(bool red, const std::string& targetId) {
     return heroUses(red) > before;
 }
 
-int CardMatch::heroUses(bool red) const { return g->playerOf(red)->getSkillUses(); }
+int CardMatch::heroUses(bool red) const {
+    return g->playerOf(red)->getSkillUses();
+}
 
 void CardMatch::fightStart() {
     server::FightStartEvent e(g->board->getRound());
@@ -198,9 +210,13 @@ std::string CardMatch::sourcesDrawnBy(const std::function<void()>& rule) {
     return c && b ? "both" : c ? "cards" : b ? "board" : "none";
 }
 
-int CardMatch::coins(bool red) const { return g->coinManager->getCoin(red); }
+int CardMatch::coins(bool red) const {
+    return g->coinManager->getCoin(red);
+}
 
-void CardMatch::setCoins(bool red, int amount) { g->coinManager->changeCoin(red, amount - coins(red)); }
+void CardMatch::setCoins(bool red, int amount) {
+    g->coinManager->changeCoin(red, amount - coins(red));
+}
 
 namespace {
 bool matches(const std::string& text, const Message& pattern) {
@@ -215,7 +231,8 @@ bool CardMatch::saw(const std::string& pattern) {
 
 int CardMatch::count(const std::string& pattern) {
     Message p(pattern);
-    return static_cast<int>(std::count_if(got().begin(), got().end(), [&](const std::string& t) { return matches(t, p); }));
+    return static_cast<int>(
+        std::count_if(got().begin(), got().end(), [&](const std::string& t) { return matches(t, p); }));
 }
 
 std::string CardMatch::lastAffect(const server::Minor* card) {

@@ -1,8 +1,9 @@
 #pragma once
 // A small match for tests of the game's card classes: side P1 is a scripted person (its client's
 // received texts are kept), side P2 a quiet computer-side player that places nothing; both decks are
-// three II_DaKuaiTou; every cell of both sides carries a plain terrain; the shipped databases are open; the match has loaded and
-// stands in round 1's preparation with 1 coin each. Nothing is placed; cells are placed on directly.
+// three II_DaKuaiTou; every cell of both sides carries a plain terrain; the shipped databases are open; the
+// match has loaded and stands in round 1's preparation with 1 coin each. Nothing is placed; cells are placed
+// on directly.
 //
 //   numbers("I_ShiXiSheng").Health = 4;          // rows of cards made from now on
 //   Minor* a = place(true, "I_ShiXiSheng", 1, 1); // free, on P1's cell (1, 1), listeners registered
@@ -33,16 +34,19 @@ namespace cardtest {
 
 // Its operations are public so that tables of cases (CaseTable.h) can drive it from outside.
 class CardMatch : public ::testing::Test {
-public:
+  public:
     void SetUp() override;
     void TearDown() override;
     // Each side's deck (override for other decks).
-    virtual std::vector<std::string> deckOf(bool red) const { return {"II_DaKuaiTou", "II_DaKuaiTou", "II_DaKuaiTou"}; }
+    virtual std::vector<std::string> deckOf(bool red) const {
+        return {"II_DaKuaiTou", "II_DaKuaiTou", "II_DaKuaiTou"};
+    }
 
     // --- Numbers: the row from which every later card of the class is made ---
     server::CardRow& numbers(const std::string& cls);
     // Short form: power, health, cooldown (-1: no skill), skill type.
-    void stats(const std::string& cls, int power, int health, int cooldown = -1, const std::string& skillType = "Cycle");
+    void stats(const std::string& cls, int power, int health, int cooldown = -1,
+               const std::string& skillType = "Cycle");
 
     // --- Cards ---
     // A new card of the class for that side, placed at no cost on its cell (x, y).
@@ -91,7 +95,7 @@ public:
     server::GameController* g = nullptr;
     std::shared_ptr<harness::ScriptedBot> bot;  // side P2, quiet: never places or fights
 
-private:
+  private:
     void run();
     // The shipped databases, for the terrain classes that card rules build (they read their rows).
     std::unique_ptr<TempDataFolder> data_;
@@ -111,7 +115,9 @@ private:
 };
 
 // Damage of 1..n to a card from no card (type Buff), as a burning or a terrain would deal it.
-inline void hurt(server::Minor* m, int n) { m->Damage(nullptr, server::DamageType::Buff, n); }
+inline void hurt(server::Minor* m, int n) {
+    m->Damage(nullptr, server::DamageType::Buff, n);
+}
 
 // The tier of a card class by its prefix (I_ to V_), 0 for a hero or a story card.
 int tierOf(const std::string& cls);

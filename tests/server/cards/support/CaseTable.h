@@ -18,11 +18,15 @@ struct Case {
     std::function<void(CardMatch&)> body;
 };
 
-inline std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 }  // namespace cardtest
 
-#define CARD_CASES(Family, table)                                                              \
+#define CARD_CASES(Family, table)                                                                           \
     class Family : public ::cardtest::CardMatch, public ::testing::WithParamInterface<::cardtest::Case> {}; \
-    TEST_P(Family, Case) { GetParam().body(*this); }                                          \
+    TEST_P(Family, Case) {                                                                                  \
+        GetParam().body(*this);                                                                             \
+    }                                                                                                       \
     INSTANTIATE_TEST_SUITE_P(Cards, Family, ::testing::ValuesIn(table), ::cardtest::caseName)

@@ -11,8 +11,9 @@ namespace cardtest {
 // Calls a function on every event of type T at a priority, while it lives.
 template <class T>
 class OnEvent final : public server::ActionListener<T> {
-public:
-    OnEvent(server::GameController* g, int piority, std::function<void(T&)> f) : g_(g), p_(piority), f_(std::move(f)) {
+  public:
+    OnEvent(server::GameController* g, int piority, std::function<void(T&)> f)
+        : g_(g), p_(piority), f_(std::move(f)) {
         g_->handler->registerEvent<T>(this);
     }
     ~OnEvent() override { g_->handler->unregisterEvent<T>(this); }
@@ -21,7 +22,7 @@ public:
     void onEventCallBack(T& e) override { f_(e); }
     int piority() const override { return p_; }
 
-private:
+  private:
     server::GameController* g_;
     int p_;
     std::function<void(T&)> f_;
