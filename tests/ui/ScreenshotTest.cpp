@@ -14,6 +14,7 @@
 #include "data/TempDataFolder.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
+#include "engine/LocalTime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "ui/ConfirmBox.h"
 #include "ui/Error.h"
@@ -30,6 +31,9 @@ class Screenshot : public UiTest {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // One time of day in every log line, so that each run draws the same picture.
+        engine::setWallClock(
+            [] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)); });
         UiTest::SetUp();
         engine::sdl::BackendOptions o;
         o.window.hidden = true;  // 1280 by 720: two thirds of the reference canvas
@@ -42,6 +46,7 @@ class Screenshot : public UiTest {
         if (shot) SDL_FreeSurface(shot);
         backend.reset();
         UiTest::TearDown();
+        engine::setWallClock(nullptr);
     }
 
     // Renders `frames` frames and loads the last one.
