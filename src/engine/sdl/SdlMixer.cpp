@@ -5,43 +5,82 @@
 
 #include <algorithm>
 
+#include "engine/sdl/RuntimeLibrary.h"
+
 namespace engine::sdl {
 
+namespace {
+
+// SDL_mixer, opened when the first mixer is made: a game without sound never loads it, nor the
+// decoders it brings.
+struct MixerLibrary {
+    RuntimeLibrary lib{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
+    decltype(Mix_OpenAudio)* OpenAudio = lib.function<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
+    decltype(Mix_Init)* Init = lib.function<decltype(Mix_Init)>("Mix_Init");
+    decltype(Mix_AllocateChannels)* AllocateChannels =
+        lib.function<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(Mix_HaltChannel)* HaltChannel = lib.function<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(Mix_FreeChunk)* FreeChunk = lib.function<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(Mix_CloseAudio)* CloseAudio = lib.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(Mix_Quit)* Quit = lib.function<decltype(Mix_Quit)>("Mix_Quit");
+    decltype(Mix_LoadWAV_RW)* LoadWAV_RW = lib.function<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+    decltype(Mix_PlayChannelTimed)* PlayChannelTimed =
+        lib.function<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
+    decltype(Mix_Volume)* Volume = lib.function<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(Mix_Playing)* Playing = lib.function<decltype(Mix_Playing)>("Mix_Playing");
+
+    bool complete() const {
+        return OpenAudio && Init && AllocateChannels && HaltChannel && FreeChunk && CloseAudio && Quit &&
+               LoadWAV_RW && PlayChannelTimed && Volume && Playing;
+    }
+};
+
+MixerLibrary& mix() {
+    static MixerLibrary library;
+    return library;
+}
+
+}  // namespace
+
 SdlMixer::SdlMixer(int channels) {
+    if (!mix().complete()) {
+        error_ = "no SDL_mixer: " + mix().lib.error();
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = std::string("no audio: ") + SDL_GetError();
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error_ = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    channels_ = Mix_AllocateChannels(channels);
+    mix().Init(MIX_INIT_OGG);
+    channels_ = mix().AllocateChannels(channels);
     open_ = true;
 }
 
 SdlMixer::~SdlMixer() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [f, c] : chunks_) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().HaltChannel(-1);
+    for (auto& [f, c] : chunks_) mix().FreeChunk(c);
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlMixer::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* c = mix().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!c) SDL_Log("cannot decode %s: %s", file.c_str(), Mix_GetError());
     return chunks_[file] = c;
 }
 
 bool SdlMixer::grow(int n) {
     if (!open_) return false;
-    if (n > channels_) channels_ = Mix_AllocateChannels(n);
+    if (n > channels_) channels_ = mix().AllocateChannels(n);
     return channels_ >= n;
 }
 
@@ -49,22 +88,22 @@ bool SdlMixer::play(int channel, const std::string& file, bool loop, double volu
     if (!open_ || channel < 0 || channel >= channels_) return false;
     Mix_Chunk* c = chunk(file);
     if (!c) return false;
-    Mix_HaltChannel(channel);
+    mix().HaltChannel(channel);
     setVolume(channel, volume);
-    return Mix_PlayChannel(channel, c, loop ? -1 : 0) == channel;
+    return mix().PlayChannelTimed(channel, c, loop ? -1 : 0, -1) == channel;
 }
 
 void SdlMixer::stop(int channel) {
-    if (open_ && channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+    if (open_ && channel >= 0 && channel < channels_) mix().HaltChannel(channel);
 }
 
 void SdlMixer::setVolume(int channel, double volume) {
     if (open_ && channel >= 0 && channel < channels_)
-        Mix_Volume(channel, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+        mix().Volume(channel, int(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }
 
 bool SdlMixer::playing(int channel) const {
-    return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
+    return open_ && channel >= 0 && channel < channels_ && mix().Playing(channel) != 0;
 }
 
 }  // namespace engine::sdl

@@ -1,10 +1,11 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <vector>
+
+#include "engine/sdl/PngFile.h"
 
 namespace engine::sdl {
 
@@ -101,25 +102,19 @@ void SdlWindow::present() {
 }
 
 bool SdlWindow::savePng(const std::string& path, std::string* error) const {
-    int w = pixelWidth(), h = pixelHeight();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        setError(error, "cannot make the screenshot");
+    // The frame is opaque: read as RGB, written as an RGB PNG.
+    const int w = pixelWidth(), h = pixelHeight(), pitch = (w * 3 + 3) & ~3;
+    std::vector<uint8_t> rgb(size_t(pitch) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pitch) != 0) {
+        setError(error, "cannot read the frame");
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-    if (!ok) setError(error, "cannot read the frame");
-    // The frame is opaque; what the read leaves in the alpha channel is not meaningful.
-    if (ok) {
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
-        }
-        ok = IMG_SavePNG(s, path.c_str()) == 0;
-        if (!ok) setError(error, "cannot write " + path);
+    std::string why;
+    if (!writeRgbPng(path, rgb.data(), w, h, pitch, &why)) {
+        if (error) *error = "cannot write " + path + ": " + why;
+        return false;
     }
-    SDL_FreeSurface(s);
-    return ok;
+    return true;
 }
 
 }  // namespace engine::sdl
