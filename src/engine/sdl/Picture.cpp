@@ -1,6 +1,7 @@
 #include "engine/sdl/Picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/sdl/PngFile.h"
 
@@ -35,13 +36,47 @@ Uint32 formatOf(SDL_Texture* t) {
     return f;
 }
 
+// RGBA bytes into the screen's 32-bit words where they lie (xRGB: the unused byte 0, as a
+// conversion leaves it).
+void rgbaToScreenWords(unsigned char* p, size_t pixels, Uint32 format) {
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const Uint32 v = Uint32(alpha ? p[3] : 0) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
+        std::memcpy(p, &v, 4);
+    }
+}
+
+std::string copyFile(const std::string& file, int w, int h) {
+    const auto dot = file.rfind('.');
+    return file.substr(0, dot) + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+}
+
 }  // namespace
 
-Picture::Picture(SDL_Renderer* r, SDL_Surface* decoded) : renderer_(r), source_(decoded) {
-    // The renderer keeps a picture in its own format when it takes it, else converts it: the
-    // source is kept in the texture's format, so that copies made from it match what it draws.
-    if (!rendererTakes(r, decoded->format->format)) {
-        whole_ = SDL_CreateTextureFromSurface(r, decoded);
+bool Picture::takesPlain(Uint32 format) {
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+std::unique_ptr<Picture> Picture::open(SDL_Renderer* r, const std::string& file) {
+    std::unique_ptr<Picture> p(new Picture(r, file));
+    if (peekPng(file, &p->width_, &p->height_, &p->rgba_)) return p;  // decoded when first needed
+    std::string error;
+    SDL_Surface* s = readPicture(file, &error);
+    if (!s) {
+        SDL_Log("cannot decode the picture %s: %s", file.c_str(), error.c_str());
+        return nullptr;
+    }
+    p->adopt(s);
+    return p;
+}
+
+void Picture::adopt(SDL_Surface* decoded) {
+    width_ = decoded->w, height_ = decoded->h;
+    source_ = decoded;
+    // The renderer keeps a picture in its own format when it takes it, else converts it: the source
+    // is kept in the texture's format, so that copies made from it match what it draws.
+    if (!rendererTakes(renderer_, decoded->format->format)) {
+        whole_ = SDL_CreateTextureFromSurface(renderer_, decoded);
         if (whole_) {
             SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_BLEND);
             if (SDL_Surface* c = SDL_ConvertSurfaceFormat(decoded, formatOf(whole_), 0)) {
@@ -50,39 +85,115 @@ Picture::Picture(SDL_Renderer* r, SDL_Surface* decoded) : renderer_(r), source_(
             }
         }
     }
-    opaque_ = noTranslucentPixel(source_);
 }
 
 Picture::~Picture() {
-    for (auto& s : sized_) SDL_DestroyTexture(s.texture);
+    for (auto& s : sized_) {
+        if (s.plain) SDL_DestroyTexture(s.plain);
+        if (s.blended) SDL_DestroyTexture(s.blended);
+    }
     if (whole_) SDL_DestroyTexture(whole_);
-    SDL_FreeSurface(source_);
+    if (source_) SDL_FreeSurface(source_);
+}
+
+SDL_Surface* Picture::source() {
+    if (source_ || failed_) return source_;
+    std::string error;
+    SDL_Surface* s = readPicture(file_, &error);
+    if (!s || s->w != width_ || s->h != height_) {
+        SDL_Log("cannot decode the picture %s: %s", file_.c_str(), s ? "its size changed" : error.c_str());
+        if (s) SDL_FreeSurface(s);
+        failed_ = true;
+        return nullptr;
+    }
+    adopt(s);
+    return source_;
 }
 
 SDL_Texture* Picture::whole() {
-    if (!whole_) {
+    if (!whole_ && source()) {
         whole_ = SDL_CreateTextureFromSurface(renderer_, source_);
         if (whole_) SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_BLEND);
     }
     return whole_;
 }
 
-SDL_Texture* Picture::sized(const SDL_Rect& src, int w, int h, bool plain, Uint32 plainFormat,
-                            long long frame) {
-    for (auto& s : sized_) {
-        if (s.w == w && s.h == h && s.plain == plain && SDL_RectEquals(&s.src, &src)) {
-            s.lastUsed = frame;
-            return s.texture;
+SDL_Texture* Picture::sized(const SDL_Rect& src, int w, int h, bool untinted, Uint32 plainFormat,
+                            long long frame, bool* plain, SDL_Rect* part) {
+    Sized* s = nullptr;
+    for (auto& e : sized_)
+        if (e.w == w && e.h == h && SDL_RectEquals(&e.src, &src)) s = &e;
+    const bool wantPlain = untinted && takesPlain(plainFormat);
+    if (!s) {
+        if (w <= 0 || h <= 0) return nullptr;
+        s = &sized_.emplace_back();
+        s->src = src, s->w = w, s->h = h, s->part = {0, 0, w, h};
+        if (!fromShippedCopy(*s, wantPlain, plainFormat) && !fromSource(*s, wantPlain, plainFormat))
+            s->broken = true;
+    }
+    s->lastUsed = frame;
+    if (s->broken) return nullptr;
+    *part = s->part;
+    if (wantPlain && s->opaque) {
+        if (!s->plain && !fromShippedCopy(*s, true, plainFormat)) fromSource(*s, true, plainFormat);
+        if (s->plain) {
+            *plain = true;
+            return s->plain;
         }
     }
+    if (!s->blended && !fromShippedCopy(*s, false, plainFormat)) fromSource(*s, false, plainFormat);
+    *plain = false;
+    *part = s->part;
+    return s->blended;
+}
+
+bool Picture::fromShippedCopy(Sized& s, bool plain, Uint32 plainFormat) {
+    // Copies ship only of whole RGBA pictures, which the renderer keeps as they are decoded.
+    if (!rgba_ || s.src.x || s.src.y || s.src.w != width_ || s.src.h != height_ ||
+        !rendererTakes(renderer_, SDL_PIXELFORMAT_RGBA32))
+        return false;
+    const std::string file = copyFile(file_, s.w, s.h);
+    int cw = 0, ch = 0;
+    bool rgba = false;
+    if (!peekPng(file, &cw, &ch, &rgba) || cw != s.w || ch != s.h || !rgba) return false;
+    // Decoded in place in its texture, with rows enough below the picture for the filter bytes.
+    const int extra = int((size_t(s.h) + size_t(s.w) * 4 - 1) / (size_t(s.w) * 4));
+    SDL_Texture* t = SDL_CreateTexture(renderer_, plain ? plainFormat : Uint32(SDL_PIXELFORMAT_RGBA32),
+                                       SDL_TEXTUREACCESS_STREAMING, s.w, s.h + extra);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 || pitch != s.w * 4) {
+        if (t) SDL_DestroyTexture(t);
+        return false;
+    }
+    auto* bytes = static_cast<unsigned char*>(pixels);
+    bool ok = readRgbaPngInPlace(file, bytes, size_t(pitch) * (s.h + extra), s.w, s.h);
+    bool opaque = ok;
+    for (size_t i = 3; ok && opaque && i < size_t(pitch) * s.h; i += 4) opaque = bytes[i] == 255;
+    if (ok && plain && opaque) rgbaToScreenWords(bytes, size_t(s.w) * s.h, plainFormat);
+    SDL_UnlockTexture(t);
+    if (!ok || (plain && !opaque)) {
+        SDL_DestroyTexture(t);
+        return ok && fromShippedCopy(s, false, plainFormat);  // translucent after all: a blended one
+    }
+    s.opaque = opaque;
+    SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    (plain ? s.plain : s.blended) = t;
+    return true;
+}
+
+bool Picture::fromSource(Sized& s, bool plain, Uint32 plainFormat) {
+    SDL_Surface* source = this->source();
     // The renderer stretches only pictures of four bytes a pixel this way.
-    if (source_->format->BytesPerPixel != 4 || w <= 0 || h <= 0) return nullptr;
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source_->format->format);
-    if (!part) return nullptr;
-    SDL_Rect from = src;
-    bool ok = w == src.w && h == src.h ? (SDL_SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE) == 0 &&
-                                          SDL_BlitSurface(source_, &from, part, nullptr) == 0)
-                                       : SDL_SoftStretchLinear(source_, &from, part, nullptr) == 0;
+    if (!source || source->format->BytesPerPixel != 4) return false;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, source->format->format);
+    if (!part) return false;
+    SDL_Rect from = s.src;
+    bool ok = s.w == s.src.w && s.h == s.src.h ? (SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE) == 0 &&
+                                                  SDL_BlitSurface(source, &from, part, nullptr) == 0)
+                                               : SDL_SoftStretchLinear(source, &from, part, nullptr) == 0;
+    s.opaque = ok && noTranslucentPixel(part);
+    plain = plain && s.opaque;
     if (ok && plain) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(part, plainFormat, 0);
         SDL_FreeSurface(part);
@@ -94,17 +205,19 @@ SDL_Texture* Picture::sized(const SDL_Rect& src, int w, int h, bool plain, Uint3
         SDL_DestroyTexture(t);
         t = nullptr;
     }
-    SDL_FreeSurface(part);
-    if (!t) return nullptr;
+    if (part) SDL_FreeSurface(part);
+    if (!t) return false;
     SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    sized_.push_back({src, w, h, plain, t, frame});
-    return t;
+    s.part = {0, 0, s.w, s.h};
+    (plain ? s.plain : s.blended) = t;
+    return true;
 }
 
 void Picture::forget(long long frame, int frames) {
     std::erase_if(sized_, [&](const Sized& s) {
         if (frame - s.lastUsed <= frames) return false;
-        SDL_DestroyTexture(s.texture);
+        if (s.plain) SDL_DestroyTexture(s.plain);
+        if (s.blended) SDL_DestroyTexture(s.blended);
         return true;
     });
 }
@@ -112,10 +225,7 @@ void Picture::forget(long long frame, int frames) {
 Picture* PictureCache::get(const std::string& file) {
     auto it = pictures_.find(file);
     if (it != pictures_.end()) return it->second.get();
-    std::string error;
-    SDL_Surface* s = readPicture(file, &error);
-    if (!s) SDL_Log("cannot decode the picture %s: %s", file.c_str(), error.c_str());
-    return (pictures_[file] = s ? std::make_unique<Picture>(r_, s) : nullptr).get();
+    return (pictures_[file] = Picture::open(r_, file)).get();
 }
 
 void PictureCache::endFrame(long long frame, int frames) {

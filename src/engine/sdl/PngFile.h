@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Surface;
@@ -22,8 +23,21 @@ SDL_Surface* readPicture(const std::string& file, std::string* error = nullptr);
 // (*error says which).
 SDL_Surface* decodePng(const unsigned char* bytes, size_t size, std::string* error = nullptr);
 
-// Writes rows of RGB bytes (`pitch` bytes apart) as a PNG file.
-bool writeRgbPng(const std::string& file, const uint8_t* rgb, int width, int height, int pitch,
-                 std::string* error = nullptr);
+// Reads an RGBA PNG file of the kind above, of that size, straight into `pixels` (rows width * 4 bytes
+// apart), which must hold rgbaInPlaceBytes(width, height): the packed rows are inflated there and
+// moved into place as they are undone, so no other buffer is touched. False when the file is of
+// another kind or size, or damaged.
+size_t rgbaInPlaceBytes(int width, int height);
+bool readRgbaPngInPlace(const std::string& file, unsigned char* pixels, size_t capacity, int width,
+                        int height, std::string* error = nullptr);
+
+// The size and kind of a PNG file from its header, without decoding it; false when the file is not a
+// PNG of the kind decoded here. `rgba`: with an alpha channel.
+bool peekPng(const std::string& file, int* width, int* height, bool* rgba);
+
+// Writes a PNG file of the RGB rows that `rows` puts into the buffer it is handed (`pitch` bytes
+// apart); false when `rows` does, or the file cannot be written.
+bool writeRgbPng(const std::string& file, int width, int height,
+                 const std::function<bool(uint8_t* rgb, int pitch)>& rows, std::string* error = nullptr);
 
 }  // namespace engine::sdl

@@ -228,14 +228,16 @@ void FramePainter::drawPicture(const DrawCommand& c, const SDL_Rect* clip) {
     Picture& p = *c.picture;
     if (software_) {
         // Where the renderer would stretch the picture unclipped, a copy at the size draws the same
-        // pixels without stretching; an opaque picture drawn untinted is copied without blending.
+        // pixels without stretching; an opaque one drawn untinted is copied without blending.
         const SDL_Rect at = pixelsOf(c.dst);
-        const bool plain = p.opaque() && white(c.colour);
+        const bool untinted = white(c.colour);
         if (inside(at, SDL_Rect{0, 0, w_, h_}) && (!clip || inside(at, *clip)) &&
-            (plain || at.w != c.src.w || at.h != c.src.h)) {
-            if (SDL_Texture* t = p.sized(c.src, at.w, at.h, plain, format_, frame_)) {
+            (untinted || at.w != c.src.w || at.h != c.src.h)) {
+            bool plain = false;
+            SDL_Rect part;
+            if (SDL_Texture* t = p.sized(c.src, at.w, at.h, untinted, format_, frame_, &plain, &part)) {
                 if (!plain) tint(t, c.colour);
-                SDL_RenderCopyF(r_, t, nullptr, &c.dst);
+                SDL_RenderCopyF(r_, t, &part, &c.dst);
                 return;
             }
         }
@@ -243,6 +245,9 @@ void FramePainter::drawPicture(const DrawCommand& c, const SDL_Rect* clip) {
     if (SDL_Texture* t = p.whole()) {
         tint(t, c.colour);
         SDL_RenderCopyF(r_, t, &c.src, &c.dst);
+    } else {  // a picture that cannot be decoded shows as its colour, as a missing one does
+        SDL_SetRenderDrawColor(r_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_RenderFillRectF(r_, &c.dst);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <vector>
 
 #include "engine/sdl/PngFile.h"
 
@@ -103,18 +102,17 @@ void SdlWindow::present() {
 
 bool SdlWindow::savePng(const std::string& path, std::string* error) const {
     // The frame is opaque: read as RGB, written as an RGB PNG.
-    const int w = pixelWidth(), h = pixelHeight(), pitch = (w * 3 + 3) & ~3;
-    std::vector<uint8_t> rgb(size_t(pitch) * h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pitch) != 0) {
-        setError(error, "cannot read the frame");
-        return false;
-    }
     std::string why;
-    if (!writeRgbPng(path, rgb.data(), w, h, pitch, &why)) {
-        if (error) *error = "cannot write " + path + ": " + why;
-        return false;
-    }
-    return true;
+    bool read = true;
+    const bool ok = writeRgbPng(
+        path, pixelWidth(), pixelHeight(),
+        [&](uint8_t* rgb, int pitch) {
+            return read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb, pitch) == 0;
+        },
+        &why);
+    if (!ok)
+        setError(error, read ? "cannot write " + path + ": " + why : std::string("cannot read the frame"));
+    return ok;
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 #include <libdeflate.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -165,22 +166,25 @@ TEST(PngFile, TheGamesPicturesReadAsSdlImageReadsThem) {
 }
 
 TEST(PngFile, ScreenshotsReadBackTheSame) {
-    const int w = 37, h = 11, pitch = 112;  // rows with padding after them
-    Bytes rgb(size_t(pitch) * h, 0xee);
+    const int w = 37, h = 11;
+    Bytes expected;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w * 3; ++x) rgb[size_t(y) * pitch + x] = uint8_t(x * 7 + y * 29);
+        for (int x = 0; x < w * 3; ++x) expected.push_back(uint8_t(x * 7 + y * 29));
+    auto rows = [&](uint8_t* rgb, int pitch) {
+        for (int y = 0; y < h; ++y) std::copy_n(&expected[size_t(y) * w * 3], w * 3, rgb + size_t(y) * pitch);
+        return true;
+    };
     const fs::path file = fs::temp_directory_path() / ("quorvane_shot_" + std::to_string(getpid()) + ".png");
     std::string error;
-    ASSERT_TRUE(writeRgbPng(file.string(), rgb.data(), w, h, pitch, &error)) << error;
+    ASSERT_TRUE(writeRgbPng(file.string(), w, h, rows, &error)) << error;
     SDL_Surface* back = IMG_Load(file.c_str());
     ASSERT_NE(back, nullptr) << IMG_GetError();
     ASSERT_EQ(back->format->format, SDL_PIXELFORMAT_RGB24);
-    Bytes expected;
-    for (int y = 0; y < h; ++y)
-        expected.insert(expected.end(), &rgb[size_t(y) * pitch], &rgb[size_t(y) * pitch + w * 3]);
     EXPECT_EQ(pixelsOf(back), expected);
     SDL_FreeSurface(back);
-    EXPECT_FALSE(writeRgbPng("/no/such/folder/shot.png", rgb.data(), w, h, pitch, &error));
+    EXPECT_FALSE(writeRgbPng("/no/such/folder/shot.png", w, h, rows, &error));
+    EXPECT_FALSE(writeRgbPng(
+        file.string(), w, h, [](uint8_t*, int) { return false; }, &error));
     fs::remove(file);
 }
 

@@ -34,8 +34,6 @@ class Painting : public ::testing::Test {
         hero = pictures->get(images + "Characters/The_Yue.png");
         rarity = pictures->get(images + "Characters/rare_3.png");  // clear inside, translucent edges
         ASSERT_TRUE(background && hero && rarity);
-        ASSERT_TRUE(background->opaque());
-        ASSERT_FALSE(rarity->opaque());
         fast = std::make_unique<FramePainter>(window->renderer(), true);
         plain = std::make_unique<FramePainter>(window->renderer(), false);  // the renderer's own way
     }
@@ -150,6 +148,29 @@ TEST_F(Painting, TheLayerKeepsTheLeadingCommandsThatStayedTheSame) {
         ASSERT_EQ(window->pixelWidth(), s.width);
         EXPECT_EQ(differing(s.list), 0) << s.what;
         EXPECT_EQ(fast->layered(), s.layered) << s.what;
+    }
+}
+
+TEST_F(Painting, ShippedCopiesOfABackgroundAreItsPixelsAtTheWindowsSize) {
+    // The background over the whole canvas at each window size, untinted and faded: drawn from the
+    // copy shipped at that size, without decoding the whole picture, the same as stretching it.
+    const std::string file = std::string(QUORVANE_PACKAGE_DIR) + "/assets/Image/Views/qingyaocheng1.png";
+    for (auto size : kWindowSizes) {
+        window->setSize(size.width, size.height);
+        const ReferenceCanvas& c = window->canvas();
+        const ScreenPoint corner = c.toScreen({-960, 540});
+        const PixelBox box{corner.x, corner.y, 1920 * c.scale(), 1080 * c.scale()};
+        for (ByteColor colour : {ByteColor{}, ByteColor{255, 255, 255, 200}}) {
+            PictureCache fresh(window->renderer());
+            Picture* shipped = fresh.get(file);
+            ASSERT_TRUE(shipped);
+            RenderList fromCopy, fromWhole;
+            drawImage(fromCopy, shipped, box, colour);
+            drawImage(fromWhole, background, box, colour);
+            const auto a = paint(*fast, fromCopy);
+            EXPECT_EQ(shipped->decoded(), size.width == 1920) << size.width;  // the full size ships no copy
+            EXPECT_TRUE(a == paint(*plain, fromWhole)) << size.width << " " << int(colour.a);
+        }
     }
 }
 
