@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "engine/sdl/PngFile.h"
 
@@ -89,6 +91,11 @@ void Picture::adopt(SDL_Surface* decoded) {
 
 Picture::~Picture() {
     for (auto& s : sized_) {
+        if (s.reading.valid()) {
+            s.reading.wait();
+            SDL_UnlockTexture(s.readInto);
+            SDL_DestroyTexture(s.readInto);
+        }
         if (s.plain) SDL_DestroyTexture(s.plain);
         if (s.blended) SDL_DestroyTexture(s.blended);
     }
@@ -131,6 +138,8 @@ SDL_Texture* Picture::sized(const SDL_Rect& src, int w, int h, bool untinted, Ui
         if (!fromShippedCopy(*s, wantPlain, plainFormat) && !fromSource(*s, wantPlain, plainFormat))
             s->broken = true;
     }
+    if (s->reading.valid() && !finishShippedCopy(*s, plainFormat) && !fromSource(*s, wantPlain, plainFormat))
+        s->broken = true;
     s->lastUsed = frame;
     if (s->broken) return nullptr;
     *part = s->part;
@@ -147,39 +156,65 @@ SDL_Texture* Picture::sized(const SDL_Rect& src, int w, int h, bool untinted, Ui
     return s->blended;
 }
 
-bool Picture::fromShippedCopy(Sized& s, bool plain, Uint32 plainFormat) {
+bool Picture::startShippedCopy(Sized& s, bool plain, Uint32 plainFormat) {
     // Copies ship only of whole RGBA pictures, which the renderer keeps as they are decoded.
     if (!rgba_ || s.src.x || s.src.y || s.src.w != width_ || s.src.h != height_ ||
         !rendererTakes(renderer_, SDL_PIXELFORMAT_RGBA32))
         return false;
-    const std::string file = copyFile(file_, s.w, s.h);
-    int cw = 0, ch = 0;
-    bool rgba = false;
-    if (!peekPng(file, &cw, &ch, &rgba) || cw != s.w || ch != s.h || !rgba) return false;
-    // Decoded in place in its texture, with rows enough below the picture for the filter bytes.
-    const int extra = int((size_t(s.h) + size_t(s.w) * 4 - 1) / (size_t(s.w) * 4));
+    std::string file = copyFile(file_, s.w, s.h);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    // Read in place in its texture, with rows enough below the picture for the filter bytes.
+    const int w = s.w, h = s.h, extra = int((size_t(h) + size_t(w) * 4 - 1) / (size_t(w) * 4));
     SDL_Texture* t = SDL_CreateTexture(renderer_, plain ? plainFormat : Uint32(SDL_PIXELFORMAT_RGBA32),
-                                       SDL_TEXTUREACCESS_STREAMING, s.w, s.h + extra);
+                                       SDL_TEXTUREACCESS_STREAMING, w, h + extra);
     void* pixels = nullptr;
     int pitch = 0;
-    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 || pitch != s.w * 4) {
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 || pitch != w * 4) {
         if (t) SDL_DestroyTexture(t);
         return false;
     }
+    // Only this worker touches the locked pixels until finishShippedCopy takes its result.
     auto* bytes = static_cast<unsigned char*>(pixels);
-    bool ok = readRgbaPngInPlace(file, bytes, size_t(pitch) * (s.h + extra), s.w, s.h);
-    bool opaque = ok;
-    for (size_t i = 3; ok && opaque && i < size_t(pitch) * s.h; i += 4) opaque = bytes[i] == 255;
-    if (ok && plain && opaque) rgbaToScreenWords(bytes, size_t(s.w) * s.h, plainFormat);
-    SDL_UnlockTexture(t);
-    if (!ok || (plain && !opaque)) {
-        SDL_DestroyTexture(t);
-        return ok && fromShippedCopy(s, false, plainFormat);  // translucent after all: a blended one
-    }
-    s.opaque = opaque;
-    SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    (plain ? s.plain : s.blended) = t;
+    s.reading =
+        std::async(std::launch::async, [file = std::move(file), bytes, w, h, extra, plain, plainFormat] {
+            Read r;
+            r.ok = readRgbaPngInPlace(file, bytes, size_t(w) * 4 * (h + extra), w, h);
+            r.opaque = r.ok;
+            for (size_t i = 3; r.opaque && i < size_t(w) * 4 * h; i += 4) r.opaque = bytes[i] == 255;
+            if (r.ok && plain && r.opaque) rgbaToScreenWords(bytes, size_t(w) * h, plainFormat);
+            return r;
+        });
+    s.readInto = t;
+    s.readPlain = plain;
     return true;
+}
+
+bool Picture::finishShippedCopy(Sized& s, Uint32 plainFormat) {
+    const Read r = s.reading.get();
+    SDL_Texture* t = std::exchange(s.readInto, nullptr);
+    SDL_UnlockTexture(t);
+    if (!r.ok || (s.readPlain && !r.opaque)) {
+        SDL_DestroyTexture(t);
+        return r.ok && fromShippedCopy(s, false, plainFormat);  // translucent after all: a blended one
+    }
+    s.opaque = r.opaque;
+    SDL_SetTextureBlendMode(t, s.readPlain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    (s.readPlain ? s.plain : s.blended) = t;
+    return true;
+}
+
+bool Picture::fromShippedCopy(Sized& s, bool plain, Uint32 plainFormat) {
+    return startShippedCopy(s, plain, plainFormat) && finishShippedCopy(s, plainFormat);
+}
+
+void Picture::prepare(const SDL_Rect& src, int w, int h, bool untinted, Uint32 plainFormat, long long frame) {
+    if (w <= 0 || h <= 0) return;
+    for (auto& e : sized_)
+        if (e.w == w && e.h == h && SDL_RectEquals(&e.src, &src)) return;
+    Sized& s = sized_.emplace_back();
+    s.src = src, s.w = w, s.h = h, s.part = {0, 0, w, h}, s.lastUsed = frame;
+    if (!startShippedCopy(s, untinted && takesPlain(plainFormat), plainFormat)) sized_.pop_back();
 }
 
 bool Picture::fromSource(Sized& s, bool plain, Uint32 plainFormat) {
@@ -215,7 +250,7 @@ bool Picture::fromSource(Sized& s, bool plain, Uint32 plainFormat) {
 
 void Picture::forget(long long frame, int frames) {
     std::erase_if(sized_, [&](const Sized& s) {
-        if (frame - s.lastUsed <= frames) return false;
+        if (frame - s.lastUsed <= frames || s.reading.valid()) return false;
         if (s.plain) SDL_DestroyTexture(s.plain);
         if (s.blended) SDL_DestroyTexture(s.blended);
         return true;

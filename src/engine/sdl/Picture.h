@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class Picture {
     // part to draw is *part.
     SDL_Texture* sized(const SDL_Rect& src, int w, int h, bool untinted, Uint32 plainFormat, long long frame,
                        bool* plain, SDL_Rect* part);
+    // Starts reading the shipped copy that sized() will hand out for these arguments on a worker, so
+    // that it is read while the rest of the frame is recorded; nothing when no copy ships.
+    void prepare(const SDL_Rect& src, int w, int h, bool untinted, Uint32 plainFormat, long long frame);
     // Frees the copies not drawn since `frame` - `frames`.
     void forget(long long frame, int frames);
     size_t copies() const { return sized_.size(); }
@@ -52,6 +56,9 @@ class Picture {
     // The decoded picture in the whole texture's format; null when it cannot be decoded.
     SDL_Surface* source();
     void adopt(SDL_Surface* decoded);
+    struct Read {
+        bool ok = false, opaque = false;
+    };
     struct Sized {
         SDL_Rect src;
         int w, h;
@@ -61,7 +68,13 @@ class Picture {
         SDL_Rect part{0, 0, 0, 0};
         long long lastUsed = 0;
         bool broken = false;  // cannot be made: drawn from the whole texture
+        // A shipped copy being read into a locked texture.
+        std::future<Read> reading;
+        SDL_Texture* readInto = nullptr;
+        bool readPlain = false;
     };
+    bool startShippedCopy(Sized& s, bool plain, Uint32 plainFormat);
+    bool finishShippedCopy(Sized& s, Uint32 plainFormat);
     bool fromShippedCopy(Sized& s, bool plain, Uint32 plainFormat);
     bool fromSource(Sized& s, bool plain, Uint32 plainFormat);
 

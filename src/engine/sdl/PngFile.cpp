@@ -295,8 +295,9 @@ bool writeRgbPng(const std::string& file, int width, int height,
     // The rows go straight where the PNG wants them, each after its filter byte (none: the fastest
     // to write, and screenshots compress well enough without).
     const size_t rowBytes = size_t(width) * 3;
-    std::vector<unsigned char> raw(size_t(height) * (rowBytes + 1));
-    if (!rows(raw.data() + 1, int(rowBytes + 1))) return fail(error, "cannot read the rows");
+    const size_t rawSize = size_t(height) * (rowBytes + 1);
+    std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);  // every byte written below
+    if (!rows(raw.get() + 1, int(rowBytes + 1))) return fail(error, "cannot read the rows");
     for (int y = 0; y < height; ++y) raw[size_t(y) * (rowBytes + 1)] = 0;
     std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> z(libdeflate_alloc_compressor(1),
                                                                                libdeflate_free_compressor);
@@ -314,10 +315,11 @@ bool writeRgbPng(const std::string& file, int width, int height,
     putBe32(header, uint32_t(height));
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, no interlacing
     chunk("IHDR", header.data(), header.size());
-    std::vector<unsigned char> packed(libdeflate_zlib_compress_bound(z.get(), raw.size()));
-    const size_t n = libdeflate_zlib_compress(z.get(), raw.data(), raw.size(), packed.data(), packed.size());
+    const size_t bound = libdeflate_zlib_compress_bound(z.get(), rawSize);
+    std::unique_ptr<unsigned char[]> packed(new unsigned char[bound]);
+    const size_t n = libdeflate_zlib_compress(z.get(), raw.get(), rawSize, packed.get(), bound);
     if (n == 0) return fail(error, "cannot compress the picture");
-    chunk("IDAT", packed.data(), n);
+    chunk("IDAT", packed.get(), n);
     chunk("IEND", nullptr, 0);
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "wb"), std::fclose);
     if (!f || std::fwrite(png.data(), 1, png.size(), f.get()) != png.size() || std::fflush(f.get()) != 0)

@@ -1,7 +1,9 @@
 #include "engine/sdl/RenderList.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/sdl/Picture.h"
 
@@ -134,58 +136,134 @@ void RenderList::assign(const RenderList& other, size_t n) {
     }
 }
 
+// What the renderer's blend of a translucent colour makes of each byte of a screen pixel, learnt
+// from the renderer itself: a software renderer of its own fills a row that holds every byte value
+// once, and the row gives the table. Each byte of a pixel blends on its own, so a fill through the
+// tables draws the renderer's very pixels, several times faster.
+class FramePainter::BlendTables {
+  public:
+    BlendTables(Uint32 format, SDL_BlendMode mode) {
+        row_ = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, format);
+        if (row_) renderer_ = SDL_CreateSoftwareRenderer(row_);
+        if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    ~BlendTables() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (row_) SDL_FreeSurface(row_);
+    }
+    bool ok() const { return renderer_ != nullptr; }
+
+    using Table = std::array<std::array<uint8_t, 256>, 4>;
+    const Table& of(ByteColor c) {
+        const Uint32 key = Uint32(c.r) | Uint32(c.g) << 8 | Uint32(c.b) << 16 | Uint32(c.a) << 24;
+        auto it = tables_.find(key);
+        if (it != tables_.end()) return it->second;
+        if (tables_.size() >= 1024) tables_.clear();
+        auto* px = static_cast<Uint32*>(row_->pixels);
+        for (Uint32 i = 0; i < 256; ++i) px[i] = i * 0x01010101u;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);
+        Table& t = tables_[key];
+        for (int i = 0; i < 256; ++i)
+            for (int k = 0; k < 4; ++k) t[k][i] = reinterpret_cast<const uint8_t*>(&px[i])[k];
+        return t;
+    }
+
+  private:
+    SDL_Surface* row_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<Uint32, Table> tables_;
+};
+
 FramePainter::FramePainter(SDL_Renderer* r, bool software) : r_(r), software_(software) {
-    SDL_RendererInfo info;
-    if (SDL_Window* w = SDL_RenderGetWindow(r)) format_ = SDL_GetWindowPixelFormat(w);
-    // Plain copies and the layer stand for what blending would give only on a screen of whole
-    // four-byte pixels; and the layer needs render targets.
-    if (SDL_BYTESPERPIXEL(format_) != 4 || SDL_ISPIXELFORMAT_FOURCC(format_) ||
-        SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
-        software_ = false;
+    window_ = SDL_RenderGetWindow(r);
+    if (window_) format_ = SDL_GetWindowPixelFormat(window_);
+    // The short cuts stand for what the renderer draws only on a screen of whole four-byte pixels
+    // that the renderer draws into directly.
+    if (SDL_BYTESPERPIXEL(format_) != 4 || SDL_ISPIXELFORMAT_FOURCC(format_) || !window_) software_ = false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(r, &mode);
+    if (software_) blends_ = std::make_unique<BlendTables>(format_, mode);
+    if (blends_ && !blends_->ok()) software_ = false;
 }
 
 FramePainter::~FramePainter() {
-    if (layer_) SDL_DestroyTexture(layer_);
+    if (layer_) SDL_FreeSurface(layer_);
 }
 
-bool FramePainter::ensureLayer(int w, int h) {
-    if (layer_ && layerW_ == w && layerH_ == h) return true;
-    if (layer_) SDL_DestroyTexture(layer_);
-    layer_ = SDL_CreateTexture(r_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
-    layerW_ = w, layerH_ = h;
-    if (!layer_) return false;
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    return true;
+SDL_Surface* FramePainter::screen() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s->w != w_ || s->h != h_ || s->format->format != format_ || SDL_MUSTLOCK(s)) return nullptr;
+    SDL_RenderFlush(r_);
+    return s;
 }
+
+namespace {
+
+void copyPixels(const SDL_Surface* from, SDL_Surface* to) {
+    for (int y = 0; y < to->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch,
+                    static_cast<const uint8_t*>(from->pixels) + size_t(y) * from->pitch, size_t(to->w) * 4);
+}
+
+}  // namespace
 
 void FramePainter::paint(const RenderList& frame) {
     ++frame_;
     SDL_GetRendererOutputSize(r_, &w_, &h_);
-    if (software_) {
-        // The layer holds the leading commands that were the same in the frame before; it stays while
-        // this frame begins with them, and grows when more of the frame was the same.
-        if (layerW_ != w_ || layerH_ != h_ || frame.commonPrefix(layerList_) < layerList_.size())
-            layerList_.clear();
-        const size_t still = frame.commonPrefix(previous_);
-        if (still >= 2 && still > layerList_.size() && ensureLayer(w_, h_)) {
-            SDL_SetRenderTarget(r_, layer_);
-            if (layerList_.size() == 0) {
-                SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-                SDL_RenderClear(r_);
-            }
-            play(frame, layerList_.size(), still);
-            SDL_SetRenderTarget(r_, nullptr);
-            layerList_.assign(frame, still);
-        }
-        previous_.assign(frame, frame.size());
+    SDL_Surface* s = software_ ? screen() : nullptr;
+    if (!s) {
+        layerList_.clear();
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        play(frame, 0, frame.size());
+        return;
     }
-    if (layerList_.size() > 0) {
-        SDL_RenderCopy(r_, layer_, nullptr, nullptr);
+    // The layer holds the screen after the leading commands that were the same in the frame before;
+    // it stays while this frame begins with them, and grows when more of the frame was the same.
+    if (layer_ && (layer_->w != w_ || layer_->h != h_)) {
+        SDL_FreeSurface(layer_);
+        layer_ = nullptr;
+    }
+    if (!layer_ || frame.commonPrefix(layerList_) < layerList_.size()) layerList_.clear();
+    const size_t still = frame.commonPrefix(previous_);
+    size_t from = layerList_.size();
+    if (from > 0) {
+        copyPixels(layer_, s);
     } else {
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderClear(r_);
     }
-    play(frame, layerList_.size(), frame.size());
+    if (still >= 2 && still > from) {
+        play(frame, from, still);
+        if (!layer_) layer_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, format_);
+        if (layer_) {
+            copyPixels(screen(), layer_);
+            layerList_.assign(frame, still);
+        }
+        from = still;
+    }
+    play(frame, from, frame.size());
+    previous_.assign(frame, frame.size());
+}
+
+void FramePainter::fill(const DrawCommand& c, const SDL_Rect* clip) {
+    SDL_Rect area = pixelsOf(c.dst), bounds{0, 0, w_, h_};
+    SDL_Surface* s = nullptr;
+    if (!SDL_IntersectRect(&area, &bounds, &area) || (clip && !SDL_IntersectRect(&area, clip, &area)) ||
+        !(s = screen()))
+        return;
+    const auto& t = blends_->of(c.colour);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* p = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch + size_t(area.x) * 4;
+        for (int x = 0; x < area.w; ++x, p += 4) {
+            p[0] = t[0][p[0]];
+            p[1] = t[1][p[1]];
+            p[2] = t[2][p[2]];
+            p[3] = t[3][p[3]];
+        }
+    }
 }
 
 void FramePainter::play(const RenderList& list, size_t from, size_t to) {
@@ -201,8 +279,12 @@ void FramePainter::play(const RenderList& list, size_t from, size_t to) {
         }
         switch (c.kind) {
             case DrawCommand::Kind::Fill:
-                SDL_SetRenderDrawColor(r_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
-                SDL_RenderFillRectF(r_, &c.dst);
+                if (software_ && c.colour.a < 255) {
+                    fill(c, clipped ? &clip : nullptr);
+                } else {
+                    SDL_SetRenderDrawColor(r_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                    SDL_RenderFillRectF(r_, &c.dst);
+                }
                 break;
             case DrawCommand::Kind::Copy:
                 if (c.picture) {
@@ -224,22 +306,32 @@ void FramePainter::play(const RenderList& list, size_t from, size_t to) {
     SDL_RenderSetClipRect(r_, nullptr);
 }
 
+bool FramePainter::sizedCopyFits(const DrawCommand& c, const SDL_Rect* clip, SDL_Rect* at) const {
+    // Where the renderer would stretch the picture unclipped, a copy at the size draws the same
+    // pixels without stretching; an opaque one drawn untinted is copied without blending.
+    *at = pixelsOf(c.dst);
+    return software_ && inside(*at, SDL_Rect{0, 0, w_, h_}) && (!clip || inside(*at, *clip)) &&
+           (white(c.colour) || at->w != c.src.w || at->h != c.src.h);
+}
+
+void FramePainter::prepare(const DrawCommand& c) {
+    if (!software_ || c.kind != DrawCommand::Kind::Copy || !c.picture) return;
+    SDL_GetRendererOutputSize(r_, &w_, &h_);
+    SDL_Rect at;
+    if (sizedCopyFits(c, c.clipped ? &c.clip : nullptr, &at))
+        c.picture->prepare(c.src, at.w, at.h, white(c.colour), format_, frame_ + 1);
+}
+
 void FramePainter::drawPicture(const DrawCommand& c, const SDL_Rect* clip) {
     Picture& p = *c.picture;
-    if (software_) {
-        // Where the renderer would stretch the picture unclipped, a copy at the size draws the same
-        // pixels without stretching; an opaque one drawn untinted is copied without blending.
-        const SDL_Rect at = pixelsOf(c.dst);
-        const bool untinted = white(c.colour);
-        if (inside(at, SDL_Rect{0, 0, w_, h_}) && (!clip || inside(at, *clip)) &&
-            (untinted || at.w != c.src.w || at.h != c.src.h)) {
-            bool plain = false;
-            SDL_Rect part;
-            if (SDL_Texture* t = p.sized(c.src, at.w, at.h, untinted, format_, frame_, &plain, &part)) {
-                if (!plain) tint(t, c.colour);
-                SDL_RenderCopyF(r_, t, &part, &c.dst);
-                return;
-            }
+    SDL_Rect at;
+    if (sizedCopyFits(c, clip, &at)) {
+        bool plain = false;
+        SDL_Rect part;
+        if (SDL_Texture* t = p.sized(c.src, at.w, at.h, white(c.colour), format_, frame_, &plain, &part)) {
+            if (!plain) tint(t, c.colour);
+            SDL_RenderCopyF(r_, t, &part, &c.dst);
+            return;
         }
     }
     if (SDL_Texture* t = p.whole()) {

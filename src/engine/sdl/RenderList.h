@@ -5,12 +5,14 @@
 // FramePainter then draws the list. With the software renderer it draws each picture from a copy
 // already at its size (Picture::sized) where the renderer would draw it unclipped, and it keeps the
 // frame's leading commands that did not change since the frame before drawn in a layer of its own:
-// a still window costs one copy of that layer, an animated one the commands from the first change on.
+// a still window costs one copy of that layer, an animated one the commands from the first change on;
+// and it blends translucent fills into the screen itself, with tables learnt from the renderer.
 // Every pixel is the one the renderer draws from the list command by command.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/sdl/TextPainter.h"
@@ -68,7 +70,8 @@ class RenderList {
 
 class FramePainter {
   public:
-    // `software`: the renderer draws into memory (the sized copies and the layer pay only there).
+    // `software`: the renderer draws into the window's memory, which the painter then reaches too
+    // (the sized copies, the direct fills and the layer pay only there).
     FramePainter(SDL_Renderer* r, bool software);
     ~FramePainter();
     FramePainter(const FramePainter&) = delete;
@@ -76,25 +79,36 @@ class FramePainter {
 
     // Clears the screen to black and draws the frame (the renderer shows it on present).
     void paint(const RenderList& frame);
+    // Starts the work a recorded command will need when painted (a picture's copy read from its file)
+    // on a worker, while the rest of the frame is recorded.
+    void prepare(const DrawCommand& c);
     // Frame number of the last paint, for the pictures' sized copies.
     long long frame() const { return frame_; }
     // How many leading commands of the last frame came from the layer.
     size_t layered() const { return layerList_.size(); }
 
   private:
+    class BlendTables;
     void play(const RenderList& list, size_t from, size_t to);
     void drawPicture(const DrawCommand& c, const SDL_Rect* clip);
-    bool ensureLayer(int w, int h);
+    // Where the picture command draws, when a copy at that size draws it the same (unclipped).
+    bool sizedCopyFits(const DrawCommand& c, const SDL_Rect* clip, SDL_Rect* at) const;
+    // A translucent fill straight into the screen, by the renderer's own blend (BlendTables).
+    void fill(const DrawCommand& c, const SDL_Rect* clip);
+    // The screen's pixels, with everything queued drawn; null when they cannot be reached.
+    SDL_Surface* screen();
 
     SDL_Renderer* r_;
+    SDL_Window* window_ = nullptr;
     bool software_;
     Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;  // of the screen; plain copies and the layer are in it
     int w_ = 0, h_ = 0;                        // of the screen
     long long frame_ = 0;
     RenderList previous_;
-    SDL_Texture* layer_ = nullptr;
-    int layerW_ = 0, layerH_ = 0;
-    RenderList layerList_;  // what the layer holds
+    // The screen as the layer's commands left it.
+    SDL_Surface* layer_ = nullptr;
+    RenderList layerList_;
+    std::unique_ptr<BlendTables> blends_;
 };
 
 }  // namespace engine::sdl

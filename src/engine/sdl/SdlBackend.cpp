@@ -321,7 +321,10 @@ void SdlBackend::drawGraphic(const DrawItem& d) {
                 box = {box.x + (box.w - tw * k) / 2, box.y + (box.h - th * k) / 2, tw * k, th * k};
             }
         }
+        const size_t before = frame_.size();
         drawImage(frame_, pic, box, toBytes(img->color), toFill(*img), img->fillAmount);
+        // What the picture needs is read meanwhile, as the rest of the frame is recorded.
+        for (size_t i = before; i < frame_.size(); ++i) painter_->prepare(frame_[i]);
     } else if (auto* t = dynamic_cast<const Text*>(d.graphic)) {
         drawText(*t, d, box);
     }

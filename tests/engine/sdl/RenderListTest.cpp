@@ -94,8 +94,12 @@ TEST_F(Painting, PicturesDrawnFromCopiesAtTheirSizeMatchTheRenderersStretching) 
         {hero, {900, 400, 180, 180}, white, Fill::Horizontal, 0.37},
         {background, {900, 100, 320, 180}, white, Fill::Vertical, 0.62},
         {hero, {1000, 550, 150, 150}, faded, Fill::Radial360, 0.3},
-        {nullptr, {0, 0, 640, 360}, {0, 0, 0, 90}},  // a translucent shade
-        {hero, {5, 5, 0.4f, 0.4f}, white},           // less than a pixel
+        {nullptr, {0, 0, 640, 360}, {0, 0, 0, 90}},                       // a translucent shade
+        {nullptr, {-20.7f, 500.5f, 300.2f, 400.9f}, {255, 96, 96, 128}},  // over two edges
+        {nullptr, {30.2f, 390.8f, 240, 240}, {40, 200, 255, 77}, Fill::None, 1, &cutting},
+        {nullptr, {700.9f, 10.1f, 0.3f, 50}, {255, 255, 255, 200}},  // thinner than a pixel
+        {nullptr, {1100, 600, 100, 60}, {12, 34, 56, 255}},          // opaque
+        {hero, {5, 5, 0.4f, 0.4f}, white},                           // less than a pixel
     };
     RenderList list;
     for (const Case& c : cases) {
