@@ -5,6 +5,7 @@
 // UTF-8 (Chinese card names) passes as it is, so legitimate traffic reads the same.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,32 @@ inline std::string peerText(std::string_view text, size_t max = kPeerTextMax) {
     }
     if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
+}
+
+// Lines of one kind from one peer (its malformed requests, its refused connections): the first
+// kRepeatShown are logged as they come, then only a count at every power of ten, so a peer that
+// repeats itself grows the log by a bounded amount. n counts from 1.
+constexpr unsigned long kRepeatShown = 5;
+
+inline bool isPowerOfTen(unsigned long n) {
+    while (n >= 10 && n % 10 == 0) n /= 10;
+    return n == 1;
+}
+
+// What to log for the n-th line: the line itself, a count ("<what>: n so far"), or nothing.
+inline std::optional<std::string> repeated(unsigned long n, const std::string& line,
+                                           const std::string& what) {
+    if (n <= kRepeatShown) return line;
+    if (isPowerOfTen(n))
+        return what + ": " + std::to_string(n) + " so far (only the first " + std::to_string(kRepeatShown) +
+               " are logged)";
+    return std::nullopt;
+}
+
+// The closing count once the peer is gone, when some of its lines were not shown.
+inline std::optional<std::string> repeatedTotal(unsigned long n, const std::string& what) {
+    if (n <= kRepeatShown) return std::nullopt;
+    return what + ": " + std::to_string(n) + " in all";
 }
 
 }  // namespace net

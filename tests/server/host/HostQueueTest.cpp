@@ -111,3 +111,67 @@ TEST(HostQueueBound, AFullQueueRefusesNewcomers) {
     EXPECT_EQ(readToEnd(*second), "Identify|available:0$Controller|type:close$");
     EXPECT_EQ(host.queued(), 1u);
 }
+
+namespace {
+
+// Peers that never answer the version question hold their worker for the whole test.
+net::ServerSettings patientHost() {
+    auto s = hostSettings();
+    s.handshakeMs = 600000;
+    return s;
+}
+
+std::vector<std::shared_ptr<net::TcpSocket>> silentPeers(int port, size_t n) {
+    std::vector<std::shared_ptr<net::TcpSocket>> peers;
+    for (size_t i = 0; i < n; ++i) {
+        peers.push_back(connectRaw(port));
+        EXPECT_EQ(readUntil(*peers.back(), "$"), "Identify|available:check$");
+    }
+    return peers;
+}
+
+}  // namespace
+
+TEST(HostWorkers, SilentPeersHoldUpNobodyAndTheEarliestIdentifiedIsP1) {
+    net::MainServerSocket host(patientHost());
+    host.OpenServer();
+    const int port = host.waitForPort();
+    auto silent = silentPeers(port, 5);
+
+    ProtocolClient a(deckOf("T_Fighter"), "", false), b(deckOf("T_Striker"), "", false);
+    a.connect(port);
+    host.waitForQueued(1);
+    auto late = silentPeers(port, 1);  // between the two: it holds up neither
+    b.connect(port);
+    host.waitForMatches(1);
+    EXPECT_EQ(host.identifying(), 6u);  // every silent peer is still being asked
+    ASSERT_TRUE(a.waitFinal());
+    ASSERT_TRUE(b.waitFinal());
+    EXPECT_EQ(a.firstSummon().rfind("T_Fighter", 0), 0u);
+    host.close();
+    EXPECT_EQ(readToEnd(*silent.front()), "");
+}
+
+TEST(HostWorkers, NewcomersPastTheWorkerBoundAreRefusedAndTheRefusalsSummarised) {
+    drainLog();
+    auto settings = patientHost();
+    net::MainServerSocket host(settings);
+    host.OpenServer();
+    const int port = host.waitForPort();
+    auto silent = silentPeers(port, settings.maxHandshakes);
+    for (int i = 0; i < 20; ++i) {
+        auto late = connectRaw(port);
+        ASSERT_TRUE(late);
+        EXPECT_EQ(readToEnd(*late), "Identify|available:0$Controller|type:close$");
+    }
+    EXPECT_EQ(host.identifying(), settings.maxHandshakes);
+    // One peer refused twenty times: five lines, then a count.
+    auto log = drainLog();
+    EXPECT_EQ(count(log, "(too many connections being identified)"), 5);
+    EXPECT_TRUE(contains(log, "refused connections from 127.0.0.1: 10 so far"));
+    // The workers free again once the silent ones are gone.
+    for (auto& s : silent) s->shutdown();
+    ProtocolClient a(deckOf("T_Fighter"), "", false);
+    a.connect(port);
+    host.waitForQueued(1);
+}
