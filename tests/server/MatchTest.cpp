@@ -176,6 +176,51 @@ TEST_F(Traffic, EveryMessageInAndOutIsLoggedWithItsPrefix) {
                      }));
 }
 
+// A peer's text is escaped in its traffic line; a peer that floods the match with malformed requests
+// (pieces that do not parse, numbers that are not numbers) grows the log by a bounded amount: a few
+// lines of each, without stack traces, then counts; its traffic is counted with them.
+TEST_F(Traffic, APeersTextIsEscapedAndItsMalformedRequestsAreSummarised) {
+    LogSink::instance().drain();
+    send(true, "Probe|type:a\nStopping Server");
+    auto lines = LogSink::instance().drain();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("[P1 -> server]  Probe|type:a\\nStopping Server"), std::string::npos);
+
+    std::string flood;
+    for (int i = 0; i < 500; ++i) flood += "junk:1$Attach|x:abc,y:1,uuid:100$";
+    h->c1->player->onBytes(flood);
+    size_t bytes = 0;
+    std::vector<std::string> texts;
+    for (const auto& l : LogSink::instance().drain()) {
+        bytes += l.text.size() + 1;
+        texts.push_back(l.text);
+        EXPECT_EQ(l.text.find('\n'), std::string::npos) << l.text;
+    }
+    std::cout << "log growth for 1000 malformed requests (" << flood.size() << " bytes): " << bytes
+              << " bytes in " << texts.size() << " lines\n";
+    EXPECT_LT(bytes, 2000u);
+    auto has = [&](const std::string& part) {
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(has("server caught Error from message junk:1"), 3);
+    EXPECT_EQ(has("Server caught error malformed number \"abc\""), 2);
+    EXPECT_EQ(has("P1 malformed requests: 1000 so far"), 1);
+    EXPECT_EQ(has("[P1 -> server]"), 3);  // until the sixth malformed request
+
+    // The other side's traffic is logged as before; the flooding side's is not, and its total closes
+    // its account.
+    send(false, "Probe|type:x");
+    send(true, "Probe|type:y");
+    h->closeFrom(false);
+    h->run();
+    texts.clear();
+    for (const auto& l : LogSink::instance().drain()) texts.push_back(l.text);
+    EXPECT_EQ(has("[P2 -> server]  Probe|type:x$"), 1);
+    EXPECT_EQ(has("Probe|type:y"), 0);
+    EXPECT_EQ(has("P1 malformed requests: 1000 in all"), 1);
+}
+
 // --- Requests outside their phase or of the wrong side ---
 
 class Requests : public LoadedMatch {};
