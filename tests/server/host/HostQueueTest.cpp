@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "SocketKit.h"
+#include "server/GameController.h"
 #include "server/host/MainServerSocket.h"
+
+#include <cstring>
 
 using namespace sockkit;
 
@@ -174,4 +177,61 @@ TEST(HostWorkers, NewcomersPastTheWorkerBoundAreRefusedAndTheRefusalsSummarised)
     ProtocolClient a(deckOf("T_Fighter"), "", false);
     a.connect(port);
     host.waitForQueued(1);
+}
+
+namespace {
+
+// Two raw peers through the whole handshake of the host, into a match that then waits for them.
+std::pair<std::shared_ptr<net::TcpSocket>, std::shared_ptr<net::TcpSocket>> rawMatch(
+    net::MainServerSocket& host, int port) {
+    auto first = connectRaw(port), second = connectRaw(port);
+    identifyRaw(*first, "available:1$");
+    host.waitForQueued(1);
+    identifyRaw(*second, "available:1$");
+    for (auto* p : {first.get(), second.get()}) identifyRaw(*p, "available:1$");  // the check at pairing
+    for (auto* p : {first.get(), second.get()}) {
+        readUntil(*p, "GameReady$");
+        p->write("Identify|available:GameReady$");
+    }
+    host.waitForMatches(1);
+    return {first, second};
+}
+
+}  // namespace
+
+TEST(HostServe, RunningServerIsPrintedOnlyOnceTheHostListens) {
+    auto taken = listenRaw();
+    auto settings = hostSettings();
+    settings.port = taken->localPort();
+    net::MainServerSocket second(settings);
+    bool served = false;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(net::MainServerSocket::Serve(second, [&] { served = true; }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("Running Server"), std::string::npos);
+    EXPECT_FALSE(served);
+
+    net::MainServerSocket host(hostSettings());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(net::MainServerSocket::Serve(host, [&] { served = true; }), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Running Server\n");
+    EXPECT_TRUE(served);
+}
+
+TEST(HostServe, StoppingTheHostTellsEveryPlayerOfARunningMatch) {
+    net::MainServerSocket host(hostSettings());
+    std::shared_ptr<net::TcpSocket> first, second;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(net::MainServerSocket::Serve(host,
+                                           [&] {
+                                               auto peers = rawMatch(host, host.waitForPort());
+                                               first = peers.first;
+                                               second = peers.second;
+                                           }),
+              0);
+    testing::internal::GetCapturedStdout();
+    for (auto* p : {first.get(), second.get()}) {
+        std::string bytes = readToEnd(*p);
+        EXPECT_EQ(bytes.substr(bytes.size() - std::strlen(proto::kCloseText)), proto::kCloseText) << bytes;
+    }
+    EXPECT_TRUE(host.lastMatch() == nullptr || host.lastMatch()->isDestroyed());
 }
