@@ -14,6 +14,8 @@
 #include "ui/BugglyMgr.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
+#include "ui/system/ConsoleServices.h"
+#include "ui/system/EcoController.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/SystemRegistry.h"
 #include "ui/system/TstConsole.h"
@@ -33,6 +35,10 @@ GameApp::Steps gameSteps() {
         FileMgr::InitDatabase();
     };
     s.initManagers = [] {
+        Singleton<EcoController>::Init();  // a missing Economy row stops start-up here
+        ConsoleServices::instance().changeCoin = [](int amount) {
+            return EcoController::Instance().ChangeCoin(amount);
+        };
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
