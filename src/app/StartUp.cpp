@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
+#include "menus/common/GetObject.h"
 #include "net/BotServerSocket.h"
 #include "net/MainServerSocket.h"
 #include "ui/AudioController.h"
@@ -42,7 +43,11 @@ GameApp::Steps gameSteps() {
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
-    s.initWindows = [] { UIManager::Instance().InitWindow<GameSetting>(); };
+    s.initWindows = [] {
+        UIManager::Instance().InitWindow<GetObject>();  // collects gains from here on
+        ConsoleServices::instance().showRewards = [] { UIManager::Instance().ShowWindow<GetObject>(); };
+        UIManager::Instance().InitWindow<GameSetting>();
+    };
     s.applySettings = [] {
         // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
         UIManager::Instance().ShowWindow<GameSetting>();
