@@ -17,7 +17,7 @@
 #include "engine/Template.h"
 #include "engine/Ui.h"
 #include "menus/common/GetObject.h"
-#include "net/BotServerSocket.h"
+#include "server/host/BotServerSocket.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
@@ -110,6 +110,7 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
     const fs::path data = fs::temp_directory_path() / ("quorvane-startup-" + std::to_string(::getpid()));
     fs::remove_all(data);
     app::launchSettings().dataDir = data.string();
+    net::serverDefaults().singlePlayerPort = 0;  // parallel runs never clash on the game's port
     auto clock = std::make_shared<engine::ManualClock>();
     engine::setClock(clock);
     {
