@@ -2,6 +2,7 @@
 
 #include "app/LaunchSettings.h"
 #include "app/TitleScene.h"
+#include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
 #include "data/GameDatabase.h"
@@ -79,6 +80,7 @@ void registerFirstScene(engine::Engine& e) {
     static const bool registered = [] {
         registerUiClasses();
         registerUiSystemClasses();
+        client::registerClientClasses();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

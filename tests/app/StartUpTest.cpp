@@ -7,6 +7,7 @@
 
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
+#include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
 #include "engine/Clock.h"
@@ -57,6 +58,7 @@ struct Errors {
 TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     registerUiClasses();
     registerUiSystemClasses();
+    client::registerClientClasses();
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(clock);
     Errors errors;

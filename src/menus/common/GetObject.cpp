@@ -1,5 +1,6 @@
 #include "menus/common/GetObject.h"
 
+#include "client/MinorDataLoader.h"
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "core/Loom.h"
@@ -169,6 +170,7 @@ void GetObject::ShowNext() {
 
 void GetObject::bindCard(const MinorDataPtr& data) {
     if (!m_goCard) return;
+    if (auto* view = m_goCard->getComponent<client::MinorDataLoader>()) view->setId(data, false);
     m_goCard->setActive(true);
 }
 

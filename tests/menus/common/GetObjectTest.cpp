@@ -7,9 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "UiFixture.h"
+#include "../../client/ClientFixture.h"
 #include "data/GameDatabase.h"
-#include "data/TempDataFolder.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
@@ -17,7 +16,7 @@
 #include "ui/system/EcoController.h"
 #include "ui/system/UserInfo.h"
 
-namespace uitest {
+namespace menustest {
 namespace {
 
 using Events = EventCenter::USERINFO_EVENT;
@@ -25,21 +24,21 @@ using Events = EventCenter::USERINFO_EVENT;
 // What one gain showed.
 struct Step {
     std::string counter, line;
-    bool card = false;
+    std::string card;     // the card view's name, when a card shows
     std::string picture;  // the item picture's path, when one shows
     bool operator==(const Step&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const Step& s) {
-    return o << "{" << s.counter << " " << s.line << (s.card ? " card" : "") << " " << s.picture << "}";
+    return o << "{" << s.counter << " " << s.line << " " << s.card << " " << s.picture << "}";
 }
 
-class GetObjectTest : public UiTest {
+class GetObjectTest : public clienttest::ClientTest {
   protected:
     // Long enough for a gain to leave and the next to come in.
     static constexpr int kStepsPerGain = 30;
 
     void SetUp() override {
-        UiTest::SetUp();
+        ClientTest::SetUp();
         GameDatabase::SetEco("coin", 200);
         Singleton<EcoController>::Reset();
         win = ui().InitWindow<GetObject>();
@@ -49,7 +48,9 @@ class GetObjectTest : public UiTest {
     }
 
     Step current() const {
-        Step s{win->m_textNumber->text, win->m_textInfo->text, win->m_goCard->activeSelf(), {}};
+        Step s{win->m_textNumber->text, win->m_textInfo->text, {}, {}};
+        if (win->m_goCard->activeSelf())
+            s.card = win->m_goCard->find("name")->getComponent<engine::Text>()->text;
         if (win->m_imgItem->node()->activeSelf() && win->m_imgItem->sprite())
             s.picture = win->m_imgItem->sprite()->path;
         return s;
@@ -70,7 +71,6 @@ class GetObjectTest : public UiTest {
         return out;
     }
 
-    TempDataFolder data;
     GetObject* win = nullptr;
 };
 
@@ -85,9 +85,9 @@ TEST_F(GetObjectTest, ALevelRewardShowsItsGainsInTheOrderTheyCame) {
     EXPECT_EQ(bar->m_textCoin->text, "300");
 
     const std::vector<Step> want = {
-        {"1/3", "获得随从 缔结使者", true, ""},
-        {"2/3", "获得随从 正义雕像", true, ""},
-        {"3/3", "获得金币 *100", false, "Image/moneybag"},
+        {"1/3", "获得随从 缔结使者", "缔结使者", ""},
+        {"2/3", "获得随从 正义雕像", "正义雕像", ""},
+        {"3/3", "获得金币 *100", "", "Image/moneybag"},
     };
     EXPECT_EQ(playThrough(), want);
     EXPECT_FALSE(win->IsShowing());
@@ -106,15 +106,15 @@ TEST_F(GetObjectTest, WhatEachEventQueues) {
         std::optional<Step> shows;
     };
     const Case cases[] = {
-        {"coin gain", Events::CoinChange, 5, Step{"1/1", "获得金币 *5", false, "Image/moneybag"}},
+        {"coin gain", Events::CoinChange, 5, Step{"1/1", "获得金币 *5", "", "Image/moneybag"}},
         {"spending", Events::CoinChange, -5, {}},
         {"no coins", Events::CoinChange, 0, {}},
         {"experience", Events::ExpChange, 30, {}},
-        {"card", Events::GetMinor, 2, Step{"1/1", "获得随从 缔结使者", true, ""}},
+        {"card", Events::GetMinor, 2, Step{"1/1", "获得随从 缔结使者", "缔结使者", ""}},
         {"unknown card", Events::GetMinor, 99999, {}},
         {"hero skill", Events::GetSkill, 42,
-         Step{"1/1", "获得核心技能 耀", false, "Image/SkillIcons/The_Light_sk"}},
-        {"skill without a picture", Events::GetSkill, 6, Step{"1/1", "获得核心技能 正义雕像", false, ""}},
+         Step{"1/1", "获得核心技能 耀", "", "Image/SkillIcons/The_Light_sk"}},
+        {"skill without a picture", Events::GetSkill, 6, Step{"1/1", "获得核心技能 正义雕像", "", ""}},
     };
     ASSERT_FALSE(engine::resources().exists("Image/SkillIcons/III_ZhengYiDiaoXiang_sk"));
     std::vector<std::string> hidden;
@@ -147,9 +147,9 @@ TEST_F(GetObjectTest, AGainWhileItShowsRaisesTheTotal) {
     EXPECT_EQ(current().counter, "2/3");
     eco.ChangeCoin(7);
     pressContinue();
-    EXPECT_EQ(current(), (Step{"3/4", "获得金币 *3", false, "Image/moneybag"}));
+    EXPECT_EQ(current(), (Step{"3/4", "获得金币 *3", "", "Image/moneybag"}));
     pressContinue();
-    EXPECT_EQ(current(), (Step{"4/4", "获得金币 *7", false, "Image/moneybag"}));
+    EXPECT_EQ(current(), (Step{"4/4", "获得金币 *7", "", "Image/moneybag"}));
     pressContinue();
     EXPECT_FALSE(win->IsShowing());
 }
@@ -176,7 +176,7 @@ TEST_F(GetObjectTest, HiddenWhileAGainLeavesKeepsTheRestForTheNextShowing) {
     ui().HideAll();  // another screen takes over while the first gain leaves
     eng->runFixedSteps(kStepsPerGain);
     EXPECT_EQ(win->queued(), 1u);
-    EXPECT_EQ(playThrough(), (std::vector<Step>{{"1/1", "获得金币 *2", false, "Image/moneybag"}}));
+    EXPECT_EQ(playThrough(), (std::vector<Step>{{"1/1", "获得金币 *2", "", "Image/moneybag"}}));
 }
 
 TEST_F(GetObjectTest, GainsFromWorkerThreadsAreEachShownOnce) {
@@ -219,4 +219,4 @@ TEST_F(GetObjectTest, GainsFromWorkerThreadsAreEachShownOnce) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace menustest
