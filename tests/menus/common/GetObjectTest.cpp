@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../client/ClientFixture.h"
+#include "client/MinorDataLoader.h"
 #include "data/GameDatabase.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
@@ -24,7 +25,7 @@ using Events = EventCenter::USERINFO_EVENT;
 // What one gain showed.
 struct Step {
     std::string counter, line;
-    std::string card;     // the card view's name, when a card shows
+    std::string card;     // the Display of the card the card view shows, when one shows
     std::string picture;  // the item picture's path, when one shows
     bool operator==(const Step&) const = default;
 };
@@ -50,7 +51,8 @@ class GetObjectTest : public clienttest::ClientTest {
     Step current() const {
         Step s{win->m_textNumber->text, win->m_textInfo->text, {}, {}};
         if (win->m_goCard->activeSelf())
-            s.card = win->m_goCard->find("name")->getComponent<engine::Text>()->text;
+            if (auto& card = win->m_goCard->getComponent<client::MinorDataLoader>()->data())
+                s.card = card->Display();
         if (win->m_imgItem->node()->activeSelf() && win->m_imgItem->sprite())
             s.picture = win->m_imgItem->sprite()->path;
         return s;
