@@ -31,14 +31,14 @@ void GetObject::OnInit(engine::Node* instance) {
     m_textInfo = FindChildComponent<engine::Text>("AnimObj/info/m_textInfo");
     m_btnContinue = FindChildComponent<engine::Button>("m_btnContinue");
     if (m_btnContinue) m_btnContinue->onClick.add([this] { OnClickContinue(); });
-    listen(true);
+    listen();
     auto* ss = instance->getComponent<SS>();
     if (!ss) ss = instance->addComponent<SS>();
     ss->o = this;
 }
 
 void GetObject::OnDestroy() {
-    listen(false);
+    subscriptions_.clear();
     m_animator = nullptr;
     m_sliderLevel = nullptr;
     m_textLevelUp = m_textLevelNow = m_textGainExp = m_textNumber = m_textInfo = nullptr;
@@ -47,25 +47,12 @@ void GetObject::OnDestroy() {
     m_btnContinue = nullptr;
 }
 
-void GetObject::listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
-    auto& bus = EventCenter::Instance();
-    const EventCenter::Listener1<int> coin(this, &GetObject::onCoinChange);
-    const EventCenter::Listener1<int> exp(this, &GetObject::onExpChange);
-    const EventCenter::Listener1<int> minor(this, &GetObject::onGetMinor);
-    const EventCenter::Listener1<int> skill(this, &GetObject::onGetSkill);
-    if (on) {
-        bus.AddEventListener<int>(Events::CoinChange, coin);
-        bus.AddEventListener<int>(Events::ExpChange, exp);
-        bus.AddEventListener<int>(Events::GetMinor, minor);
-        bus.AddEventListener<int>(Events::GetSkill, skill);
-    } else {
-        bus.RemoveEventListener<int>(Events::CoinChange, coin);
-        bus.RemoveEventListener<int>(Events::ExpChange, exp);
-        bus.RemoveEventListener<int>(Events::GetMinor, minor);
-        bus.RemoveEventListener<int>(Events::GetSkill, skill);
-    }
+void GetObject::listen() {
+    if (!subscriptions_.empty()) return;
+    subscriptions_.add<int>(Events::CoinChange, {this, &GetObject::onCoinChange});
+    subscriptions_.add<int>(Events::ExpChange, {this, &GetObject::onExpChange});
+    subscriptions_.add<int>(Events::GetMinor, {this, &GetObject::onGetMinor});
+    subscriptions_.add<int>(Events::GetSkill, {this, &GetObject::onGetSkill});
 }
 
 void GetObject::onCoinChange(int change) {

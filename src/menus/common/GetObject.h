@@ -21,6 +21,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/EventSubscriptions.h"
 #include "data/MinorData.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -87,7 +88,7 @@ class GetObject : public UIWindow {
     void onExpChange(int change);
     void onGetMinor(int id);
     void onGetSkill(int id);
-    void listen(bool on);
+    void listen();
     void enqueue(Item item);
     void bindCard(const MinorDataPtr& data);
 
@@ -96,5 +97,5 @@ class GetObject : public UIWindow {
     std::deque<Item> m_keylists;
     int m_number = 0;
     std::atomic<int> m_gainexp{0};
-    bool listening_ = false;
+    EventSubscriptions subscriptions_;
 };

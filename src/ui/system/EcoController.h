@@ -35,16 +35,16 @@ class EcoController : public Singleton<EcoController> {
 
     // The counters (m_coin, m_exp, m_level, m_upgradecost, m_achievepoint). The setters change the
     // counter only: nothing is stored and nothing announced.
-    int coin() const;
-    int exp() const;
-    int level() const;
-    int upgradecost() const;
-    int achievepoint() const;
-    void setCoin(int v);
-    void setExp(int v);
-    void setLevel(int v);
-    void setUpgradecost(int v);
-    void setAchievepoint(int v);
+    int coin() const { return get(m_coin); }
+    int exp() const { return get(m_exp); }
+    int level() const { return get(m_level); }
+    int upgradecost() const { return get(m_upgradecost); }
+    int achievepoint() const { return get(m_achievepoint); }
+    void setCoin(int v) { set(m_coin, v); }
+    void setExp(int v) { set(m_exp, v); }
+    void setLevel(int v) { set(m_level, v); }
+    void setUpgradecost(int v) { set(m_upgradecost, v); }
+    void setAchievepoint(int v) { set(m_achievepoint, v); }
 
     // All five counters read at one moment (the level bar shows experience over cost from one change).
     struct Counters {
@@ -58,6 +58,14 @@ class EcoController : public Singleton<EcoController> {
   private:
     // Adds change to a counter and its row when the sum stays within 0 .. INT_MAX and the row accepts.
     bool changeStored(int& counter, const char* row, int change);
+    int get(const int& counter) const {
+        std::lock_guard<std::mutex> lk(m_);
+        return counter;
+    }
+    void set(int& counter, int v) {
+        std::lock_guard<std::mutex> lk(m_);
+        counter = v;
+    }
 
     mutable std::mutex m_;
     int m_coin = 0;

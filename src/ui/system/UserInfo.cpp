@@ -17,34 +17,23 @@ void UserInfo::OnInit(engine::Node*) {
     m_sliderLevel = FindChildComponent<engine::Slider>("m_sliderLevel");
     m_textLevelUp = FindChildComponent<engine::Text>("m_sliderLevel/m_textLevelUp");
     m_textLevelNow = FindChildComponent<engine::Text>("m_sliderLevel/m_textLevelNow");
-    listen(true);
+    listen();
     UpdateCoin();
     UpdateAchievePoint();
     UpdateLevel();
 }
 
 void UserInfo::OnDestroy() {
-    listen(false);
+    subscriptions_.clear();
     m_textCoin = m_textAchieve = m_textLevelUp = m_textLevelNow = nullptr;
     m_sliderLevel = nullptr;
 }
 
-void UserInfo::listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
-    auto& bus = EventCenter::Instance();
-    const EventCenter::Listener1<int> coin(this, &UserInfo::onCoinChange);
-    const EventCenter::Listener1<int> exp(this, &UserInfo::onExpChange);
-    const EventCenter::Listener1<int> point(this, &UserInfo::onAchievePointChange);
-    if (on) {
-        bus.AddEventListener<int>(Events::CoinChange, coin);
-        bus.AddEventListener<int>(Events::ExpChange, exp);
-        bus.AddEventListener<int>(Events::AchievePointChange, point);
-    } else {
-        bus.RemoveEventListener<int>(Events::CoinChange, coin);
-        bus.RemoveEventListener<int>(Events::ExpChange, exp);
-        bus.RemoveEventListener<int>(Events::AchievePointChange, point);
-    }
+void UserInfo::listen() {
+    if (!subscriptions_.empty()) return;
+    subscriptions_.add<int>(Events::CoinChange, {this, &UserInfo::onCoinChange});
+    subscriptions_.add<int>(Events::ExpChange, {this, &UserInfo::onExpChange});
+    subscriptions_.add<int>(Events::AchievePointChange, {this, &UserInfo::onAchievePointChange});
 }
 
 // The bar is never freed (windows live for the run), so queued refreshes may keep `this`; each one

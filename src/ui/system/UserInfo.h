@@ -5,6 +5,7 @@
 // change events; every display reads the counters of EcoController, not the change an event
 // carries. An event fired off the main thread refreshes the bar at the next frame.
 
+#include "core/EventSubscriptions.h"
 #include "ui/UIWindow.h"
 
 namespace engine {
@@ -37,6 +38,6 @@ class UserInfo : public UIWindow {
     void onCoinChange(int change);
     void onExpChange(int change);
     void onAchievePointChange(int change);
-    void listen(bool on);
-    bool listening_ = false;
+    void listen();
+    EventSubscriptions subscriptions_;
 };
