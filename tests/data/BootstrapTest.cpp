@@ -94,6 +94,17 @@ class BootstrapTest : public ::testing::Test {
         setKey(data / "GameData.db", "mark", "1");
     }
 
+    // A fresh package and data folder; with `before`, a marked install that `before` then changes.
+    void freshFolder(const std::function<void(BootstrapTest&)>& before) {
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        fs::remove_all(package);
+        fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
+        if (!before) return;
+        installAndMark();
+        before(*this);
+    }
+
     bool progressKept() { return GameDatabase::LoadEco("coin") == 12345; }
     bool contentKept() {
         return countRows(data / "minor/classic.db", "SELECT COUNT(*) FROM GroupData WHERE ID = 999") == 1;
@@ -322,6 +333,10 @@ void expectWhole(const fs::path& data, const fs::path& package) {
     EXPECT_EQ(GameDatabase::LoadAllSmallEnv().size(), 37u);
 }
 
+const auto kSameVersion = [](BootstrapTest&) {};
+const auto kSmallUpdate = [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); };
+const auto kBigUpdate = [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); };
+
 struct Stop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -338,23 +353,16 @@ TEST_F(BootstrapTest, AnInstallStoppedAfterAnyFileFinishesAtTheNextStart) {
     };
     const Case cases[] = {
         {"first start", nullptr, false, true},
-        {"same version", [](BootstrapTest&) {}, true, false},
+        {"same version", kSameVersion, true, false},
         {"reset requested", [](BootstrapTest&) { FileMgr::resetGame(); }, false, true},
         {"update requested", [](BootstrapTest&) { FileMgr::updateGame(); }, true, true},
-        {"small update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); },
-         true, true},
-        {"big update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); },
-         false, true},
+        {"small update", kSmallUpdate, true, true},
+        {"big update", kBigUpdate, false, true},
     };
     for (const auto& c : cases) {
         for (size_t stopAfter = 0;; ++stopAfter) {
             SCOPED_TRACE(std::string(c.name) + ", stopped after file " + std::to_string(stopAfter + 1));
-            FileMgr::Shutdown();
-            fs::remove_all(data);
-            fs::remove_all(package);
-            fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
-            if (c.before) installAndMark();
-            if (c.before) c.before(*this);
+            freshFolder(c.before);
 
             std::vector<std::string> installed;
             FileMgr::setInstallSeams({[&](const std::string& f) {
@@ -473,22 +481,15 @@ TEST_F(BootstrapTest, AFullDiskFailsTheStartAndTheNextOneWithSpaceSucceeds) {
     };
     const Case cases[] = {
         {"first start", nullptr, false},
-        {"same version", [](BootstrapTest&) {}, true},
-        {"small update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); },
-         true},
-        {"big update", [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); },
-         false},
+        {"same version", kSameVersion, true},
+        {"small update", kSmallUpdate, true},
+        {"big update", kBigUpdate, false},
     };
     for (const auto& c : cases) {
         // Room for every byte of the first k files of the install and a part of the next.
         for (size_t full = 0;; ++full) {
             SCOPED_TRACE(std::string(c.name) + ", disk full in file " + std::to_string(full + 1));
-            FileMgr::Shutdown();
-            fs::remove_all(data);
-            fs::remove_all(package);
-            fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
-            if (c.before) installAndMark();
-            if (c.before) c.before(*this);
+            freshFolder(c.before);
 
             size_t files = 0;
             FileMgr::setInstallSeams({[&](const std::string&) { ++files; },
