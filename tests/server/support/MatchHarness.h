@@ -69,7 +69,9 @@ class ScriptedClient {
 
     std::shared_ptr<MemoryTransport> transport;
     std::shared_ptr<server::HumanPlayer> player;
-    std::vector<std::string> received;
+    std::vector<std::string> received;  // every text, unless keepTranscript is off
+    bool keepTranscript = true;
+    long long receivedCount = 0;
     // What the client reads from its card data for a class: level (price) and full health.
     std::function<int(const std::string&)> levelOf = testcards::levelOf;
     std::function<int(const std::string&)> healthOf = testcards::healthOf;
@@ -110,7 +112,9 @@ class ScriptedBot final : public server::BasePlayer {
     void onActive() override {}
     void onDestory() override { closed = true; }
     bool isComputer() const override { return true; }
-    std::vector<std::string> received;
+    std::vector<std::string> received;  // every message as text, unless keepTranscript is off
+    bool keepTranscript = true;
+    long long receivedCount = 0;
     bool closed = false;
 
   private:
@@ -126,6 +130,8 @@ struct Options {
     std::vector<std::string> deck1, deck2;
     std::string hero1, hero2;
     bool logTraffic = false;
+    // The clients keep every text they receive (benchmarks only count them).
+    bool transcript = true;
     // Card classes and rows (default: the test cards).
     std::shared_ptr<const server::CardRegistry> cards;
     std::shared_ptr<const server::CardRows> rows;
