@@ -61,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   false}));
 
+TEST(Message, RepeatedKeysOfALongTextReplaceInPlace) {
+    // Past the first few entries the parser indexes the keys: repeats before and after that point
+    // still replace the first value, in its place.
+    std::string text = "Minor|";
+    Entries expected;
+    for (int i = 0; i < 40; ++i) {
+        text += "k" + std::to_string(i) + ":" + std::to_string(i) + ",";
+        expected.emplace_back("k" + std::to_string(i), std::to_string(i));
+    }
+    text += "k3:again,k30:late,k0:first$";
+    expected[3].second = "again";
+    expected[30].second = "late";
+    expected[0].second = "first";
+    EXPECT_EQ(entriesOf(Message(text)), expected);
+}
+
 TEST(Message, ColonWithoutBarFailsToParse) {
     EXPECT_THROW(Message("Controller type:close"), MessageParseError);
 }
