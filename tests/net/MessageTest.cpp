@@ -67,8 +67,10 @@ TEST(Message, RepeatedKeysOfALongTextReplaceInPlace) {
     std::string text = "Minor|";
     Entries expected;
     for (int i = 0; i < 40; ++i) {
-        text += "k" + std::to_string(i) + ":" + std::to_string(i) + ",";
-        expected.emplace_back("k" + std::to_string(i), std::to_string(i));
+        std::string key = std::to_string(i), value = key;
+        key.insert(key.begin(), 'k');
+        text.append(key).append(":").append(value).append(",");
+        expected.emplace_back(key, value);
     }
     text += "k3:again,k30:late,k0:first$";
     expected[3].second = "again";
