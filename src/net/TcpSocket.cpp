@@ -183,9 +183,11 @@ std::shared_ptr<TcpSocket> TcpSocket::accept(std::string* error) {
 
 TcpSocket::Io TcpSocket::read(std::string& out, int timeoutMs, size_t maxBytes) {
     if (shut_) return Io::Closed;
-    if (!waitFor(POLLIN, timeoutMs)) return shut_ ? Io::Closed : Io::TimedOut;
     char buf[16384];
     size_t want = maxBytes < sizeof buf ? maxBytes : sizeof buf;
+    // Read first: bytes that are there already cost no wait (and no poll); only an empty socket
+    // waits for more, once.
+    bool waited = false;
     while (true) {
         ssize_t n = ::recv(fd_, buf, want, MSG_DONTWAIT);
         if (n > 0) {
@@ -194,7 +196,12 @@ TcpSocket::Io TcpSocket::read(std::string& out, int timeoutMs, size_t maxBytes) 
         }
         if (n == 0) return Io::Closed;
         if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return shut_ ? Io::Closed : Io::TimedOut;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (waited || shut_) return shut_ ? Io::Closed : Io::TimedOut;
+            if (!waitFor(POLLIN, timeoutMs)) return shut_ ? Io::Closed : Io::TimedOut;
+            waited = true;
+            continue;
+        }
         // A reset connection counts as closed by the peer.
         if (errno == ECONNRESET || errno == EPIPE || errno == ENOTCONN || shut_) return Io::Closed;
         return Io::Error;
