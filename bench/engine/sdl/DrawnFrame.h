@@ -21,9 +21,11 @@ namespace benchdraw {
 
 // Fewer drawn items than `minItems` means the scene was not built (templates or pictures missing).
 // With QUORVANE_BENCH_SHOTS=<folder>, the last frame is kept as <folder>/<shot>.png. `beforeFrame`
-// runs before each frame (what changes from one frame to the next), with the frame's number from 0.
+// runs before each frame (what changes from one frame to the next), with the frame's number from 0;
+// `opened` once the window is open (a scene that needs the real text metrics is built there).
 inline void timeFrames(benchmark::State& state, engine::Engine& e, size_t minItems, const std::string& shot,
-                       const std::function<void(long long frame)>& beforeFrame = {}) {
+                       const std::function<void(long long frame)>& beforeFrame = {},
+                       const std::function<void()>& opened = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::sdl::BackendOptions o;
     o.window.hidden = true;
@@ -34,6 +36,7 @@ inline void timeFrames(benchmark::State& state, engine::Engine& e, size_t minIte
         state.SkipWithError(error.c_str());
         return;
     }
+    if (opened) opened();
     e.runFrames(1);
     if (collectDrawList(e).size() < minItems) {
         state.SkipWithError("the scene was not built (templates or pictures missing)");

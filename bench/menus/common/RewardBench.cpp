@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "DrawnFrame.h"
 #include "client/ClientRegistry.h"
 #include "core/EventCenter.h"
 #include "core/Loom.h"
@@ -17,7 +17,6 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Ui.h"
-#include "engine/sdl/SdlBackend.h"
 #include "menus/common/GetObject.h"
 #include "ui/AudioController.h"
 #include "ui/UIManager.h"
@@ -27,7 +26,6 @@
 namespace {
 
 void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto clock = std::make_shared<engine::ManualClock>();
     engine::setClock(clock);
     engine::EngineLog::setEchoToStderr(false);
@@ -39,16 +37,7 @@ void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
     UIManager::ResetForTests();
     AudioController::ResetForTests();
     Singleton<EcoController>::Reset();
-    {
-        engine::sdl::BackendOptions o;
-        o.window.hidden = true;
-        o.sound = false;
-        std::string error;
-        auto backend = engine::sdl::SdlBackend::open(e, o, &error);
-        if (!backend) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+    benchdraw::timeFrames(state, e, 1, "reward_window_" + std::to_string(state.range(0)), {}, [&] {
         auto& ui = UIManager::Instance();
         ui.InitWindow<GetObject>();
         ui.ShowWindow<UserInfo>(0);
@@ -56,13 +45,7 @@ void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
         EcoController::Instance().ChangeCoin(100);
         if (state.range(0)) ui.ShowWindow<GetObject>();
         e.runFixedSteps(30);
-        for (auto _ : state) {
-            e.runFrames(1);
-            backend->draw();
-            backend->present();
-        }
-        state.counters["drawn"] = double(engine::collectDrawList(e).size());
-    }
+    });
     UIManager::ResetForTests();
     EventCenter::Instance().Clear();
 }

@@ -15,19 +15,19 @@ namespace {
 // decoders it brings.
 struct MixerLibrary {
     RuntimeLibrary lib{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
-    decltype(Mix_OpenAudio)* OpenAudio = lib.function<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
-    decltype(Mix_Init)* Init = lib.function<decltype(Mix_Init)>("Mix_Init");
-    decltype(Mix_AllocateChannels)* AllocateChannels =
-        lib.function<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(Mix_HaltChannel)* HaltChannel = lib.function<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(Mix_FreeChunk)* FreeChunk = lib.function<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(Mix_CloseAudio)* CloseAudio = lib.function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(Mix_Quit)* Quit = lib.function<decltype(Mix_Quit)>("Mix_Quit");
-    decltype(Mix_LoadWAV_RW)* LoadWAV_RW = lib.function<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-    decltype(Mix_PlayChannelTimed)* PlayChannelTimed =
-        lib.function<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
-    decltype(Mix_Volume)* Volume = lib.function<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(Mix_Playing)* Playing = lib.function<decltype(Mix_Playing)>("Mix_Playing");
+#define QUORVANE_MIX(name) decltype(Mix_##name)* name = lib.function<decltype(Mix_##name)>("Mix_" #name)
+    QUORVANE_MIX(OpenAudio);
+    QUORVANE_MIX(Init);
+    QUORVANE_MIX(AllocateChannels);
+    QUORVANE_MIX(HaltChannel);
+    QUORVANE_MIX(FreeChunk);
+    QUORVANE_MIX(CloseAudio);
+    QUORVANE_MIX(Quit);
+    QUORVANE_MIX(LoadWAV_RW);
+    QUORVANE_MIX(PlayChannelTimed);
+    QUORVANE_MIX(Volume);
+    QUORVANE_MIX(Playing);
+#undef QUORVANE_MIX
 
     bool complete() const {
         return OpenAudio && Init && AllocateChannels && HaltChannel && FreeChunk && CloseAudio && Quit &&
