@@ -23,7 +23,7 @@ server::Transport::WriteResult MemoryTransport::write(std::string_view bytes) {
     if (closed) return WriteResult::Closed;
     if (stalled) return WriteResult::Stalled;
     ++writes;
-    if (onWrite) onWrite(std::string(bytes));
+    if (onWrite) onWrite(bytes);
     return WriteResult::Ok;
 }
 
@@ -54,7 +54,7 @@ ScriptedClient::ScriptedClient(bool isP1, std::vector<std::string> deck, std::st
       deck_(std::move(deck)),
       hero_(std::move(hero)) {
     player = std::make_shared<server::HumanPlayer>(transport);
-    transport->onWrite = [this](const std::string& t) { onServerText(t); };
+    transport->onWrite = [this](std::string_view t) { onServerText(t); };
 }
 
 namespace {
@@ -94,10 +94,10 @@ struct Peek {
 
 }  // namespace
 
-void ScriptedClient::onServerText(const std::string& text) {
+void ScriptedClient::onServerText(std::string_view text) {
     ++receivedCount;
-    if (keepTranscript) received.push_back(text);
-    if (text.find('$') == std::string::npos) {  // the close notice of a destroyed match
+    if (keepTranscript) received.emplace_back(text);
+    if (text.find('$') == std::string_view::npos) {  // the close notice of a destroyed match
         closeSeen = true;
         return;
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TestCards.h"
@@ -25,7 +26,7 @@ namespace harness {
 // A transport whose written texts go to a callback; reads are not used (bytes are fed directly).
 class MemoryTransport final : public server::Transport {
   public:
-    std::function<void(const std::string&)> onWrite;
+    std::function<void(std::string_view)> onWrite;
     bool stalled = false;  // the peer has stopped reading
 
     WriteResult write(std::string_view bytes) override;
@@ -62,7 +63,7 @@ class ScriptedClient {
   public:
     ScriptedClient(bool isP1, std::vector<std::string> deck, std::string hero);
 
-    void onServerText(const std::string& text);
+    void onServerText(std::string_view text);
     // Sends the oldest waiting request (turning a planned turn into requests first); false when none.
     bool deliverOne();
     void queue(const std::string& text) { outbox_.push_back(text); }
