@@ -23,7 +23,7 @@ class TerrainCatalog;
 
 struct MatchServices {
     std::shared_ptr<engine::Clock> clock;           // default: the process clock
-    std::shared_ptr<TaskRunner> tasks;              // default: one background thread per item
+    std::shared_ptr<TaskRunner> tasks;              // default: the process's pool
     std::shared_ptr<const CardRegistry> cards;      // required (the game's: server::gameServices)
     std::shared_ptr<const CardRows> rows;           // default: the card database
     std::shared_ptr<const TerrainCatalog> terrain;  // none: only packs lay terrain (GamingBoard::addGrid)
