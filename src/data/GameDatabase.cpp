@@ -1,6 +1,7 @@
 #include "data/GameDatabase.h"
 
 #include <ctime>
+#include <limits>
 #include <mutex>
 
 #include "core/Log.h"
@@ -201,13 +202,12 @@ void checkPage(int page) {
 // --- connections
 
 void GameDatabase::LoadDatabase(const std::string& root) {
+    // Never in create mode: a missing file is an install to repair, not an empty database to begin.
     {
-        auto minor =
-            std::make_shared<Connection>(root + "/minor/classic.db", sqlite::OpenMode::ReadWriteCreate);
-        auto player =
-            std::make_shared<Connection>(root + "/playerdata.db", sqlite::OpenMode::ReadWriteCreate);
-        auto env = std::make_shared<Connection>(root + "/EnvData.db", sqlite::OpenMode::ReadWriteCreate);
-        auto level = std::make_shared<Connection>(root + "/LevelData.db", sqlite::OpenMode::ReadWriteCreate);
+        auto minor = std::make_shared<Connection>(root + "/minor/classic.db", sqlite::OpenMode::ReadWrite);
+        auto player = std::make_shared<Connection>(root + "/playerdata.db", sqlite::OpenMode::ReadWrite);
+        auto env = std::make_shared<Connection>(root + "/EnvData.db", sqlite::OpenMode::ReadWrite);
+        auto level = std::make_shared<Connection>(root + "/LevelData.db", sqlite::OpenMode::ReadWrite);
         auto& c = connections();
         std::lock_guard<std::mutex> lk(c.m);
         c.minor = std::move(minor);
@@ -546,9 +546,10 @@ int GameDatabase::LoadEco(const std::string& st) {
 bool GameDatabase::changeEco(const std::string& st, int co) {
     auto c = playerDb();
     Lock lk(c->mutex());
-    int now = readEco(*c, st);
-    if (static_cast<long long>(now) + co < 0) return false;
-    writeEco(*c, st, now + co);
+    const long long sum = static_cast<long long>(readEco(*c, st)) + co;
+    // A sum outside 0 .. INT_MAX is refused rather than stored as a wrapped (negative) count.
+    if (sum < 0 || sum > std::numeric_limits<int>::max()) return false;
+    writeEco(*c, st, static_cast<int>(sum));
     return true;
 }
 

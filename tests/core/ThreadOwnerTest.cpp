@@ -118,7 +118,12 @@ TEST_F(ThreadOwnerTest, WorkPostedWhileStoppingIsDroppedAndLetGo) {
 TEST_F(ThreadOwnerTest, AThreadThatIgnoresItsStopIsNamedAndJoinedByALaterStop) {
     ThreadOwner owner;
     Gate gate;
-    auto t = owner.spawn("stubborn", [&](std::stop_token) { gate.wait(); });
+    std::promise<void> started;
+    auto t = owner.spawn("stubborn", [&](std::stop_token) {
+        started.set_value();
+        gate.wait();
+    });
+    started.get_future().wait();
     EXPECT_EQ(owner.stopAll(std::chrono::milliseconds(0)), 1u);
     bool named = false;
     for (const auto& l : sinkLines())

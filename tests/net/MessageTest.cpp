@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ParseCase{
             "ALaterKeyReplacesItsValue", "Minor|k:1,k:2,j:3", "Minor", {{"k", "2"}, {"j", "3"}}, true, false},
+        ParseCase{"ALaterSideReplacesItsValue",
+                  "Minor|isRed:true,k:1,isRed:false",
+                  "Minor",
+                  {{"isRed", "false"}, {"k", "1"}},
+                  false,
+                  false},
         ParseCase{"ASecondBarEndsTheEntries",
                   "Attach|x:1,y:2|uuid:300",
                   "Attach",
