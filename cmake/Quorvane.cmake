@@ -37,8 +37,9 @@ endfunction()
 # tree known to them. Each case is named "<module>.<Suite>.<Case>", the module being the test's folder
 # below tests/ with "_" for "/" (net, server_cards), and parameter values never enter a name (a
 # parameterised case is named by its suite's name generator, else by its index), so names stay the
-# same from run to run. Each case carries its module as a label (ctest -L server_cards), and SLOW adds
-# the label "slow" (soaks, screenshots; ctest -LE slow leaves them out).
+# same from run to run. Each case carries its module as a label (ctest -L server_cards), and the label
+# "slow" with SLOW or when the executable is a soak or a screenshot one (<module>_soak_tests,
+# <module>_screenshot_tests); ctest -LE slow leaves them out.
 function(quorvane_test name)
   cmake_parse_arguments(ARG "SLOW" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -50,7 +51,7 @@ function(quorvane_test name)
   file(RELATIVE_PATH module ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" module "${module}")
   set(labels ${module})
-  if(ARG_SLOW)
+  if(ARG_SLOW OR name MATCHES "_(soak|screenshot)_tests$")
     list(APPEND labels slow)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
