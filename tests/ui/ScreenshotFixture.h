@@ -1,33 +1,35 @@
 #pragma once
-// A fixture drawn under SDL's offscreen driver at 1280 by 720 (two thirds of the reference canvas):
-// take() renders frames and loads the last as a picture, count() counts its pixels in a canvas
-// rectangle. The PNGs stay in the build tree's "screenshots" folder. Base is the test's fixture.
-
-#include <gtest/gtest.h>
+// A test fixture drawn by the SDL backend under the offscreen driver, 1280 by 720 (two thirds of the
+// reference canvas), without sound: take() renders frames and writes the last one to
+// QUORVANE_SCREENSHOT_DIR/<name>.png, then count() and at() look at its pixels.
+//
+//   using Screenshot = uitest::ScreenshotTest<uitest::UiTest>;   // or over a fixture derived from it
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "UiFixture.h"
 #include "engine/Math.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace uitest {
 
 template <class Base>
-class ScreenshotOn : public Base {
+class ScreenshotTest : public Base {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Base::SetUp();
         engine::sdl::BackendOptions o;
-        o.window.hidden = true;  // 1280 by 720
+        o.window.hidden = true;
         o.sound = false;
         std::string error;
         backend = engine::sdl::SdlBackend::open(*this->eng, o, &error);
@@ -42,11 +44,12 @@ class ScreenshotOn : public Base {
 
     // Renders `frames` frames and loads the last one.
     void take(const std::string& name, int frames = 3) {
+        if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
         std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
         const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
         std::string error;
         ASSERT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
-        if (shot) SDL_FreeSurface(shot);
         SDL_Surface* s = IMG_Load(path.c_str());
         ASSERT_NE(s, nullptr) << IMG_GetError();
         shot = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
