@@ -7,6 +7,7 @@
 
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
+#include "client/ClientController.h"
 #include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
@@ -18,6 +19,7 @@
 #include "engine/Template.h"
 #include "engine/Ui.h"
 #include "menus/common/GetObject.h"
+#include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UIManager.h"
@@ -130,6 +132,8 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
              {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
         EXPECT_FALSE(eng.input().multiTouchEnabled());
+        EXPECT_TRUE(Singleton<client::ClientController>::Exists());  // and with it the client socket
+        EXPECT_TRUE(Singleton<net::MainClientSocket>::Exists());
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
         checkEconomyAndRewards(eng);

@@ -2,7 +2,7 @@
 // names, the heads-up display, the round text; the PNGs stay in the build tree's "screenshots" folder.
 
 #include "../ui/ScreenshotFixture.h"
-#include "ClientFixture.h"
+#include "BattleFixture.h"
 #include "client/ChessGrid.h"
 #include "client/UIInGame.h"
 #include "ui/UIManager.h"
@@ -10,7 +10,7 @@
 namespace clienttest {
 namespace {
 
-using BattleScreenshot = uitest::ScreenshotOn<ClientTest>;
+using BattleScreenshot = uitest::ScreenshotTest<BattleTest>;
 
 TEST_F(BattleScreenshot, PreparationWithTerrainAndHeadsUpDisplay) {
     enterBattle();

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "ClientFixture.h"
+#include "BattleFixture.h"
 #include "client/GameEnd.h"
 #include "client/UIInGame.h"
 #include "core/EventCenter.h"
@@ -21,10 +21,10 @@ using client::ClientController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ClientControllerTest : public ClientTest {
+class ClientControllerTest : public BattleTest {
   protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        BattleTest::SetUp();
         EventCenter::Instance().AddEventListener<int>(
             EventCenter::GAME_EVENT::GameEnd,
             Delegate<int>::keyed(this, "end", [this](int r) { ends.push_back(r); }));

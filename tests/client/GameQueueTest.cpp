@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "ClientFixture.h"
+#include "BattleFixture.h"
 
 namespace clienttest {
 namespace {
 
-using GameQueueTest = ClientTest;
+using GameQueueTest = BattleTest;
 
 // Ticks, from the first, at which each step ran.
 struct Recorder {
+    explicit Recorder(client::GameQueue& queue) : q(queue) {}
     client::GameQueue& q;
     int tick = 0;
     std::vector<std::pair<std::string, int>> ran;
@@ -54,7 +55,7 @@ TEST_F(GameQueueTest, AStepOfCostNHoldsTheNextForNTicks) {
         SCOPED_TRACE(c.name);
         queue().resetForTests();
         clearLogs();
-        Recorder r{queue()};
+        Recorder r(queue());
         r.add("A", c.costA, c.throws);
         r.add("B", 10);
         r.ticks(30);
@@ -65,7 +66,7 @@ TEST_F(GameQueueTest, AStepOfCostNHoldsTheNextForNTicks) {
 }
 
 TEST_F(GameQueueTest, ClearingPausingAndIsClear) {
-    Recorder r{queue()};
+    Recorder r(queue());
     r.add("long", 40);
     r.add("dropped", 10);
     r.ticks(1);

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "ClientFixture.h"
+#include "BattleFixture.h"
 #include "client/UIInGame.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
@@ -16,10 +16,10 @@ namespace {
 
 using client::UIInGame;
 
-class HudTest : public ClientTest {
+class HudTest : public BattleTest {
   protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        BattleTest::SetUp();
         peer.accept();
         enterBattle();
         hud = ui().FindWindow<UIInGame>();

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "ClientFixture.h"
+#include "BattleFixture.h"
 #include "client/ChessGrid.h"
 #include "client/ClientSmallEnv.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class LoadingTest : public ClientTest {
+class LoadingTest : public BattleTest {
   protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        BattleTest::SetUp();
         peer.accept();
     }
     // The terrain class shown on a cell, or "" for none.
