@@ -11,6 +11,7 @@
 #include "client/ChessBoard.h"
 #include "client/ClientController.h"
 #include "client/ClientRegistry.h"
+#include "client/ClientSocket.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
 #include "core/EventCenter.h"
@@ -39,6 +40,7 @@ const char* const kPack =
 struct Battle {
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     TempDataFolder data;
+    std::unique_ptr<net::MainClientSocket> socket;
     std::unique_ptr<engine::Engine> eng;
     Battle() {
         engine::setClock(clock);
@@ -50,9 +52,11 @@ struct Battle {
         EventCenter::Instance().Clear();
         UIManager::ResetForTests();
         AudioController::ResetForTests();
-        net::clientDefaults().clock = std::make_shared<engine::ManualClock>(true);
-        net::clientDefaults().version = [] { return GameDatabase::version; };
-        Singleton<net::MainClientSocket>::Reset();
+        net::ClientSettings settings;
+        settings.clock = std::make_shared<engine::ManualClock>(true);
+        settings.version = [] { return GameDatabase::version; };
+        socket = std::make_unique<net::MainClientSocket>(settings);
+        client::setSocketForTests(socket.get());
         Singleton<client::GameDataManager>::Reset();
         Singleton<client::ClientController>::Reset();
         eng->loadScene("MainGame");
@@ -61,6 +65,8 @@ struct Battle {
     ~Battle() {
         UIManager::ResetForTests();
         eng.reset();
+        client::setSocketForTests(nullptr);
+        socket.reset();
         Loom::clearQueues();
         EventCenter::Instance().Clear();
     }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "client/ChessGrid.h"
+#include "client/ClientSocket.h"
 #include "client/GameQueue.h"
 #include "client/Requests.h"
 #include "core/Log.h"
@@ -72,9 +73,9 @@ void ChessBoard::fields(engine::FieldVisitor& v) {
 void ChessBoard::start() {
     s_inst = this;
     s_isFighting = false;
-    auto& socket = net::MainClientSocket::Instance();
-    receiver_ = std::make_shared<Receiver>(engine::ComponentRef<ChessBoard>(this), socket);
-    socket.registerMessageListener(receiver_);
+    socket_ = &socket();
+    receiver_ = std::make_shared<Receiver>(engine::ComponentRef<ChessBoard>(this), *socket_);
+    socket_->registerMessageListener(receiver_);
     if (engine::Node* round = node()->findDeep("Round")) m_roundText = round->getComponent<engine::Text>();
     if (m_roundText) m_roundText->setText("回合 " + std::to_string(m_round));
     initGrid();
@@ -83,7 +84,7 @@ void ChessBoard::start() {
 
 void ChessBoard::onDestroy() {
     s_ready = false;
-    if (receiver_) net::MainClientSocket::Instance().unregisterMessageListener(receiver_.get());
+    if (receiver_ && socket_) socket_->unregisterMessageListener(receiver_.get());
     receiver_.reset();
     m_redGrids.clear();
     m_blueGrids.clear();

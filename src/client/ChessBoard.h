@@ -21,6 +21,9 @@ namespace engine {
 class Text;
 }
 class MessageListener;
+namespace net {
+class MainClientSocket;
+}
 
 namespace client {
 
@@ -71,6 +74,7 @@ class ChessBoard : public engine::Behaviour {
     int m_round = 1;
     engine::Text* m_roundText = nullptr;
     std::shared_ptr<MessageListener> receiver_;
+    net::MainClientSocket* socket_ = nullptr;  // the one the receiver is registered with
 };
 
 }  // namespace client

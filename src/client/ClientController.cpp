@@ -6,6 +6,7 @@
 
 #include "client/BattleHooks.h"
 #include "client/ChessBoard.h"
+#include "client/ClientSocket.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
 #include "client/Requests.h"
@@ -59,8 +60,21 @@ void moveTimer(engine::Vec2 to) {
 
 }  // namespace
 
+namespace {
+std::atomic<net::MainClientSocket*> s_testSocket{nullptr};
+}
+
+net::MainClientSocket& socket() {
+    if (net::MainClientSocket* s = s_testSocket.load()) return *s;
+    return net::MainClientSocket::Instance();
+}
+
+void setSocketForTests(net::MainClientSocket* s) {
+    s_testSocket = s;
+}
+
 bool sendToServer(const Message& m) {
-    return net::MainClientSocket::Instance().send(m);
+    return socket().send(m);
 }
 
 void ClientController::setFightFinishEvent(std::function<void()> hook) {
@@ -81,7 +95,7 @@ void ClientController::resetForTests() {
 }
 
 ClientController::ClientController() {
-    auto& socket = net::MainClientSocket::Instance();
+    auto& socket = client::socket();
     socket.registerMessageListener(this);
     auto& bus = EventCenter::Instance();
     bus.AddEventListener<int>(EventCenter::GAME_EVENT::GameEnd, {this, &ClientController::onGameEnd});
@@ -119,7 +133,7 @@ void ClientController::onMessageReceived(const Message& m) {
     if (*type == t::WaitResource) {
         startPoll();
     } else if (*type == t::Close) {
-        net::MainClientSocket::Instance().close_by_server();
+        client::socket().close_by_server();
         EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectionLost,
                                              std::string(net::MainClientSocket::kInterrupted));
     } else if (*type == t::Surrender) {
@@ -169,7 +183,7 @@ void ClientController::FightFinished(bool final, int win) {
 
 void ClientController::onGameEnd(int) {
     ++link_;
-    net::MainClientSocket::Instance().close();
+    client::socket().close();
     isGaming = false;
 }
 
@@ -223,7 +237,7 @@ void ClientController::onConnectionLost(const std::string&) {
 
 void ClientController::startPoll() {
     const uint64_t link = link_.load();
-    auto& socket = net::MainClientSocket::Instance();
+    auto& socket = client::socket();
     auto clock = engine::clockPtr();
     ++polls_;
     std::thread([this, link, &socket, clock] {

@@ -2,6 +2,7 @@
 
 #include "client/ChessBoard.h"
 #include "client/ClientController.h"
+#include "client/ClientSocket.h"
 #include "client/GameQueue.h"
 #include "client/Requests.h"
 #include "client/UIInGame.h"
@@ -26,7 +27,7 @@ int number(const Message& m, const char* key) {
 }  // namespace
 
 GameDataManager::GameDataManager() {
-    net::MainClientSocket::Instance().registerMessageListener(this);
+    socket().registerMessageListener(this);
 }
 
 void GameDataManager::onMessageReceived(const Message& m) {

@@ -1,6 +1,7 @@
 #include "net/MainClientSocket.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/EventCenter.h"
@@ -39,13 +40,13 @@ MainClientSocket::~MainClientSocket() {
     }
     cv_.notify_all();
     if (thr.joinable()) thr.join();
-    std::vector<std::thread> connecters;
+    std::vector<Connecter> connecters;
     {
         std::lock_guard<std::mutex> lk(m_);
         connecters.swap(connecters_);
     }
-    for (auto& t : connecters)
-        if (t.joinable()) t.join();
+    for (auto& c : connecters)
+        if (c.thread.joinable()) c.thread.join();
 }
 
 // --- Connecting ---
@@ -77,8 +78,23 @@ void MainClientSocket::Connect() {
         connecting_ = socket;
     }
     EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectStart);
-    std::lock_guard<std::mutex> lk(m_);
-    connecters_.emplace_back([this, socket, id] { socketConnect(socket, id); });
+    // The threads of earlier attempts that have ended are joined here, so a socket that lives for the
+    // run does not keep one per battle. One still running (this call may come from its listener) stays.
+    std::vector<Connecter> ended;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        auto finished = std::partition(connecters_.begin(), connecters_.end(),
+                                       [](const Connecter& c) { return !*c.done; });
+        std::move(finished, connecters_.end(), std::back_inserter(ended));
+        connecters_.erase(finished, connecters_.end());
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        connecters_.push_back({std::thread([this, socket, id, done] {
+                                   socketConnect(socket, id);
+                                   *done = true;
+                               }),
+                               done});
+    }
+    for (auto& c : ended) c.thread.join();
 }
 
 void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt) {

@@ -108,7 +108,11 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     uint64_t attempts_ = 0;
     bool isClosed = false;
     bool stopping_ = false;
-    std::vector<std::thread> connecters_;
+    struct Connecter {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;  // set as the attempt's thread ends
+    };
+    std::vector<Connecter> connecters_;  // joined when done, at the next attempt or by the destructor
     mutable std::mutex registryLock_;
     std::vector<list_node> m_listenerList;
     std::mutex readyLock_;

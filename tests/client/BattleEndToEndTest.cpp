@@ -56,7 +56,7 @@ class BattleEndToEnd : public BattleTest {
         client::BattleHooks::instance().showMainMenu = [this] { ++menus; };
     }
     void TearDown() override {
-        net::MainClientSocket::Instance().close();
+        client::socket().close();
         server->close();
         server.reset();
         BattleTest::TearDown();
@@ -70,7 +70,7 @@ class BattleEndToEnd : public BattleTest {
         enemy.addMinors("I_ShiXiSheng", 3).addMinors("I_HuoHuaFaZhang", 3).addMinors("I_ZhiXuShouHuZhe", 3);
         server->loadData(enemy.getAIPlayer(), std::make_shared<TestPack>());
         matchData().InitData(std::vector<std::string>(6, "I_ShiXiMuShi"), std::nullopt);
-        net::MainClientSocket::Instance().ConnectTo("127.0.0.1", server->boundPort());
+        client::socket().ConnectTo("127.0.0.1", server->boundPort());
         ASSERT_TRUE(pumpUntil([&] {
             return ClientController::isGaming.load() && hud() && !curtain()->busy();
         })) << "the battle never started";

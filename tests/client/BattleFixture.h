@@ -13,6 +13,7 @@
 #include "client/BattleHooks.h"
 #include "client/ChessBoard.h"
 #include "client/ClientController.h"
+#include "client/ClientSocket.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
 #include "data/GameDatabase.h"
@@ -20,13 +21,13 @@
 
 namespace clienttest {
 
-// A server that speaks raw bytes to the game's client socket.
+// A server that speaks raw bytes to the display's client socket.
 class Peer {
   public:
-    // Connects the game's socket to this peer and identifies it.
+    // Connects the display's socket to this peer and identifies it.
     void accept() {
         listener_ = sockkit::listenRaw();
-        net::MainClientSocket::Instance().ConnectTo("127.0.0.1", listener_->localPort());
+        client::socket().ConnectTo("127.0.0.1", listener_->localPort());
         conn_ = listener_->accept(nullptr);
         conn_->write("Identify|available:check$");
         sockkit::readUntil(*conn_, "$");
@@ -37,7 +38,7 @@ class Peer {
     // marker last, which is read up to and dropped).
     std::vector<std::string> sent() {
         const std::string marker = "Marker|n:" + std::to_string(++markers_) + "$";
-        net::MainClientSocket::Instance().send(Message(marker));
+        client::socket().send(Message(marker));
         pending_ += sockkit::readUntil(*conn_, marker);
         std::vector<std::string> out;
         const size_t end = pending_.find(marker);
@@ -62,9 +63,11 @@ class BattleTest : public ClientTest {
   protected:
     void SetUp() override {
         ClientTest::SetUp();
-        net::clientDefaults().clock = std::make_shared<engine::ManualClock>(true);
-        net::clientDefaults().version = [] { return GameDatabase::version; };
-        Singleton<net::MainClientSocket>::Reset();
+        net::ClientSettings settings;
+        settings.clock = std::make_shared<engine::ManualClock>(true);
+        settings.version = [] { return GameDatabase::version; };
+        socket_ = std::make_unique<net::MainClientSocket>(settings);
+        client::setSocketForTests(socket_.get());
         Singleton<client::GameDataManager>::Reset();
         client::GameQueue::Instance().resetForTests();
         client::ClientController::resetForTests();
@@ -72,20 +75,22 @@ class BattleTest : public ClientTest {
         client::BattleHooks::instance() = {};
     }
     void TearDown() override {
-        net::MainClientSocket::Instance().close();
+        client::socket().close();
         pumpUntil([] { return client::ClientController::pollsRunning() == 0; });
         client::BattleHooks::instance() = {};
-        ClientTest::TearDown();
+        ClientTest::TearDown();  // the battle scene's objects let go of the socket
+        client::setSocketForTests(nullptr);
+        socket_.reset();
     }
 
     client::ClientController& controller() { return client::ClientController::Instance(); }
     client::GameQueue& queue() { return client::GameQueue::Instance(); }
+    std::unique_ptr<net::MainClientSocket> socket_;
     client::GameDataManager& matchData() { return client::GameDataManager::Instance(); }
     // A message from the server, handled on this thread as the receive thread would.
     void tell(const std::string& text) {
         Message m(text);
-        for (const auto& l : net::MainClientSocket::Instance().getListenerList(m.getIdentity()))
-            l->onMessageReceived(m);
+        for (const auto& l : client::socket().getListenerList(m.getIdentity())) l->onMessageReceived(m);
     }
     // Runs the display queue until it is empty and its last hold-off is over.
     void drainQueue() {

@@ -120,7 +120,7 @@ TEST_F(ClientControllerTest, TheServersCloseEndsTheLinkAsInterrupted) {
     peer.accept();
     tell("Controller|type:close");
     EXPECT_EQ(events.lost(), std::vector<std::string>{"连接已中断"});
-    EXPECT_FALSE(net::MainClientSocket::Instance().isConnected());
+    EXPECT_FALSE(client::socket().isConnected());
     EXPECT_EQ(peer.rest(), "");  // closed without a word
     // Before any ready notice: back to the menu, no hook.
     setHook();
