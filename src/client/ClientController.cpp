@@ -101,6 +101,7 @@ ClientController::ClientController() {
     bus.AddEventListener<int>(EventCenter::GAME_EVENT::GameEnd, {this, &ClientController::onGameEnd});
     bus.AddEventListener<std::string>(EventCenter::MULPLAY_EVENT::ConnectionLost,
                                       {this, &ClientController::onConnectionLost});
+    bus.AddEventListener(EventCenter::MULPLAY_EVENT::ConnectStart, {this, &ClientController::onConnectStart});
     GameDataManager::Instance();
     GameQueue::Instance();
     socket.setOnGameReady([this] { onGameReady(); });
@@ -197,8 +198,11 @@ bool ClientController::sceneReady() {
     return ChessBoard::ready() && UIInGame::showingNow();
 }
 
+void ClientController::onConnectStart() {
+    ++link_;  // a new link: what waited for the old one stops
+}
+
 void ClientController::onGameReady() {
-    ++link_;
     finalSeen_ = false;
     underWay_ = true;
     Loom::QueueOnMainThread([] {

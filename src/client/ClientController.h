@@ -70,6 +70,7 @@ class ClientController : public Singleton<ClientController>, public MessageListe
     static void resetForTests();
 
   private:
+    void onConnectStart();
     void onGameReady();
     void onConnectionLost(const std::string& reason);
     void startPoll();
@@ -77,7 +78,9 @@ class ClientController : public Singleton<ClientController>, public MessageListe
     static std::atomic<bool> underWay_;
     static std::atomic<int> polls_;
     std::atomic<bool> finalSeen_{false};  // a final round end arrived on this link
-    std::atomic<uint64_t> link_{0};       // changes whenever a link begins or ends
+    // Changes whenever a link begins or ends (not at the ready notice: the server may ask for the
+    // scene's readiness before its ready notice arrives).
+    std::atomic<uint64_t> link_{0};
 };
 
 }  // namespace client

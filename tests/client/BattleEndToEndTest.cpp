@@ -41,6 +41,9 @@ class TestPack final : public server::GamePacks {
     void onGameLoaded() override { setLife(true, 3); }
 };
 
+// Only a guard against a hang: a battle takes a few hundred frames.
+constexpr int kFrameGuard = 200000;
+
 class BattleEndToEnd : public BattleTest {
   protected:
     void SetUp() override {
@@ -71,9 +74,10 @@ class BattleEndToEnd : public BattleTest {
         server->loadData(enemy.getAIPlayer(), std::make_shared<TestPack>());
         matchData().InitData(std::vector<std::string>(6, "I_ShiXiMuShi"), std::nullopt);
         client::socket().ConnectTo("127.0.0.1", server->boundPort());
-        ASSERT_TRUE(pumpUntil([&] {
-            return ClientController::isGaming.load() && hud() && !curtain()->busy();
-        })) << "the battle never started";
+        ASSERT_TRUE(pumpUntil(
+            [&] { return ClientController::isGaming.load() && hud() && !curtain()->busy(); }, kFrameGuard))
+            << "the battle never started:\n"
+            << logText();
     }
     UIInGame* hud() { return ui().FindWindow<UIInGame>(); }
     TransitionDoor* curtain() { return ui().GetWindow<TransitionDoor>(); }
@@ -85,7 +89,7 @@ class BattleEndToEnd : public BattleTest {
     // Presses the ready button whenever it is on screen, until the result window shows.
     void playUntilTheEnd() {
         int presses = 0;
-        for (int i = 0; i < 200000 && !result(); ++i) {
+        for (int i = 0; i < kFrameGuard && !result(); ++i) {
             if (hud() && hud()->m_goTimer->anchoredPosition() == UIInGame::kTimerBetweenFights &&
                 queue().isClear()) {
                 click({0, 480});

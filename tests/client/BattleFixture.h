@@ -96,6 +96,13 @@ class BattleTest : public ClientTest {
     void drainQueue() {
         pumpUntil([&] { return queue().isClear() && queue().cooldownLeft() == 0; });
     }
+    // The captured log lines, one a line (for a failure's message).
+    std::string logText() {
+        std::lock_guard<std::mutex> lk(m);
+        std::string out;
+        for (const auto& l : sink) out += l.text + "\n";
+        return out;
+    }
     // Sounds or music started whose path holds the text ("Sound/gamelose").
     int played(const std::string& path) const {
         int n = 0;

@@ -89,6 +89,7 @@ TEST_F(ClientControllerTest, RoundEndsByMessage) {
     }
 }
 
+// The server may ask before its ready notice arrives; each request is answered once the scene is.
 TEST_F(ClientControllerTest, EachLoadingRequestIsAnsweredOnceTheSceneIsReady) {
     peer.accept();
     tell("Controller|type:waitresource");
@@ -96,9 +97,22 @@ TEST_F(ClientControllerTest, EachLoadingRequestIsAnsweredOnceTheSceneIsReady) {
     eng->runFrames(20);  // no battle scene yet: the polls keep waiting
     EXPECT_EQ(ClientController::pollsRunning(), 2);
     EXPECT_THAT(peer.sent(), IsEmpty());
-    enterBattle();
+    readyNotice();
     ASSERT_TRUE(pumpUntil([] { return ClientController::pollsRunning() == 0; }));
-    EXPECT_THAT(peer.sent(), ElementsAre("GameLoad|type:prepared$", "GameLoad|type:prepared$"));
+    EXPECT_THAT(peer.sent(), ElementsAre("Identify|available:GameReady,isP1:True$", "GameLoad|type:prepared$",
+                                         "GameLoad|type:prepared$"));
+}
+
+// A poll of one link ends with it: it never answers the next match.
+TEST_F(ClientControllerTest, APollEndsWithItsLink) {
+    peer.accept();
+    tell("Controller|type:waitresource");
+    Peer next;
+    next.accept();  // a new link replaces the old one
+    ASSERT_TRUE(pumpUntil([] { return ClientController::pollsRunning() == 0; }));
+    enterBattle();
+    eng->runFrames(20);
+    EXPECT_THAT(next.sent(), IsEmpty());
 }
 
 TEST_F(ClientControllerTest, TheGameStartRefreshesAndOpensTheCurtain) {
