@@ -1,13 +1,15 @@
 #include "app/StartUp.h"
 
 #include "app/LaunchSettings.h"
-#include "app/TitleScene.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
+#include "menus/LoginUI.h"
+#include "menus/MainMenu.h"
+#include "menus/TapTapAuthme.h"
 #include "net/BotServerSocket.h"
 #include "net/MainServerSocket.h"
 #include "ui/AudioController.h"
@@ -36,15 +38,19 @@ GameApp::Steps gameSteps() {
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
-    s.initWindows = [] { UIManager::Instance().InitWindow<GameSetting>(); };
+    s.initWindows = [] {
+        UIManager::Instance().InitWindow<MainMenu>();
+        UIManager::Instance().InitWindow<GameSetting>();
+    };
     s.applySettings = [] {
         // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
         UIManager::Instance().ShowWindow<GameSetting>();
         UIManager::Instance().HideWindow<GameSetting>();
     };
-    s.showStartScreen = [] {
-        // The start screen is not built yet: the title stands in for it.
-        if (engine::Engine* e = engine::Engine::current()) buildTitle(*e);
+    s.showStartScreen = [] { UIManager::Instance().ShowWindow<LoginUI>(2); };
+    s.initLogin = [] {
+        TapTapAuthme::clientID = launchSettings().clientId;  // a malformed one ends start-up here
+        Singleton<TapTapAuthme>::Init();
     };
     s.everyFrame = [] {
         engine::Engine* e = engine::Engine::current();
@@ -58,6 +64,10 @@ GameApp::Steps gameSteps() {
     s.closeServerSockets = [] {
         net::BotServerSocket::Instance().close();
         net::MainServerSocket::Instance().close();
+    };
+    s.quitLogin = [] {
+        // Only a login singleton that start-up made: without a client identifier none can start.
+        if (Singleton<TapTapAuthme>::Exists()) TapTapAuthme::Instance().QuitGame();
     };
     return s;
 }
