@@ -3,6 +3,7 @@
 #include "app/LaunchSettings.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
+#include "data/GameDatabase.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/Events.h"
@@ -10,8 +11,9 @@
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
-#include "net/BotServerSocket.h"
-#include "net/MainServerSocket.h"
+#include "net/MainClientSocket.h"
+#include "server/host/BotServerSocket.h"
+#include "server/host/MainServerSocket.h"
 #include "ui/AudioController.h"
 #include "ui/BugglyMgr.h"
 #include "ui/UIManager.h"
@@ -76,6 +78,8 @@ void registerFirstScene(engine::Engine& e) {
     static const bool registered = [] {
         registerUiClasses();
         registerUiSystemClasses();
+        // The client socket answers the servers' handshake with the installed data version.
+        net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;
     }();
     (void)registered;

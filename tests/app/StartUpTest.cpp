@@ -15,7 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
-#include "net/BotServerSocket.h"
+#include "server/host/BotServerSocket.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
 #include "ui/system/GameSetting.h"
@@ -77,6 +77,7 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
     const fs::path data = fs::temp_directory_path() / ("quorvane-startup-" + std::to_string(::getpid()));
     fs::remove_all(data);
     app::launchSettings().dataDir = data.string();
+    net::serverDefaults().singlePlayerPort = 0;  // parallel runs never clash on the game's port
     auto clock = std::make_shared<engine::ManualClock>();
     engine::setClock(clock);
     {

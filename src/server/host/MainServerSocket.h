@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "net/ServerSettings.h"
 #include "net/TcpSocket.h"
+#include "server/host/ServerSettings.h"
 
 namespace server {
 class GameController;

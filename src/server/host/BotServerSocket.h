@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "core/Singleton.h"
-#include "net/ServerSettings.h"
 #include "net/TcpSocket.h"
+#include "server/host/ServerSettings.h"
 
 namespace server {
 class AIPlayer;

@@ -1,4 +1,4 @@
-#include "net/ServerHandshake.h"
+#include "server/host/ServerHandshake.h"
 
 #include <algorithm>
 #include <chrono>

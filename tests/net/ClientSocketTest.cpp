@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SocketKit.h"
+#include "NetKit.h"
 #include "net/MainClientSocket.h"
 
 using namespace sockkit;

@@ -1,22 +1,31 @@
-#include "net/ServerSettings.h"
+#include "server/host/ServerSettings.h"
 
 #include "data/GameDatabase.h"
-#include "net/Protocol.h"
 #include "server/GamePacks.h"
 
 namespace net {
 
+ServerDefaults& serverDefaults() {
+    static ServerDefaults d;
+    return d;
+}
+
 ServerSettings ServerSettings::singlePlayer() {
+    const ServerDefaults& d = serverDefaults();
     ServerSettings s;
-    s.port = proto::kSinglePlayerPort;
+    s.port = d.singlePlayerPort;
     s.bindAddress = "127.0.0.1";
+    s.match.clock = d.singlePlayerClock;
     return s;
 }
 
 ServerSettings ServerSettings::localNetwork() {
+    const ServerDefaults& d = serverDefaults();
     ServerSettings s;
-    s.port = proto::kLocalNetworkPort;
+    s.port = d.localNetworkPort;
     s.bindAddress = "0.0.0.0";
+    s.match.clock = d.localNetworkClock;
+    s.pack = d.localNetworkPack;
     return s;
 }
 

@@ -5,15 +5,16 @@
 
 #include "AiTestKit.h"
 #include "SocketKit.h"
+#include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
-#include "net/BotServerSocket.h"
-#include "net/MainServerSocket.h"
 #include "server/CardRegistry.h"
 #include "server/CardRows.h"
 #include "server/GamePacks.h"
 #include "server/Minor.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
+#include "server/host/BotServerSocket.h"
+#include "server/host/MainServerSocket.h"
 
 using namespace sockkit;
 
@@ -45,7 +46,7 @@ class ShippedContent : public ::testing::Test {
     std::unique_ptr<ProtocolClient> person(const std::vector<std::string>& deck, const std::string& hero,
                                            bool bot) {
         auto settings = clientSettings();
-        settings.version = nullptr;
+        settings.version = [] { return GameDatabase::version; };  // as the game fills it in
         auto c = std::make_unique<ProtocolClient>(deck, hero, bot, settings);
         c->setLevels([this](const std::string& n) { return level.count(n) ? level.at(n) : 99; });
         return c;

@@ -1,17 +1,17 @@
-#include "net/BotServerSocket.h"
+#include "server/host/BotServerSocket.h"
 
 #include <stdexcept>
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
 #include "net/Protocol.h"
-#include "net/ServerHandshake.h"
-#include "net/SocketTransport.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
 #include "server/GamePacks.h"
 #include "server/HumanPlayer.h"
 #include "server/ai/AIPlayer.h"
+#include "server/host/ServerHandshake.h"
+#include "server/host/SocketTransport.h"
 
 namespace net {
 

@@ -8,14 +8,14 @@
 #include "core/Log.h"
 #include "core/PulseTimer.h"
 #include "engine/Clock.h"
-#include "net/BotServerSocket.h"
-#include "net/MainServerSocket.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
 #include "server/GamePacks.h"
 #include "server/HumanPlayer.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
+#include "server/host/BotServerSocket.h"
+#include "server/host/MainServerSocket.h"
 
 using namespace sockkit;
 

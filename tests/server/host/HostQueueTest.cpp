@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SocketKit.h"
-#include "net/MainServerSocket.h"
+#include "server/host/MainServerSocket.h"
 
 using namespace sockkit;
 

@@ -1,4 +1,4 @@
-#include "net/MainServerSocket.h"
+#include "server/host/MainServerSocket.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -13,12 +13,12 @@
 #include "data/FileMgr.h"
 #include "engine/EngineLog.h"
 #include "net/Protocol.h"
-#include "net/ServerHandshake.h"
-#include "net/SocketTransport.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
 #include "server/GamePacks.h"
 #include "server/HumanPlayer.h"
+#include "server/host/ServerHandshake.h"
+#include "server/host/SocketTransport.h"
 
 namespace net {
 

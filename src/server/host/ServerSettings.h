@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "net/Protocol.h"
 #include "server/MatchServices.h"
 
 namespace server {
@@ -30,12 +31,25 @@ struct ServerSettings {
     std::function<std::shared_ptr<server::GamePacks>()> pack;
 
     // The single-player server: the loopback address only (nothing on the network may take the
-    // local player's seat), port 25567.
+    // local player's seat), on serverDefaults()' port (25567) and match clock.
     static ServerSettings singlePlayer();
-    // The local-network host: every interface, port 25566.
+    // The local-network host: every interface, on serverDefaults()' port (25566), match clock and pack.
     static ServerSettings localNetwork();
     // Fills every unset member with its default.
     ServerSettings withDefaults() const;
 };
+
+// What the game's two servers start with, process-wide: the command line's ports, a test's clocks.
+// Set before the servers are created (they read it once, in singlePlayer() and localNetwork()).
+struct ServerDefaults {
+    int singlePlayerPort = proto::kSinglePlayerPort;   // 0: a free port (BotServerSocket::boundPort)
+    int localNetworkPort = proto::kLocalNetworkPort;   // 0: a free port (MainServerSocket::waitForPort)
+    std::shared_ptr<engine::Clock> singlePlayerClock;  // of its matches; none: the process clock
+    std::shared_ptr<engine::Clock> localNetworkClock;  // of the host's matches; none: the process clock
+    // The rule pack of each local-network match; none: the default pack.
+    std::function<std::shared_ptr<server::GamePacks>()> localNetworkPack;
+};
+
+ServerDefaults& serverDefaults();
 
 }  // namespace net

@@ -1,4 +1,4 @@
-#include "net/SocketTransport.h"
+#include "server/host/SocketTransport.h"
 
 namespace net {
 

@@ -11,11 +11,11 @@
 #include "AiTestKit.h"
 #include "SocketKit.h"
 #include "core/Log.h"
-#include "net/BotServerSocket.h"
-#include "net/MainServerSocket.h"
 #include "server/GamePacks.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
+#include "server/host/BotServerSocket.h"
+#include "server/host/MainServerSocket.h"
 
 namespace {
 
