@@ -51,7 +51,7 @@ GameApp::Steps gameSteps() {
     };
     s.showStartScreen = [] { UIManager::Instance().ShowWindow<LoginUI>(2); };
     s.initLogin = [] {
-        TapTapAuthme::clientID = launchSettings().clientId;  // a malformed one ends start-up here
+        TapTapAuthme::setClientId(launchSettings().clientId);  // a malformed one ends start-up here
         Singleton<TapTapAuthme>::Init();
     };
     s.everyFrame = [] {

@@ -43,14 +43,19 @@ bool TapTapAuthme::isValidClientId(const std::string& id) {
     return true;
 }
 
+void TapTapAuthme::setClientId(const std::string& id) {
+    if (!isValidClientId(id))
+        throw std::invalid_argument("QUORVANE_CLIENT_ID must be 18 letters and digits (it has " +
+                                    std::to_string(id.size()) + " characters)");
+    clientID = id;
+}
+
 std::string TapTapAuthme::localAccountFile() {
     return (std::filesystem::path(FileMgr::dataFolder()) / "platform" / "account.json").string();
 }
 
 TapTapAuthme::TapTapAuthme() {
-    if (!isValidClientId(clientID))
-        throw std::invalid_argument("QUORVANE_CLIENT_ID must be 18 letters and digits (it has " +
-                                    std::to_string(clientID.size()) + " characters)");
+    setClientId(clientID);
     platform::Services& slot = platform::services();
     if (!slot) slot = platform::LocalPlatform::create(localAccountFile(), &PlatformLoginWindow::Ask);
     services_ = slot;

@@ -22,6 +22,8 @@ class TapTapAuthme : public Singleton<TapTapAuthme> {
     // and digits, set by the application before the singleton starts.
     static std::string clientID;
     static bool isValidClientId(const std::string& id);
+    // Sets clientID; throws std::invalid_argument (without echoing it) when it is malformed.
+    static void setClientId(const std::string& id);
 
     // Initialises the login service with clientID, logs "Tap初始化完成", then AnTInit. Throws
     // std::invalid_argument when clientID is malformed.

@@ -15,6 +15,9 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "menus/LoginUI.h"
+#include "menus/MainMenu.h"
+#include "menus/TapTapAuthme.h"
 #include "server/host/BotServerSocket.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
@@ -95,12 +98,54 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
              {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
         EXPECT_FALSE(eng.input().multiTouchEnabled());
+        EXPECT_TRUE(Singleton<TapTapAuthme>::Exists());
+        auto* login = UIManager::Instance().FindWindow<LoginUI>();
+        ASSERT_NE(login, nullptr);
+        EXPECT_TRUE(login->IsShowing());
+        EXPECT_EQ(login->currentLayer(), 2);
+        ASSERT_NE(UIManager::Instance().FindWindow<MainMenu>(), nullptr);
+        EXPECT_FALSE(UIManager::Instance().FindWindow<MainMenu>()->IsShowing());
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
         UIManager::ResetForTests();
     }
+    FileMgr::Shutdown();
+    engine::setClock(nullptr);
+    fs::remove_all(data);
+}
+
+TEST(StartUp, TheClientIdentifierComesFromTheBuildUnlessTheEnvironmentSetsOneAndAMalformedOneStopsTheLogin) {
+    ::unsetenv("QUORVANE_CLIENT_ID");
+    EXPECT_EQ(app::LaunchSettings{}.clientId, QUORVANE_BUILD_CLIENT_ID);
+    EXPECT_TRUE(TapTapAuthme::isValidClientId(QUORVANE_BUILD_CLIENT_ID));
+    ::setenv("QUORVANE_CLIENT_ID", "abcdefghij12345678", 1);
+    EXPECT_EQ(app::LaunchSettings{}.clientId, "abcdefghij12345678");
+    ::unsetenv("QUORVANE_CLIENT_ID");
+
+    const fs::path data = fs::temp_directory_path() / ("quorvane-clientid-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    app::launchSettings().dataDir = data.string();
+    app::launchSettings().clientId = "not-an-identifier";
+    net::serverDefaults().singlePlayerPort = 0;
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::setClock(clock);
+    {
+        engine::Engine eng(clock);
+        Errors errors;
+        app::registerFirstScene(eng);
+        eng.loadSceneNow(app::kFirstScene);
+        eng.runFrames(3);
+        auto lines = errors.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("QUORVANE_CLIENT_ID must be 18 letters and digits"), std::string::npos);
+        EXPECT_EQ(lines[0].find("not-an-identifier"), std::string::npos);
+        EXPECT_TRUE(UIManager::Instance().FindWindow<LoginUI>()->IsShowing());  // step 13 came before
+        eng.applicationExit();
+        UIManager::ResetForTests();
+    }
+    app::launchSettings().clientId = app::LaunchSettings::defaultClientId();
     FileMgr::Shutdown();
     engine::setClock(nullptr);
     fs::remove_all(data);
