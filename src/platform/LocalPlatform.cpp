@@ -131,36 +131,20 @@ void LocalLoginService::logout() {
     if (!file_.write(*a, nullptr)) file_.remove();
 }
 
-LocalAntiAddiction::~LocalAntiAddiction() {
-    if (!worker_.joinable()) return;
-    if (worker_.get_id() == std::this_thread::get_id())
-        worker_.detach();
-    else
-        worker_.join();
-}
-
 void LocalAntiAddiction::init(const AntiAddictionConfig&, ResultHandler onResult, ExceptionHandler) {
     std::lock_guard<std::mutex> lk(m_);
     onResult_ = std::move(onResult);
 }
 
 void LocalAntiAddiction::startTracking(bool, const PlayerId&) {
-    std::thread previous;
+    ResultHandler h;
     {
         std::lock_guard<std::mutex> lk(m_);
         tracking_ = true;
-        previous = std::move(worker_);
-        ResultHandler h = onResult_;
-        worker_ = std::thread([h] {
-            if (h) h(AntiAddictionResult{kAdmitted, std::nullopt});
-        });
+        h = onResult_;
     }
-    if (previous.joinable()) {
-        if (previous.get_id() == std::this_thread::get_id())
-            previous.detach();
-        else
-            previous.join();
-    }
+    // The thread holds only its copy of the handler, so it may outlive the service.
+    if (h) std::thread([h] { h(AntiAddictionResult{kAdmitted, std::nullopt}); }).detach();
 }
 
 void LocalAntiAddiction::enterGame() {

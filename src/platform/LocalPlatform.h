@@ -6,7 +6,7 @@
 // which is kept in the account file; cancelling fails with kCancelled. While the file holds a token,
 // storedToken yields it, so the next start logs in without the prompt. Log-out drops the token and
 // keeps the account. The anti-addiction service admits every tracked player (result 500, no extras),
-// on a thread of its own.
+// on a thread of its own for each start of tracking.
 //
 //   auto services = platform::LocalPlatform::create(dataFolder / "platform/account.json", prompt);
 
@@ -62,8 +62,6 @@ class LocalLoginService final : public LoginService, public std::enable_shared_f
 
 class LocalAntiAddiction final : public AntiAddictionService {
   public:
-    ~LocalAntiAddiction() override;
-
     void init(const AntiAddictionConfig& config, ResultHandler onResult,
               ExceptionHandler onException) override;
     void startTracking(bool fromPlatformLogin, const PlayerId& player) override;
@@ -77,7 +75,6 @@ class LocalAntiAddiction final : public AntiAddictionService {
   private:
     mutable std::mutex m_;
     ResultHandler onResult_;
-    std::thread worker_;
     bool tracking_ = false;
     bool inGame_ = false;
 };

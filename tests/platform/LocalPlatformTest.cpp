@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <thread>
 #include <type_traits>
@@ -229,27 +230,29 @@ TEST(LocalPlatform, AntiAddictionAdmitsEveryTrackedPlayerOnAThreadOfItsOwn) {
     svc.antiAddiction->logout();
 
     std::atomic<int> results{0};
-    std::atomic<bool> otherThread{false}, extras{true};
+    std::atomic<bool> otherThread{true}, extras{false};
+    std::promise<void> both;
     const auto caller = std::this_thread::get_id();
     svc.antiAddiction->init({"quorvanelocal00001"},
                             [&](const AntiAddictionResult& r) {
-                                otherThread = std::this_thread::get_id() != caller;
-                                extras = r.extras.has_value();
-                                if (r.code == kAdmitted) ++results;
+                                otherThread = otherThread && std::this_thread::get_id() != caller;
+                                extras = extras || r.extras.has_value();
+                                if (r.code == kAdmitted && ++results == 2) both.set_value();
                             },
                             {});
     svc.antiAddiction->startTracking(true, PlayerId{});
-    svc.antiAddiction->startTracking(true, PlayerId{});  // again: the first thread is joined
+    svc.antiAddiction->startTracking(true, PlayerId{});
+    both.get_future().wait();
+    EXPECT_EQ(results, 2);
+    EXPECT_TRUE(otherThread);
+    EXPECT_FALSE(extras);
     auto& local = static_cast<LocalAntiAddiction&>(*svc.antiAddiction);
     svc.antiAddiction->enterGame();
     EXPECT_TRUE(local.inGame());
     svc.antiAddiction->leaveGame();
+    EXPECT_FALSE(local.inGame());
     svc.antiAddiction->logout();
     EXPECT_FALSE(local.tracking());
-    svc.antiAddiction.reset();  // joins the result thread
-    EXPECT_EQ(results, 2);
-    EXPECT_TRUE(otherThread);
-    EXPECT_FALSE(extras);
 }
 
 }  // namespace
