@@ -5,15 +5,6 @@
 #include "engine/Ui.h"
 #include "ui/UIManager.h"
 
-namespace {
-std::string trimmed(const std::string& s) {
-    const char* ws = " \t\r\n";
-    const size_t b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-}  // namespace
-
 void PlatformLoginWindow::Ask(const std::string& suggested, Answer answer) {
     Loom::QueueOnMainThreadIfAsync([suggested, answer] {
         auto& ui = UIManager::Instance();
@@ -50,7 +41,8 @@ void PlatformLoginWindow::refresh() {
 }
 
 void PlatformLoginWindow::OnClickLoginBtn() {
-    const std::string name = m_inputName ? trimmed(m_inputName->text()) : std::string();
+    const std::string name =
+        m_inputName ? platform::LocalLoginService::cleanNickname(m_inputName->text()) : std::string();
     if (name.empty()) {
         if (m_textHint) m_textHint->setText(kEmptyName);
         return;

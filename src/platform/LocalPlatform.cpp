@@ -11,14 +11,14 @@ AccessToken tokenOf(const Account& a) {
     return SecretAccess::make<AccessTokenTag>(*a.token);
 }
 
-std::string trimmed(const std::string& s) {
+}  // namespace
+
+std::string LocalLoginService::cleanNickname(const std::string& s) {
     const char* ws = " \t\r\n";
     const size_t b = s.find_first_not_of(ws);
     if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(ws) - b + 1);
 }
-
-}  // namespace
 
 LocalLoginService::LocalLoginService(std::filesystem::path accountFile, Prompt prompt)
     : file_(std::move(accountFile)), prompt_(std::move(prompt)) {}
@@ -77,7 +77,7 @@ void LocalLoginService::answered(std::optional<std::string> nickname, const Comp
     {
         std::lock_guard<std::mutex> lk(m_);
         asking_ = false;
-        const std::string name = nickname ? trimmed(*nickname) : std::string();
+        const std::string name = nickname ? cleanNickname(*nickname) : std::string();
         if (!nickname) {
             result = Outcome<AccessToken>::failed({kCancelled, "玩家取消了登录"});
         } else if (name.empty() || name.size() > kMaxNicknameBytes) {

@@ -40,6 +40,9 @@ class LocalLoginService final : public LoginService, public std::enable_shared_f
 
     LocalLoginService(std::filesystem::path accountFile, Prompt prompt);
 
+    // The nickname as the account keeps it: without the blanks around it.
+    static std::string cleanNickname(const std::string& typed);
+
     void init(const std::string& clientId) override;
     void storedToken(Completion<std::optional<AccessToken>> done) override;
     void login(Completion<AccessToken> done) override;

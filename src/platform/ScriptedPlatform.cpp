@@ -24,54 +24,24 @@ class ScriptedPlatform::Login final : public LoginService {
         p_.record("login.init");
     }
     void storedToken(Completion<std::optional<AccessToken>> done) override {
-        p_.record("login.storedToken");
-        Step s;
-        {
-            std::lock_guard<std::mutex> lk(p_.m_);
-            s = p_.next(p_.stored_, Step::none());
-        }
-        p_.answer(s, [this, done](const Step& st) {
-            using O = Outcome<std::optional<AccessToken>>;
-            switch (st.kind) {
-                case Step::Kind::Ok:
-                    p_.setLoggedIn(true);
-                    return done(O::of(SecretAccess::make<AccessTokenTag>(p_.secrets_.token)));
-                case Step::Kind::None:
-                    return done(O::of(std::nullopt));
-                case Step::Kind::Fail:
-                    return done(O::failed(st.error));
-                case Step::Kind::Throw:
-                    return done(O::thrown(std::make_exception_ptr(std::runtime_error(st.what))));
-            }
-        });
+        call("login.storedToken", p_.stored_, Step::none(), done,
+             [this](bool none) -> std::optional<AccessToken> {
+                 if (none) return std::nullopt;
+                 p_.setLoggedIn(true);
+                 return SecretAccess::make<AccessTokenTag>(p_.secrets_.token);
+             });
     }
     void login(Completion<AccessToken> done) override {
-        p_.record("login.login");
-        Step s;
-        {
-            std::lock_guard<std::mutex> lk(p_.m_);
-            s = p_.next(p_.login_, Step::ok());
-        }
-        p_.answer(s, [this, done](const Step& st) {
-            deliver(st, done, [this] {
-                p_.setLoggedIn(true);
-                return SecretAccess::make<AccessTokenTag>(p_.secrets_.token);
-            });
+        call("login.login", p_.login_, Step::ok(), done, [this](bool) {
+            p_.setLoggedIn(true);
+            return SecretAccess::make<AccessTokenTag>(p_.secrets_.token);
         });
     }
     void profile(Completion<Profile> done) override {
-        p_.record("login.profile");
-        Step s;
-        {
-            std::lock_guard<std::mutex> lk(p_.m_);
-            s = p_.next(p_.profile_, Step::ok());
-        }
-        p_.answer(s, [this, done](const Step& st) {
-            deliver(st, done, [this] {
-                const Secrets& x = p_.secrets_;
-                return SecretAccess::makeProfile(x.name, x.avatar, SecretAccess::make<PlayerIdTag>(x.openId),
-                                                 SecretAccess::make<PlayerIdTag>(x.unionId));
-            });
+        call("login.profile", p_.profile_, Step::ok(), done, [this](bool) {
+            const Secrets& x = p_.secrets_;
+            return SecretAccess::makeProfile(x.name, x.avatar, SecretAccess::make<PlayerIdTag>(x.openId),
+                                             SecretAccess::make<PlayerIdTag>(x.unionId));
         });
     }
     std::optional<PlayerId> currentPlayer() const override {
@@ -84,17 +54,26 @@ class ScriptedPlatform::Login final : public LoginService {
     }
 
   private:
+    // Logs the call and answers it with the next scripted step of its kind; make(none) is the value.
     template <class T, class Make>
-    static void deliver(const Step& st, const Completion<T>& done, Make make) {
-        switch (st.kind) {
-            case Step::Kind::Ok:
-            case Step::Kind::None:
-                return done(Outcome<T>::of(make()));
-            case Step::Kind::Fail:
-                return done(Outcome<T>::failed(st.error));
-            case Step::Kind::Throw:
-                return done(Outcome<T>::thrown(std::make_exception_ptr(std::runtime_error(st.what))));
+    void call(const char* name, std::deque<Step>& script, Step fallback, Completion<T> done, Make make) {
+        p_.record(name);
+        Step s;
+        {
+            std::lock_guard<std::mutex> lk(p_.m_);
+            s = p_.next(script, std::move(fallback));
         }
+        p_.answer(s, [done, make](const Step& st) {
+            switch (st.kind) {
+                case Step::Kind::Ok:
+                case Step::Kind::None:
+                    return done(Outcome<T>::of(make(st.kind == Step::Kind::None)));
+                case Step::Kind::Fail:
+                    return done(Outcome<T>::failed(st.error));
+                case Step::Kind::Throw:
+                    return done(Outcome<T>::thrown(std::make_exception_ptr(std::runtime_error(st.what))));
+            }
+        });
     }
     ScriptedPlatform& p_;
 };

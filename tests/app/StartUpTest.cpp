@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 #include "app/LaunchSettings.h"
@@ -76,8 +77,10 @@ TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     EXPECT_GT(built, 0);
 }
 
-TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
-    const fs::path data = fs::temp_directory_path() / ("quorvane-startup-" + std::to_string(::getpid()));
+// Runs the first scene with the game's start-up in a fresh data folder, then the body, then cleans up.
+void inFirstScene(const std::string& folder,
+                  const std::function<void(engine::Engine&, Errors&, const fs::path&)>& body) {
+    const fs::path data = fs::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
     fs::remove_all(data);
     app::launchSettings().dataDir = data.string();
     net::serverDefaults().singlePlayerPort = 0;  // parallel runs never clash on the game's port
@@ -89,6 +92,16 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         app::registerFirstScene(eng);
         eng.loadSceneNow(app::kFirstScene);
         eng.runFrames(3);
+        body(eng, errors, data);
+        UIManager::ResetForTests();
+    }
+    FileMgr::Shutdown();
+    engine::setClock(nullptr);
+    fs::remove_all(data);
+}
+
+TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
+    inFirstScene("quorvane-startup", [](engine::Engine& eng, Errors& errors, const fs::path& data) {
         EXPECT_TRUE(errors.take().empty());
         EXPECT_NE(eng.findObject("Loom"), nullptr);
         EXPECT_NE(eng.findObject("GameApp"), nullptr);
@@ -109,11 +122,7 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
-        UIManager::ResetForTests();
-    }
-    FileMgr::Shutdown();
-    engine::setClock(nullptr);
-    fs::remove_all(data);
+    });
 }
 
 TEST(StartUp, TheClientIdentifierComesFromTheBuildUnlessTheEnvironmentSetsOneAndAMalformedOneStopsTheLogin) {
@@ -124,31 +133,16 @@ TEST(StartUp, TheClientIdentifierComesFromTheBuildUnlessTheEnvironmentSetsOneAnd
     EXPECT_EQ(app::LaunchSettings{}.clientId, "abcdefghij12345678");
     ::unsetenv("QUORVANE_CLIENT_ID");
 
-    const fs::path data = fs::temp_directory_path() / ("quorvane-clientid-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    app::launchSettings().dataDir = data.string();
     app::launchSettings().clientId = "not-an-identifier";
-    net::serverDefaults().singlePlayerPort = 0;
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::setClock(clock);
-    {
-        engine::Engine eng(clock);
-        Errors errors;
-        app::registerFirstScene(eng);
-        eng.loadSceneNow(app::kFirstScene);
-        eng.runFrames(3);
+    inFirstScene("quorvane-clientid", [](engine::Engine& eng, Errors& errors, const fs::path&) {
         auto lines = errors.take();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("QUORVANE_CLIENT_ID must be 18 letters and digits"), std::string::npos);
         EXPECT_EQ(lines[0].find("not-an-identifier"), std::string::npos);
         EXPECT_TRUE(UIManager::Instance().FindWindow<LoginUI>()->IsShowing());  // step 13 came before
         eng.applicationExit();
-        UIManager::ResetForTests();
-    }
+    });
     app::launchSettings().clientId = app::LaunchSettings::defaultClientId();
-    FileMgr::Shutdown();
-    engine::setClock(nullptr);
-    fs::remove_all(data);
 }
 
 }  // namespace
