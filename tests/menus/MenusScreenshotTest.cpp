@@ -13,7 +13,7 @@
 namespace menustest {
 namespace {
 
-class MenusScreenshot : public uitest::ScreenshotOf<MenusTest> {
+class MenusScreenshot : public uitest::ScreenshotTest<MenusTest> {
   protected:
     // The canvas rectangle of a window's child.
     template <class W>

@@ -1,9 +1,9 @@
 #pragma once
-// A UI fixture (UiTest, or one derived from it) drawing under SDL's offscreen driver at 1280 by 720:
-// take() renders frames and loads the last one into `shot`, count() counts the pixels of a canvas
-// rectangle that match. The PNGs go to QUORVANE_SCREENSHOT_DIR.
+// A test fixture drawn by the SDL backend under the offscreen driver, 1280 by 720 (two thirds of the
+// reference canvas), without sound: take() renders frames and writes the last one to
+// QUORVANE_SCREENSHOT_DIR/<name>.png, then count() and at() look at its pixels.
 //
-//   using Screenshot = uitest::ScreenshotOf<uitest::UiTest>;
+//   using Screenshot = uitest::ScreenshotTest<uitest::UiTest>;   // or over a fixture derived from it
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,19 +16,20 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/Math.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace uitest {
 
 template <class Base>
-class ScreenshotOf : public Base {
+class ScreenshotTest : public Base {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Base::SetUp();
         engine::sdl::BackendOptions o;
-        o.window.hidden = true;  // 1280 by 720: two thirds of the reference canvas
+        o.window.hidden = true;
         o.sound = false;
         std::string error;
         backend = engine::sdl::SdlBackend::open(*this->eng, o, &error);
@@ -43,13 +44,14 @@ class ScreenshotOf : public Base {
 
     // Renders `frames` frames and loads the last one.
     void take(const std::string& name, int frames = 3) {
+        if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
         std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
         const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
         std::string error;
         ASSERT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
         SDL_Surface* s = IMG_Load(path.c_str());
         ASSERT_NE(s, nullptr) << IMG_GetError();
-        if (shot) SDL_FreeSurface(shot);
         shot = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
         ASSERT_NE(shot, nullptr);
