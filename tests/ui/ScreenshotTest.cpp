@@ -1,82 +1,30 @@
 // The confirmation box, the curtain and the console drawn under SDL's offscreen driver with their
 // shipped templates and Chinese text; the PNGs stay in the build tree's "screenshots" folder.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
-#include "UiFixture.h"
+#include "ScreenshotFixture.h"
+#include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
-#include "engine/sdl/SdlBackend.h"
 #include "ui/ConfirmBox.h"
 #include "ui/Error.h"
 #include "ui/TransitionDoor.h"
+#include "ui/system/EcoController.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/TstConsole.h"
+#include "ui/system/UserInfo.h"
 #include "ui/widgets/AutoFitText.h"
 
 namespace uitest {
 namespace {
 
-class Screenshot : public UiTest {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        UiTest::SetUp();
-        engine::sdl::BackendOptions o;
-        o.window.hidden = true;  // 1280 by 720: two thirds of the reference canvas
-        o.sound = false;
-        std::string error;
-        backend = engine::sdl::SdlBackend::open(*eng, o, &error);
-        ASSERT_TRUE(backend) << error;
-    }
-    void TearDown() override {
-        if (shot) SDL_FreeSurface(shot);
-        backend.reset();
-        UiTest::TearDown();
-    }
-
-    // Renders `frames` frames and loads the last one.
-    void take(const std::string& name, int frames = 3) {
-        std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
-        const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
-        std::string error;
-        ASSERT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
-        SDL_Surface* s = IMG_Load(path.c_str());
-        ASSERT_NE(s, nullptr) << IMG_GetError();
-        shot = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        ASSERT_NE(shot, nullptr);
-        EXPECT_EQ(shot->w, 1280);
-    }
-    SDL_Color at(int x, int y) const {
-        Uint32 p = static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x];
-        return {Uint8(p >> 16), Uint8(p >> 8), Uint8(p), 255};
-    }
-    // Pixels in a window rectangle (given in reference units, origin at the centre, y up) that match.
-    int count(engine::Rect canvas, const std::function<bool(SDL_Color)>& match) const {
-        const double s = 1280.0 / 1920.0;
-        const int x0 = static_cast<int>(640 + canvas.x * s), x1 = static_cast<int>(640 + canvas.xMax() * s);
-        const int y0 = static_cast<int>(360 - canvas.yMax() * s), y1 = static_cast<int>(360 - canvas.y * s);
-        int n = 0;
-        for (int y = std::max(0, y0); y < std::min(720, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(1280, x1); ++x) n += match(at(x, y));
-        return n;
-    }
-    static bool white(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
-    static bool gold(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b < 160; }
-
-    std::unique_ptr<engine::sdl::SdlBackend> backend;
-    SDL_Surface* shot = nullptr;
-};
+using Screenshot = ScreenshotTest<UiTest>;
 
 TEST_F(Screenshot, QuestionBoxWithItsChineseMessage) {
     ConfirmBox::AskConfirm("你确定要退出游戏吗？");
@@ -164,6 +112,29 @@ TEST_F(Screenshot, SettingsWindow) {
     EXPECT_GT(count({452, 125, 36, 50}, gold), 300);
     EXPECT_GT(count({452, 15, 36, 50}, gold), 300);
     EXPECT_EQ(count({-20, 125, 40, 50}, gold), 0);
+}
+
+TEST_F(Screenshot, InfoBarOnBothLayers) {
+    TempDataFolder data;
+    GameDatabase::SetEco("coin", 12580);
+    GameDatabase::SetEco("level", 0);
+    GameDatabase::SetEco("exp", 0);
+    GameDatabase::SetEco("achievepoint", 35);
+    Singleton<EcoController>::Reset();
+    EcoController::Instance().ChangeExp(100);  // level 2, 10 of 60
+    ui().ShowWindow<UserInfo>(0);
+    take("ui_user_info");
+    // At the menus' top left: the level, the coins in gold; nothing elsewhere on the screen.
+    EXPECT_GT(count({-940, 470, 140, 60}, gold), 40);   // LV.2
+    EXPECT_GT(count({-860, 390, 250, 60}, gold), 80);   // 12580
+    EXPECT_GT(count({-810, 470, 480, 40}, white), 40);  // 10/60 on the bar
+    EXPECT_EQ(count({-300, -540, 1260, 1080}, white), 0);
+    ui().ShowWindow<UserInfo>(2);
+    take("ui_user_info_2");
+    // One row along the top right; nothing at the top left.
+    EXPECT_GT(count({400, 455, 200, 60}, gold), 80);  // 12580
+    EXPECT_EQ(count({-960, 400, 900, 140}, gold), 0);
+    EXPECT_EQ(count({-960, -540, 1920, 900}, white), 0);
 }
 
 }  // namespace
