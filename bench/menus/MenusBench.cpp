@@ -22,6 +22,7 @@
 #include "menus/Toolbar.h"
 #include "ui/AudioController.h"
 #include "ui/UIManager.h"
+#include "ui/system/EcoController.h"
 #include "ui/system/SystemRegistry.h"
 
 namespace {
@@ -91,6 +92,7 @@ BENCHMARK(BM_LoginPromptFrame)->Unit(benchmark::kMillisecond);
 void BM_MainMenuFrame(benchmark::State& state) {
     TempDataFolder data;
     World w;
+    Singleton<EcoController>::Reset();
     UIManager::Instance().InitWindow<MainMenu>();
     UIManager::Instance().ShowWindow<MainMenu>();
     w.frames(state);

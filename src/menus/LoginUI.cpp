@@ -8,6 +8,7 @@
 #include "ui/AudioController.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
+#include "ui/system/UserInfo.h"
 
 LoginUI::LoginUI() {
     AudioController::Instance().RunBGM("LinYinMoFa");
@@ -33,6 +34,7 @@ void LoginUI::IntoGame() {
         auto& ui = UIManager::Instance();
         ui.DestroyWindow<LoginUI>();
         RunWelcome();
+        ui.ShowWindow<UserInfo>(0);
         ui.ShowWindow<Toolbar>();
         ui.ShowWindow<MainMenu>();
     });

@@ -6,6 +6,7 @@
 #include "menus/Toolbar.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
+#include "ui/system/UserInfo.h"
 
 void MainMenu::OnInit(engine::Node*) {
     m_particleOne = FindChildComponent<engine::ParticleEffect>("m_particleOne");
@@ -23,6 +24,7 @@ void MainMenu::OnInit(engine::Node*) {
 void MainMenu::OnShow() {
     if (m_particleOne) m_particleOne->play();
     UIManager::Instance().ShowWindow<Toolbar>();
+    UIManager::Instance().ShowWindow<UserInfo>(0);
 }
 
 void MainMenu::OnHide() {

@@ -27,6 +27,7 @@
 #include "ui/TransitionDoor.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/TstConsole.h"
+#include "ui/system/UserInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -100,7 +101,11 @@ class FrontDoor : public MenusTest {
         auto* b = ui().FindWindow<ConfirmBox>();
         return b && b->IsShowing() ? b->m_textMessage->text : "";
     }
-    bool inMenus() { return shows<MainMenu>() && shows<Toolbar>(); }
+    bool inMenus() {
+        auto* info = ui().FindWindow<UserInfo>();
+        return shows<MainMenu>() && shows<Toolbar>() && info && info->IsShowing() &&
+               info->currentLayer() == 0;
+    }
     bool idle() {
         auto* d = ui().FindWindow<TransitionDoor>();
         return !d || (!d->busy() && !d->IsShowing());

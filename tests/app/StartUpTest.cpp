@@ -62,6 +62,7 @@ struct Errors {
 TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     registerUiClasses();
     registerUiSystemClasses();
+    client::registerClientClasses();
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(clock);
     Errors errors;

@@ -9,6 +9,8 @@
 #include "menus/MainMenu.h"
 #include "menus/PlatformLoginWindow.h"
 #include "menus/Toolbar.h"
+#include "ui/system/EcoController.h"
+#include "ui/system/UserInfo.h"
 
 namespace menustest {
 namespace {
@@ -45,8 +47,9 @@ TEST_F(MenusScreenshot, LoginPromptOverThePlainStartScreen) {
     ui().FindWindow<PlatformLoginWindow>()->OnClickCancelBtn();
 }
 
-TEST_F(MenusScreenshot, MainMenuWithTheTopBar) {
+TEST_F(MenusScreenshot, MainMenuWithTheTopBarAndTheInfoBar) {
     TempDataFolder data;
+    Singleton<EcoController>::Reset();
     ui().InitWindow<MainMenu>();  // start-up makes it before anything shows the top bar
     ui().ShowWindow<MainMenu>();
     take("menus_main_menu", 30);
@@ -69,6 +72,13 @@ TEST_F(MenusScreenshot, MainMenuWithTheTopBar) {
         EXPECT_GT(count(r, white), 150) << b;
         EXPECT_GE(r.yMax(), 440) << b;  // in the strip at the top
     }
+    // The info bar at the top left, clear of the top bar's buttons and of the menu's.
+    auto* info = ui().FindWindow<UserInfo>();
+    ASSERT_TRUE(info && info->IsShowing());
+    const engine::Rect coins = info->m_textCoin->node()->worldRect();
+    EXPECT_GT(count(coins, [](SDL_Color c) { return c.r > 180 && c.g > 160; }), 50);  // 200
+    EXPECT_LT(info->FindChild("Back")->worldRect().xMax(), rectOf<Toolbar>("m_btnShop").x);
+    EXPECT_GT(info->FindChild("Back")->worldRect().y, rectOf<MainMenu>("buttons/m_btnSinglePlay").yMax());
 }
 
 }  // namespace
