@@ -67,6 +67,12 @@ TEST_F(GameQueueTest, AStepOfCostNHoldsTheNextForNTicks) {
 
 TEST_F(GameQueueTest, ClearingPausingAndIsClear) {
     Recorder r(queue());
+    r.add("only", 40);
+    r.ticks(1);
+    EXPECT_TRUE(queue().isClear());  // the last step ran; its hold-off does not count
+    EXPECT_EQ(queue().cooldownLeft(), 40);
+    queue().resetForTests();
+    r.tick = 0;
     r.add("long", 40);
     r.add("dropped", 10);
     r.ticks(1);
