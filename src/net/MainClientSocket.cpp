@@ -267,7 +267,7 @@ void MainClientSocket::handlePiece(const std::string& piece) {
             identify(m);
             return;
         }
-        for (MessageListener* l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
+        for (const auto& l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
     } catch (const std::exception& e) {
         Log::Error("解析指令" + piece + "出错 - " + e.what() + " - " + engine::stackTrace(1));
     }
@@ -296,29 +296,35 @@ void MainClientSocket::identify(const Message& mes) {
 // --- Listener registry ---
 
 void MainClientSocket::registerMessageListener(MessageListener* listener) {
+    // Not owned: the caller keeps it alive while it is registered.
+    registerMessageListener(std::shared_ptr<MessageListener>(listener, [](MessageListener*) {}));
+}
+
+void MainClientSocket::registerMessageListener(std::shared_ptr<MessageListener> listener) {
     const std::string id = listener->Identity();
     std::lock_guard<std::mutex> lk(registryLock_);
     for (auto& node : m_listenerList) {
         if (node.identity == id) {
-            node.list.push_back(listener);
+            node.list.push_back(std::move(listener));
             return;
         }
     }
-    m_listenerList.push_back({id, {listener}});
+    m_listenerList.push_back({id, {std::move(listener)}});
 }
 
-void MainClientSocket::unregisterMessageListener(MessageListener* listener) {
+void MainClientSocket::unregisterMessageListener(const MessageListener* listener) {
     const std::string id = listener->Identity();
     std::lock_guard<std::mutex> lk(registryLock_);
     for (auto& node : m_listenerList) {
         if (node.identity != id) continue;
-        auto it = std::find(node.list.begin(), node.list.end(), listener);
+        auto it =
+            std::find_if(node.list.begin(), node.list.end(), [&](auto& l) { return l.get() == listener; });
         if (it != node.list.end()) node.list.erase(it);
         return;
     }
 }
 
-std::vector<MessageListener*> MainClientSocket::getListenerList(const std::string& id) const {
+std::vector<std::shared_ptr<MessageListener>> MainClientSocket::getListenerList(const std::string& id) const {
     std::lock_guard<std::mutex> lk(registryLock_);
     for (const auto& node : m_listenerList)
         if (node.identity == id) return node.list;
