@@ -28,24 +28,34 @@ MainClientSocket::MainClientSocket() : MainClientSocket(clientDefaults()) {}
 MainClientSocket::MainClientSocket(ClientSettings settings) : settings_(std::move(settings)) {
     if (!settings_.version) throw std::invalid_argument("client socket: no data version in its settings");
     if (!settings_.clock) settings_.clock = engine::clockPtr();
-    thr = std::thread([this] { connectServer(); });
+    thr =
+        ThreadOwner::process().spawn("client receive", [this](std::stop_token stop) { connectServer(stop); });
 }
 
 MainClientSocket::~MainClientSocket() {
     close();
-    {
-        std::lock_guard<std::mutex> lk(m_);
-        stopping_ = true;
-    }
-    cv_.notify_all();
-    if (thr.joinable()) thr.join();
-    std::vector<std::thread> connecters;
+    stop();
+    thr->join();
+    std::vector<std::shared_ptr<ThreadOwner::Thread>> connecters;
     {
         std::lock_guard<std::mutex> lk(m_);
         connecters.swap(connecters_);
     }
-    for (auto& t : connecters)
-        if (t.joinable()) t.join();
+    for (auto& t : connecters) {
+        t->requestStop();
+        t->join();
+    }
+}
+
+void MainClientSocket::stop() {
+    std::shared_ptr<TcpSocket> attempt;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        stopping_ = true;
+        attempt = connecting_;
+    }
+    cv_.notify_all();
+    if (attempt) attempt->shutdown();
 }
 
 // --- Connecting ---
@@ -77,8 +87,14 @@ void MainClientSocket::Connect() {
         connecting_ = socket;
     }
     EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectStart);
+    auto t = ThreadOwner::process().spawn("client connect", [this, socket, id](std::stop_token stop) {
+        std::stop_callback cut(stop, [&socket] { socket->shutdown(); });
+        socketConnect(socket, id);
+    });
     std::lock_guard<std::mutex> lk(m_);
-    connecters_.emplace_back([this, socket, id] { socketConnect(socket, id); });
+    // Attempts that are over are let go (the owner joins them).
+    std::erase_if(connecters_, [](const auto& c) { return c->finished(); });
+    connecters_.push_back(std::move(t));
 }
 
 void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt) {
@@ -191,7 +207,12 @@ void MainClientSocket::setOnGameReady(std::function<void()> action) {
 
 // --- Receiving ---
 
-void MainClientSocket::connectServer() {
+void MainClientSocket::connectServer(std::stop_token stop) {
+    // At the application's exit the link ends and the thread with it.
+    std::stop_callback atExit(stop, [this] {
+        closeCurrent(false, nullptr);
+        this->stop();
+    });
     MessageFramer framer(settings_.maxPending);
     std::shared_ptr<TcpSocket> framed;  // the connection whose bytes the framer holds
     while (true) {
@@ -221,7 +242,7 @@ void MainClientSocket::connectServer() {
                 closeCurrent(false, nullptr);
                 lost(kIdentifyFailed);
             }
-            settings_.clock->sleepMs(kRetryPauseMs);
+            settings_.clock->sleepMsOrStop(kRetryPauseMs, stop);
             continue;
         }
         auto pieces = framer.push(bytes);
@@ -246,7 +267,7 @@ void MainClientSocket::handlePiece(const std::string& piece) {
             identify(m);
             return;
         }
-        for (MessageListener* l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
+        for (const auto& l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
     } catch (const std::exception& e) {
         Log::Error("解析指令" + piece + "出错 - " + e.what() + " - " + engine::stackTrace(1));
     }
@@ -275,29 +296,35 @@ void MainClientSocket::identify(const Message& mes) {
 // --- Listener registry ---
 
 void MainClientSocket::registerMessageListener(MessageListener* listener) {
+    // Not owned: the caller keeps it alive while it is registered.
+    registerMessageListener(std::shared_ptr<MessageListener>(listener, [](MessageListener*) {}));
+}
+
+void MainClientSocket::registerMessageListener(std::shared_ptr<MessageListener> listener) {
     const std::string id = listener->Identity();
     std::lock_guard<std::mutex> lk(registryLock_);
     for (auto& node : m_listenerList) {
         if (node.identity == id) {
-            node.list.push_back(listener);
+            node.list.push_back(std::move(listener));
             return;
         }
     }
-    m_listenerList.push_back({id, {listener}});
+    m_listenerList.push_back({id, {std::move(listener)}});
 }
 
-void MainClientSocket::unregisterMessageListener(MessageListener* listener) {
+void MainClientSocket::unregisterMessageListener(const MessageListener* listener) {
     const std::string id = listener->Identity();
     std::lock_guard<std::mutex> lk(registryLock_);
     for (auto& node : m_listenerList) {
         if (node.identity != id) continue;
-        auto it = std::find(node.list.begin(), node.list.end(), listener);
+        auto it =
+            std::find_if(node.list.begin(), node.list.end(), [&](auto& l) { return l.get() == listener; });
         if (it != node.list.end()) node.list.erase(it);
         return;
     }
 }
 
-std::vector<MessageListener*> MainClientSocket::getListenerList(const std::string& id) const {
+std::vector<std::shared_ptr<MessageListener>> MainClientSocket::getListenerList(const std::string& id) const {
     std::lock_guard<std::mutex> lk(registryLock_);
     for (const auto& node : m_listenerList)
         if (node.identity == id) return node.list;

@@ -10,11 +10,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/ThreadOwner.h"
 #include "engine/Clock.h"
 #include "net/MessageFramer.h"
 #include "net/MessageListener.h"
@@ -45,14 +46,15 @@ class MainClientSocket : public Singleton<MainClientSocket> {
 
     struct list_node {
         std::string identity;
-        std::vector<MessageListener*> list;
+        std::vector<std::shared_ptr<MessageListener>> list;
         void free() { list.clear(); }
     };
 
     // The game's socket, with clientDefaults(). Both throw std::invalid_argument without a version.
     MainClientSocket();
     explicit MainClientSocket(ClientSettings settings);
-    // Closes the link and ends the receive thread (the game's socket is never destroyed).
+    // Closes the link and ends the receive thread (the game's socket is never destroyed: the
+    // application's exit ends its threads, after which it connects no more).
     ~MainClientSocket();
     MainClientSocket(const MainClientSocket&) = delete;
     MainClientSocket& operator=(const MainClientSocket&) = delete;
@@ -68,9 +70,14 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     // The server ended the link: nothing is sent.
     void close_by_server();
 
+    // A listener the caller keeps alive while it is registered (a manager that lives for the run).
     void registerMessageListener(MessageListener* listener);
-    void unregisterMessageListener(MessageListener* listener);
-    std::vector<MessageListener*> getListenerList(const std::string& id) const;
+    // A listener shared with the registry: each dispatch holds its own copy, so a listener removed
+    // on another thread during a dispatch stays alive until that dispatch is over.
+    void registerMessageListener(std::shared_ptr<MessageListener> listener);
+    void unregisterMessageListener(const MessageListener* listener);
+    // The listeners of an identity, copied under the registry's lock.
+    std::vector<std::shared_ptr<MessageListener>> getListenerList(const std::string& id) const;
 
     // What the battle client does once the server says the match is ready (after the echo): the
     // curtain, the battle scene and the prepared overlay script. Set before connecting.
@@ -84,7 +91,8 @@ class MainClientSocket : public Singleton<MainClientSocket> {
 
   private:
     void socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt);
-    void connectServer();
+    void connectServer(std::stop_token stop);
+    void stop();
     void handlePiece(const std::string& piece);
     void identify(const Message& mes);
     bool sendText(const std::string& text);
@@ -103,12 +111,12 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     uint64_t attempts_ = 0;
     bool isClosed = false;
     bool stopping_ = false;
-    std::vector<std::thread> connecters_;
+    std::vector<std::shared_ptr<ThreadOwner::Thread>> connecters_;
     mutable std::mutex registryLock_;
     std::vector<list_node> m_listenerList;
     std::mutex readyLock_;
     std::function<void()> onGameReady_;
-    std::thread thr;
+    std::shared_ptr<ThreadOwner::Thread> thr;
 };
 
 }  // namespace net

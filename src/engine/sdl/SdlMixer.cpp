@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/sdl/RuntimeLibrary.h"
 
@@ -40,6 +42,24 @@ MixerLibrary& mix() {
     return library;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With the driver left to SDL, SDL tries ALSA among others, and without a sound card the ALSA library
+// writes a dozen lines of its own errors to the terminal. The game says once in its log that it runs
+// without sound instead (SdlBackend), so ALSA's error handler is replaced by one that drops them.
+// SDL loads ALSA at run time; loaded here first (and kept), it is the same library.
+void quietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&ignoreAlsaError);
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 SdlMixer::SdlMixer(int channels) {
@@ -47,6 +67,8 @@ SdlMixer::SdlMixer(int channels) {
         error_ = "no SDL_mixer: " + mix().lib.error();
         return;
     }
+    // A driver chosen by the player keeps its own messages.
+    if (!std::getenv("SDL_AUDIODRIVER")) quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = std::string("no audio: ") + SDL_GetError();
         return;
