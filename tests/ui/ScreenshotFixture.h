@@ -6,7 +6,6 @@
 //   using Screenshot = uitest::ScreenshotTest<uitest::UiTest>;   // or over a fixture derived from it
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include "UiFixture.h"
 #include "engine/LocalTime.h"
 #include "engine/Math.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace uitest {
@@ -56,8 +56,8 @@ class ScreenshotTest : public Base {
         const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
         std::string error;
         ASSERT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
-        SDL_Surface* s = IMG_Load(path.c_str());
-        ASSERT_NE(s, nullptr) << IMG_GetError();
+        SDL_Surface* s = engine::sdl::readPicture(path, &error);
+        ASSERT_NE(s, nullptr) << error;
         shot = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
         ASSERT_NE(shot, nullptr);
