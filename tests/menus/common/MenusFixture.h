@@ -22,6 +22,12 @@ class MenusTest : public clienttest::ClientTest {
         clienttest::ClientTest::SetUp();
         registerMenusCommonClasses();
     }
+    // Every template path and control that a window binds exists: no error line was logged.
+    void TearDown() override {
+        if (!expectErrors) EXPECT_EQ(engineErrors(), 0);
+        clienttest::ClientTest::TearDown();
+    }
+    bool expectErrors = false;
 
     static engine::Vec2 centreOf(const engine::Node* n) {
         const engine::Rect r = n->worldRect();
