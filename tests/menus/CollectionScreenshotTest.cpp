@@ -14,7 +14,7 @@
 namespace menustest {
 namespace {
 
-using Screenshot = uitest::ScreenshotOf<MenusTest>;
+using Screenshot = uitest::ScreenshotTest<MenusTest>;
 
 TEST_F(Screenshot, CollectionHub) {
     ui().ShowWindow<CollectionMainMenu>();

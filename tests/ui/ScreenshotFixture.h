@@ -1,14 +1,12 @@
 #pragma once
-// Drawing under SDL's offscreen driver for any fixture derived from UiTest: renders frames at 1280 by
-// 720 (two thirds of the reference canvas), writes the last one to a PNG in the build tree's
-// "screenshots" folder and reads its pixels back, counted in rectangles given in reference units.
+// A test fixture drawn by the SDL backend under the offscreen driver, 1280 by 720 (two thirds of the
+// reference canvas), without sound: take() renders frames and writes the last one to
+// QUORVANE_SCREENSHOT_DIR/<name>.png, then count() and at() look at its pixels.
 //
-//   using Screenshot = uitest::ScreenshotOf<uitest::UiTest>;
-//   TEST_F(Screenshot, Box) { ...; take("box"); EXPECT_GT(count({-400, -20, 800, 180}, white), 300); }
+//   using Screenshot = uitest::ScreenshotTest<uitest::UiTest>;   // or over a fixture derived from it
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,20 +15,21 @@
 #include <memory>
 #include <string>
 
+#include "UiFixture.h"
 #include "engine/Math.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace uitest {
 
 template <class Base>
-class ScreenshotOf : public Base {
+class ScreenshotTest : public Base {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Base::SetUp();
         engine::sdl::BackendOptions o;
-        o.window.hidden = true;  // 1280 by 720: two thirds of the reference canvas
+        o.window.hidden = true;
         o.sound = false;
         std::string error;
         backend = engine::sdl::SdlBackend::open(*this->eng, o, &error);
@@ -38,12 +37,15 @@ class ScreenshotOf : public Base {
     }
     void TearDown() override {
         if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
         backend.reset();
         Base::TearDown();
     }
 
     // Renders `frames` frames and loads the last one.
     void take(const std::string& name, int frames = 3) {
+        if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
         std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
         const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
         std::string error;
