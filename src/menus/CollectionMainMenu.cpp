@@ -6,6 +6,7 @@
 #include "menus/common/Curtain.h"
 #include "ui/UIManager.h"
 #include "ui/system/GameSetting.h"
+#include "ui/system/UserInfo.h"
 
 void CollectionMainMenu::OnInit(engine::Node*) {
     m_btnGoToDeckEdit = FindChildComponent<engine::Button>("m_btnGoToDeckEdit");
@@ -23,6 +24,7 @@ void CollectionMainMenu::OnClickDeckEdit() {
     menus::BehindCurtain([] {
         auto& ui = UIManager::Instance();
         ui.HideWindow<CollectionMainMenu>();
+        ui.HideWindow<UserInfo>();
         ui.ShowWindow<DeckEditMenu>();
     });
 }
@@ -31,10 +33,15 @@ void CollectionMainMenu::OnClickEnvList() {
     menus::BehindCurtain([] {
         auto& ui = UIManager::Instance();
         ui.HideWindow<CollectionMainMenu>();
+        ui.HideWindow<UserInfo>();
         ui.ShowWindow<EnvBookMenu>();
     });
 }
 
 void CollectionMainMenu::OnClickLeave() {
-    menus::BehindCurtain([] { UIManager::Instance().HideWindow<CollectionMainMenu>(); });
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<CollectionMainMenu>();
+        ui.ShowWindow<UserInfo>();
+    });
 }

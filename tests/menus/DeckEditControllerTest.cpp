@@ -126,7 +126,9 @@ TEST_F(DeckModel, APressHeldPastThirtyStepsOpensTheDetailWindowInsteadOfAdding) 
         hold(t.node(), c.steps);
         EXPECT_EQ(model().copiesInDeck(1), c.copies);
         ASSERT_EQ(opened.size(), c.detail ? 1u : 0u);
-        if (c.detail) EXPECT_EQ(opened[0]->ChessID(), 1);
+        if (c.detail) {
+            EXPECT_EQ(opened[0]->ChessID(), 1);
+        }
     }
     CardEditMenu::cardDetail() = {};
 }

@@ -24,7 +24,9 @@ class MenusTest : public clienttest::ClientTest {
     }
     // Every template path and control that a window binds exists: no error line was logged.
     void TearDown() override {
-        if (!expectErrors) EXPECT_EQ(engineErrors(), 0);
+        if (!expectErrors) {
+            EXPECT_EQ(engineErrors(), 0);
+        }
         clienttest::ClientTest::TearDown();
     }
     bool expectErrors = false;

@@ -1,0 +1,114 @@
+// A player's walk through the collection with the shipped templates and databases, every step a tap
+// or a press through the engine's pointer events: the hub, the deck list, the shipped deck in the
+// editor (adds, a long press, removals, a new name, save), the deck opened again, the terrain book's
+// pages and the way back.
+
+#include "common/MenusFixture.h"
+#include "engine/Controls.h"
+#include "menus/CardEditMenu.h"
+#include "menus/CollectionMainMenu.h"
+#include "menus/DeckEditController.h"
+#include "menus/DeckEditMenu.h"
+#include "menus/DeckPack.h"
+#include "menus/EnvBookMenu.h"
+#include "menus/SelectedCardShow.h"
+#include "menus/common/MinorObject.h"
+#include "ui/system/UserInfo.h"
+
+namespace menustest {
+namespace {
+
+class CollectionFlow : public MenusTest {
+  protected:
+    template <class T>
+    T* showing() {
+        T* w = ui().FindWindow<T>();
+        return w && w->IsShowing() ? w : nullptr;
+    }
+    template <class T>
+    T* element(UIComponent* owner, size_t index) {
+        size_t seen = 0;
+        for (auto& c : owner->childComponents())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed() && seen++ == index) return t;
+        return nullptr;
+    }
+    void tapThrough(engine::Node* n) {
+        tap(n);
+        ASSERT_TRUE(curtainDone());
+        eng->runFrames(1, 0);
+    }
+};
+
+TEST_F(CollectionFlow, HubDeckListEditorSaveReopenTerrainBookAndBack) {
+    std::vector<int> detailsOpened;
+    CardEditMenu::cardDetail().open = [&](const MinorDataPtr& md) { detailsOpened.push_back(md->ChessID()); };
+    ui().ShowWindow<UserInfo>();
+    ui().ShowWindow<CollectionMainMenu>();
+    eng->runFrames(1, 0);
+
+    tapThrough(showing<CollectionMainMenu>()->m_btnGoToDeckEdit->node());
+    auto* list = showing<DeckEditMenu>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(showing<UserInfo>(), nullptr);
+    EXPECT_EQ(showing<CollectionMainMenu>(), nullptr);
+    tapThrough(element<DeckPack>(list, 0)->m_btnClickArea->node());
+
+    auto* editor = showing<CardEditMenu>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->m_inputDeckName->text(), "初始卡组");
+    EXPECT_EQ(editor->m_count, 24);
+    // The deck is full: two rows of 见习牧师 out, then one back in by a tap on its tile.
+    tap(editor->m_rightComponents[0]->m_btnClickArea->node());
+    tap(editor->m_rightComponents[0]->m_btnClickArea->node());
+    EXPECT_EQ(editor->m_count, 22);
+    MinorObject* priest = editor->m_leftComponents[0];
+    ASSERT_EQ(priest->getData()->ChessID(), 1);
+    EXPECT_EQ(priest->m_textAmount->text, "1/3");
+    tap(priest->instance());
+    EXPECT_EQ(priest->m_textAmount->text, "2/3");
+    EXPECT_EQ(editor->m_count, 23);
+    // A long press opens the detail window on the card and adds nothing.
+    hold(editor->m_leftComponents[1]->instance(), 40);
+    EXPECT_EQ(detailsOpened, std::vector<int>{2});
+    EXPECT_EQ(editor->m_count, 23);
+    // A new name.
+    tap(editor->m_inputDeckName->node());
+    for (int i = 0; i < 4; ++i) {
+        input().tapKey(engine::Key::Backspace);
+        eng->runFrames(1, 0);
+    }
+    input().typeText("旅途卡组");
+    eng->runFrames(1, 0);
+    tapThrough(editor->m_btnSave->node());
+
+    ASSERT_EQ(showing<DeckEditMenu>(), list);
+    EXPECT_EQ(element<DeckPack>(list, 0)->m_textDeckName->text, "旅途卡组");
+    tapThrough(element<DeckPack>(list, 0)->m_btnClickArea->node());
+    ASSERT_EQ(showing<CardEditMenu>(), editor);  // hidden by Save, shown again
+    EXPECT_EQ(editor->m_inputDeckName->text(), "旅途卡组");
+    EXPECT_EQ(editor->m_count, 23);
+    EXPECT_EQ(DeckEditController::Instance().copiesInDeck(1), 2);
+    tapThrough(editor->m_btnBack->node());
+    tapThrough(showing<DeckEditMenu>()->m_btnBack->node());
+
+    auto* hub = showing<CollectionMainMenu>();
+    ASSERT_NE(hub, nullptr);
+    tap(hub->m_btnGoToUnKnown->node());  // 敬请期待: nothing
+    eng->runFrames(30);
+    EXPECT_EQ(showing<CollectionMainMenu>(), hub);
+    tapThrough(hub->m_btnGoToEnvList->node());
+    auto* book = showing<EnvBookMenu>();
+    ASSERT_NE(book, nullptr);
+    tap(book->m_btnnextPage->node());
+    tap(book->m_btnnextPage->node());
+    EXPECT_EQ(book->m_textPageInfo->text, "3/5");
+    tapThrough(book->m_btnBack->node());
+    ASSERT_EQ(showing<CollectionMainMenu>(), hub);
+    tapThrough(hub->m_btnLeave->node());
+    EXPECT_EQ(showing<CollectionMainMenu>(), nullptr);
+    EXPECT_NE(showing<UserInfo>(), nullptr);
+    CardEditMenu::cardDetail() = {};
+}
+
+}  // namespace
+}  // namespace menustest
