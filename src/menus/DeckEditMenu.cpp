@@ -5,6 +5,7 @@
 #include "engine/Controls.h"
 #include "menus/CollectionMainMenu.h"
 #include "menus/DeckPack.h"
+#include "menus/UserChooser.h"
 #include "menus/common/Curtain.h"
 #include "ui/UIManager.h"
 
@@ -16,6 +17,7 @@ void DeckEditMenu::OnInit(engine::Node*) {
     m_btnNewDeck = FindChildComponent<engine::Button>("m_btnNewDeck");
     if (m_btnlastPage) m_btnlastPage->onClick.add([this] { LastPage(); });
     if (m_btnnextPage) m_btnnextPage->onClick.add([this] { NextPage(); });
+    if (m_btnNewDeck) m_btnNewDeck->onClick.add([] { UIManager::Instance().ShowWindow<UserChooser>(); });
     if (m_btnBack)
         m_btnBack->onClick.add([this] {
             menus::BehindCurtain([this] {

@@ -10,6 +10,9 @@
 #include "menus/DeckEditMenu.h"
 #include "menus/EnvBookMenu.h"
 #include "menus/MinorSearchFilter.h"
+#include "menus/UserChooser.h"
+#include "menus/common/DeckView.h"
+#include "menus/common/MinorObject.h"
 
 namespace menustest {
 namespace {
@@ -44,6 +47,26 @@ TEST_F(Screenshot, TerrainBook) {
     GameDatabase::UnlockEnv(3);
     ui().ShowWindow<EnvBookMenu>();
     take("menus_terrain_book");
+}
+
+TEST_F(Screenshot, HeroChooserOverTheDeckList) {
+    for (int id : {42, 43, 45, 46, 47, 50, 56}) GameDatabase::UnlockUserCards(id);
+    ui().ShowWindow<DeckEditMenu>();
+    ui().ShowWindow<UserChooser>();
+    eng->runFixedSteps(15);
+    auto* c = ui().FindWindow<UserChooser>();
+    tap(c->elements[2]->node());
+    take("menus_hero_chooser");
+}
+
+TEST_F(Screenshot, DeckViewWithALargeCard) {
+    auto* v = ui().GetWindow<DeckView>();
+    v->loadDeck(GameDatabase::LoadDeck(1));
+    ui().ShowWindow<DeckView>();
+    eng->runFrames(1, 0);
+    input().pointerPressCanvas(centreOf(v->lists[1]->instance()));
+    eng->runFrames(1, 0);
+    take("menus_deck_view");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/MinorDataLoader.h"
 #include "engine/Animator.h"
 #include "engine/Ui.h"
+#include "ui/ResourceLoader.h"
 
 void MinorObject::OnInit(engine::Node* instance) {
     m_animBackLight = FindChildComponent<engine::Animator>("m_animBackLight");
@@ -20,4 +21,11 @@ void MinorObject::setData(MinorDataPtr md) {
 void MinorObject::setAmountText(const std::optional<std::string>& text) {
     if (m_textAmount) m_textAmount->text = text.value_or("");
     if (m_goAmount) m_goAmount->setActive(text.has_value());
+}
+
+void MinorObject::showMissingCard() {
+    setData(nullptr);
+    if (engine::Node* n = instance() ? instance()->findDeep("image") : nullptr)
+        if (auto* img = n->getComponent<engine::Image>())
+            img->setSprite(ResourceLoader::LoadImage("Characters", "NoCha"));
 }

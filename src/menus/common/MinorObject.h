@@ -29,6 +29,8 @@ class MinorObject : public UIComponent {
 
     // Stores the record and shows it on the tile (plain mode: numbers change at once).
     void setData(MinorDataPtr md);
+    // Shows a card that has no record: no card bound, the picture "Characters/NoCha".
+    void showMissingCard();
     // Writes the badge text; the badge shows exactly when there is a text.
     void setAmountText(const std::optional<std::string>& text);
     const MinorDataPtr& getData() const { return dt; }

@@ -1,6 +1,6 @@
 #pragma once
 // The battle display's fixture (shipped databases in a fresh data folder, the UI's singletons started
-// afresh) with the shared menu elements registered, and the player's gestures on nodes: taps and
+// afresh) with the shared menu elements registered and the shipped templates alone, and the player's gestures on nodes: taps and
 // long presses through the engine's pointer events, at the node's centre on the reference canvas.
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "../../client/ClientFixture.h"
 #include "data/GameDatabase.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/Ui.h"
 #include "menus/common/MenusCommonRegistry.h"
 #include "ui/TransitionDoor.h"
@@ -21,6 +22,8 @@ class MenusTest : public clienttest::ClientTest {
     void SetUp() override {
         clienttest::ClientTest::SetUp();
         registerMenusCommonClasses();
+        // The shipped templates only: the UI's own fixtures reuse names of game windows (ItemChooser).
+        engine::resources().setRoots(engine::ResourceStore::defaultRoots());
     }
     // Every template path and control that a window binds exists: no error line was logged.
     void TearDown() override {
