@@ -18,21 +18,39 @@ namespace menustest {
 namespace {
 
 using Screenshot = uitest::ScreenshotTest<MenusTest>;
+bool green(SDL_Color c) {
+    return c.g > 200 && c.r < 100 && c.b < 100;
+}
 
 TEST_F(Screenshot, CollectionHub) {
     ui().ShowWindow<CollectionMainMenu>();
     take("menus_collection_hub");
+    // The three entries' labels inside the deck-edit button's tour rectangle and its neighbours.
+    EXPECT_GT(count({-640, -235, 240, 60}, white), 300);  // 卡组编辑
+    EXPECT_GT(count({-80, -235, 240, 60}, white), 300);   // 地形图鉴
+    EXPECT_GT(count({480, -235, 240, 60}, white), 300);   // 敬请期待
+    EXPECT_GT(count({-250, 250, 500, 90}, gold), 300);    // the title
 }
 
 TEST_F(Screenshot, DeckList) {
     ui().ShowWindow<DeckEditMenu>();
     take("menus_deck_list");
+    EXPECT_GT(count({-800, 80, 220, 40}, white), 100);    // the shipped deck's name on its tile
+    EXPECT_GT(count({-830, -470, 300, 80}, white), 200);  // 创建卡组, inside the tour's rectangle
 }
 
 TEST_F(Screenshot, CardEditorWithAFullPageAndTheDeckColumn) {
     DeckEditController::Instance().OpenDeck(GameDatabase::LoadDeck(1));
     ui().ShowWindow<CardEditMenu>();
     take("menus_card_editor");
+    // The name band of the first and the last tile's picture, a description, the first rows' names,
+    // the count in green, the deck's name in its field.
+    EXPECT_GT(count({-850, 275, 200, 30}, white), 60);
+    EXPECT_GT(count({100, -155, 200, 30}, white), 60);
+    EXPECT_GT(count({-860, 150, 220, 50}, white), 40);
+    EXPECT_GT(count({420, 200, 400, 80}, white), 150);
+    EXPECT_GT(count({590, 312, 60, 36}, green), 60);
+    EXPECT_GT(count({600, 410, 300, 60}, white), 100);
 }
 
 TEST_F(Screenshot, FilterWindowOverTheEditor) {
@@ -47,6 +65,9 @@ TEST_F(Screenshot, TerrainBook) {
     GameDatabase::UnlockEnv(3);
     ui().ShowWindow<EnvBookMenu>();
     take("menus_terrain_book");
+    EXPECT_GT(count({-560, 80, 140, 35}, white), 60);   // 森林 under a discovered tile
+    EXPECT_EQ(count({-860, 80, 140, 35}, white), 0);    // an undiscovered one's name stays dim
+    EXPECT_GT(count({330, 258, 460, 34}, white), 150);  // the description pane's first line
 }
 
 TEST_F(Screenshot, HeroChooserOverTheDeckList) {
@@ -57,6 +78,9 @@ TEST_F(Screenshot, HeroChooserOverTheDeckList) {
     auto* c = ui().FindWindow<UserChooser>();
     tap(c->elements[2]->node());
     take("menus_hero_chooser");
+    EXPECT_GT(count({300, 395, 230, 30}, gold), 100);   // 选择核心角色
+    EXPECT_GT(count({625, 330, 60, 36}, gold), 300);    // the marker beside the chosen slot
+    EXPECT_GT(count({520, -470, 220, 70}, white), 80);  // 确定
 }
 
 TEST_F(Screenshot, DeckViewWithALargeCard) {

@@ -54,7 +54,7 @@ TEST_F(HeroChooser, ASlotChoosesItsHeroAndMovesTheMarkerBesideIt) {
     UserChooser* c = open();
     EXPECT_FALSE(c->m_btnStart->interactable);
     EXPECT_GT(c->m_tfTarget->worldPosition().x, 960);  // off-screen
-    tap(slot(c, 5));                                           // empty: nothing
+    tap(slot(c, 5));                                   // empty: nothing
     EXPECT_EQ(c->sel, -1);
     EXPECT_FALSE(c->m_btnStart->interactable);
     tap(c->icons[1]->instance());  // a tap on the hero goes to its slot
