@@ -27,7 +27,7 @@ TEST_F(Tiles, ACardTileShowsItsCardAndItsBadgeOnlyWithAText) {
     auto card = GameDatabase::LoadMinor(5);
     tile.setData(card);
     EXPECT_EQ(tile.getData(), card);
-    EXPECT_EQ(textAt(tile, "name"), card->Display());
+    EXPECT_EQ(textAt(tile, "description"), card->Description());
     EXPECT_EQ(textAt(tile, "costBg/level"), std::to_string(card->Level()));
     EXPECT_EQ(picture(tile.instance()->find("image")->getComponent<engine::Image>()),
               "Image/Characters/III_JingHuaShi");
