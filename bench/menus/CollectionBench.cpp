@@ -32,30 +32,24 @@ CardEditMenu* openEditor() {
     return editor;
 }
 
-void BM_RemovalRefreshInPlace(benchmark::State& state) {
+// 0: the refresh in place a removal makes; 1: the page rebuilt instead.
+void BM_RemovalRefresh(benchmark::State& state) {
     DrawnScreen s;
     CardEditMenu* editor = openEditor();
     s.e->runFrames(1);
+    const bool rebuild = state.range(0) == 1;
     for (auto _ : state) {
-        editor->UpdatePage();
+        if (rebuild) {
+            editor->UpdateShowList();
+            editor->LoadPage();
+        } else {
+            editor->UpdatePage();
+        }
         s.e->runFrames(1);
     }
     state.counters["tiles"] = double(editor->m_leftComponents.size());
 }
-BENCHMARK(BM_RemovalRefreshInPlace)->Unit(benchmark::kMicrosecond);
-
-void BM_RemovalByPageRebuild(benchmark::State& state) {
-    DrawnScreen s;
-    CardEditMenu* editor = openEditor();
-    s.e->runFrames(1);
-    for (auto _ : state) {
-        editor->UpdateShowList();
-        editor->LoadPage();
-        s.e->runFrames(1);
-    }
-    state.counters["tiles"] = double(editor->m_leftComponents.size());
-}
-BENCHMARK(BM_RemovalByPageRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemovalRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FilterChangeOverEveryCollectibleCard(benchmark::State& state) {
     DrawnScreen s;

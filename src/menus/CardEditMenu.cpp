@@ -14,6 +14,7 @@
 #include "menus/common/Curtain.h"
 #include "menus/common/HeroPicture.h"
 #include "menus/common/MinorObject.h"
+#include "menus/common/Pages.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UIManager.h"
 
@@ -186,7 +187,7 @@ void CardEditMenu::UpdateShowList() {
         m_allpage.begin(), m_allpage.end(), [order, ascend](const DeckMinorInfo& a, const DeckMinorInfo& b) {
             return ascend ? sortKey(order, a) < sortKey(order, b) : sortKey(order, b) < sortKey(order, a);
         });
-    m_totalpage = static_cast<int>(m_allpage.size()) / kPageSize + 1;
+    m_totalpage = editorPageCount();
     if (m_page > m_totalpage) m_page = 1;
     writePageText();
 }
@@ -194,10 +195,7 @@ void CardEditMenu::UpdateShowList() {
 void CardEditMenu::LoadPage() {
     DestroyChildComponents(std::vector<UIComponent*>(m_leftComponents.begin(), m_leftComponents.end()));
     m_leftComponents.clear();
-    const size_t first = static_cast<size_t>(m_page - 1) * kPageSize;
-    m_thispage.clear();
-    for (size_t i = first; i < m_allpage.size() && i < first + kPageSize; ++i)
-        m_thispage.push_back(m_allpage[i]);
+    m_thispage = menus::pageOf(m_allpage, m_page);
 
     std::vector<Selectable*> selectables;
     for (const DeckMinorInfo& entry : m_thispage) {
@@ -216,10 +214,7 @@ void CardEditMenu::LoadPage() {
 
 void CardEditMenu::UpdatePage() {
     UpdateShowList();
-    const size_t first = static_cast<size_t>(m_page - 1) * kPageSize;
-    m_thispage.clear();
-    for (size_t i = first; i < m_allpage.size() && i < first + kPageSize; ++i)
-        m_thispage.push_back(m_allpage[i]);
+    m_thispage = menus::pageOf(m_allpage, m_page);
     for (size_t i = 0; i < m_thispage.size() && i < m_leftComponents.size(); ++i) {
         MinorObject* tile = m_leftComponents[i];
         engine::Node* node = tile->instance();
@@ -229,18 +224,21 @@ void CardEditMenu::UpdatePage() {
     }
 }
 
+int CardEditMenu::editorPageCount() const {
+    // count / 8 + 1: eight cards make two pages, the second empty.
+    return static_cast<int>(m_allpage.size()) / menus::kPageSize + 1;
+}
+
 void CardEditMenu::LastPage() {
-    if (m_page <= 1) return;
-    --m_page;
-    m_totalpage = static_cast<int>(m_allpage.size()) / kPageSize + 1;
+    if (!menus::lastPage(m_page)) return;
+    m_totalpage = editorPageCount();
     writePageText();
     LoadPage();
 }
 
 void CardEditMenu::NextPage() {
-    if (m_page >= m_totalpage) return;
-    ++m_page;
-    m_totalpage = static_cast<int>(m_allpage.size()) / kPageSize + 1;
+    if (!menus::nextPage(m_page, m_totalpage)) return;
+    m_totalpage = editorPageCount();
     writePageText();
     LoadPage();
 }

@@ -29,7 +29,6 @@ class CardEditMenu : public UIWindow {
     UI_CLASS(CardEditMenu, UIWindow)
   public:
     enum class CardSortOrder { ID = 0, HEALTH = 1, DAMAGE = 2, COST = 3, RARE = 4, NUMBER = 5 };
-    static constexpr int kPageSize = 8;
     static constexpr double kRowHeight = 60;
     static constexpr int kRowsShown = 10;
     static constexpr double kTileScale = 1.2;
@@ -103,6 +102,7 @@ class CardEditMenu : public UIWindow {
     int m_count = 0;
 
   private:
+    int editorPageCount() const;
     void clearLists();
     void writePageText();
     void listen(bool on);

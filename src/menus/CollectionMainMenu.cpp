@@ -20,22 +20,22 @@ void CollectionMainMenu::OnInit(engine::Node*) {
     if (m_btnSetting) m_btnSetting->onClick.add([] { UIManager::Instance().ShowWindow<GameSetting>(); });
 }
 
-void CollectionMainMenu::OnClickDeckEdit() {
+template <class T>
+void CollectionMainMenu::open() {
     menus::BehindCurtain([] {
         auto& ui = UIManager::Instance();
         ui.HideWindow<CollectionMainMenu>();
         ui.HideWindow<UserInfo>();
-        ui.ShowWindow<DeckEditMenu>();
+        ui.ShowWindow<T>();
     });
 }
 
+void CollectionMainMenu::OnClickDeckEdit() {
+    open<DeckEditMenu>();
+}
+
 void CollectionMainMenu::OnClickEnvList() {
-    menus::BehindCurtain([] {
-        auto& ui = UIManager::Instance();
-        ui.HideWindow<CollectionMainMenu>();
-        ui.HideWindow<UserInfo>();
-        ui.ShowWindow<EnvBookMenu>();
-    });
+    open<EnvBookMenu>();
 }
 
 void CollectionMainMenu::OnClickLeave() {

@@ -6,7 +6,7 @@
 #include "menus/CollectionMainMenu.h"
 #include "menus/DeckPack.h"
 #include "menus/UserChooser.h"
-#include "menus/common/Curtain.h"
+#include "menus/common/Pages.h"
 #include "ui/UIManager.h"
 
 void DeckEditMenu::OnInit(engine::Node*) {
@@ -18,14 +18,7 @@ void DeckEditMenu::OnInit(engine::Node*) {
     if (m_btnlastPage) m_btnlastPage->onClick.add([this] { LastPage(); });
     if (m_btnnextPage) m_btnnextPage->onClick.add([this] { NextPage(); });
     if (m_btnNewDeck) m_btnNewDeck->onClick.add([] { UIManager::Instance().ShowWindow<UserChooser>(); });
-    if (m_btnBack)
-        m_btnBack->onClick.add([this] {
-            menus::BehindCurtain([this] {
-                DestoryAllChildComponent();
-                UIManager::Instance().HideWindow<DeckEditMenu>();
-                UIManager::Instance().ShowWindow<CollectionMainMenu>();
-            });
-        });
+    if (m_btnBack) m_btnBack->onClick.add([this] { CollectionMainMenu::ReturnFrom(this); });
 }
 
 void DeckEditMenu::OnShow() {
@@ -38,26 +31,21 @@ void DeckEditMenu::Reload() {
 }
 
 int DeckEditMenu::pageCount() const {
-    return (static_cast<int>(m_alldecks.size()) - 1) / kPageSize + 1;
+    return menus::pageCount(m_alldecks.size());
 }
 
 void DeckEditMenu::LoadPage() {
     DestoryAllChildComponent();
-    const size_t first = static_cast<size_t>(m_page - 1) * kPageSize;
-    for (size_t i = first; i < m_alldecks.size() && i < first + kPageSize; ++i)
-        CreateUIComponent<DeckPack>(m_rectdeckList)->SetInformation(m_alldecks[i]);
+    for (const Decks& deck : menus::pageOf(m_alldecks, m_page))
+        CreateUIComponent<DeckPack>(m_rectdeckList)->SetInformation(deck);
 }
 
 void DeckEditMenu::LastPage() {
-    if (m_page < 2) return;
-    --m_page;
-    LoadPage();
+    if (menus::lastPage(m_page)) LoadPage();
 }
 
 void DeckEditMenu::NextPage() {
-    if (pageCount() < m_page + 1) return;
-    ++m_page;
-    LoadPage();
+    if (menus::nextPage(m_page, pageCount())) LoadPage();
 }
 
 Decks DeckEditMenu::CreateDeck(int user_id) {

@@ -15,8 +15,6 @@ class Button;
 class DeckEditMenu : public UIWindow {
     UI_CLASS(DeckEditMenu, UIWindow)
   public:
-    static constexpr int kPageSize = 8;
-
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override {}
     void OnShow() override;

@@ -5,7 +5,7 @@
 #include "menus/CollectionMainMenu.h"
 #include "menus/EnvBookController.h"
 #include "menus/EnvCard.h"
-#include "menus/common/Curtain.h"
+#include "menus/common/Pages.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/AutoFitText.h"
 
@@ -19,14 +19,7 @@ void EnvBookMenu::OnInit(engine::Node*) {
     m_rectEnvcardList = FindChild("m_rectEnvcardList");
     if (m_btnlastPage) m_btnlastPage->onClick.add([this] { LastPage(); });
     if (m_btnnextPage) m_btnnextPage->onClick.add([this] { NextPage(); });
-    if (m_btnBack)
-        m_btnBack->onClick.add([this] {
-            menus::BehindCurtain([this] {
-                DestoryAllChildComponent();
-                UIManager::Instance().HideWindow<EnvBookMenu>();
-                UIManager::Instance().ShowWindow<CollectionMainMenu>();
-            });
-        });
+    if (m_btnBack) m_btnBack->onClick.add([this] { CollectionMainMenu::ReturnFrom(this); });
 }
 
 void EnvBookMenu::OnShow() {
@@ -38,28 +31,23 @@ void EnvBookMenu::OnShow() {
 }
 
 int EnvBookMenu::pageCount() const {
-    return (static_cast<int>(m_showdatas.size()) - 1) / kPageSize + 1;
+    return menus::pageCount(m_showdatas.size());
 }
 
 void EnvBookMenu::LoadPage() {
     DestoryAllChildComponent();
-    const size_t first = static_cast<size_t>(m_page - 1) * kPageSize;
-    for (size_t i = first; i < m_showdatas.size() && i < first + kPageSize; ++i)
-        CreateUIComponent<EnvCard>(m_rectEnvcardList)->UpdataInfo(m_showdatas[i], this);
+    for (const EnvData& env : menus::pageOf(m_showdatas, m_page))
+        CreateUIComponent<EnvCard>(m_rectEnvcardList)->UpdataInfo(env, this);
     m_totalpage = pageCount();
     if (m_textPageInfo) m_textPageInfo->text = std::to_string(m_page) + "/" + std::to_string(m_totalpage);
 }
 
 void EnvBookMenu::LastPage() {
-    if (m_page < 2) return;
-    --m_page;
-    LoadPage();
+    if (menus::lastPage(m_page)) LoadPage();
 }
 
 void EnvBookMenu::NextPage() {
-    if (pageCount() < m_page + 1) return;
-    ++m_page;
-    LoadPage();
+    if (menus::nextPage(m_page, pageCount())) LoadPage();
 }
 
 void EnvBookMenu::ChangeEnvDes(const std::string& text) {

@@ -18,8 +18,6 @@ class AutoFitText;
 class EnvBookMenu : public UIWindow {
     UI_CLASS(EnvBookMenu, UIWindow)
   public:
-    static constexpr int kPageSize = 8;
-
     void OnInit(engine::Node* instance) override;
     void OnDestroy() override {}
     void OnShow() override;

@@ -23,9 +23,7 @@ class Editor : public MenusTest {
   protected:
     CardEditMenu* open(const Decks& d) {
         DeckEditController::Instance().OpenDeck(d);
-        ui().ShowWindow<CardEditMenu>();
-        eng->runFrames(1, 0);  // the layout groups place the tiles and rows
-        return ui().FindWindow<CardEditMenu>();
+        return showAndLayOut<CardEditMenu>();
     }
     CardEditMenu* editor() { return ui().FindWindow<CardEditMenu>(); }
     // Chooses in the filter window and confirms there.

@@ -27,10 +27,8 @@ class CollectionFlow : public MenusTest {
     }
     template <class T>
     T* element(UIComponent* owner, size_t index) {
-        size_t seen = 0;
-        for (auto& c : owner->childComponents())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed() && seen++ == index) return t;
-        return nullptr;
+        auto all = elementsOf<T>(owner);
+        return index < all.size() ? all[index] : nullptr;
     }
     void tapThrough(engine::Node* n) {
         tap(n);

@@ -27,17 +27,8 @@ class DeckList : public MenusTest {
             GameDatabase::SaveDeck(d, true);
         }
     }
-    DeckEditMenu* show() {
-        ui().ShowWindow<DeckEditMenu>();
-        eng->runFrames(1, 0);
-        return ui().FindWindow<DeckEditMenu>();
-    }
-    std::vector<DeckPack*> tiles(DeckEditMenu* w) {
-        std::vector<DeckPack*> out;
-        for (auto& c : w->childComponents())
-            if (auto* p = dynamic_cast<DeckPack*>(c.get()); p && !p->isDestroyed()) out.push_back(p);
-        return out;
-    }
+    DeckEditMenu* show() { return showAndLayOut<DeckEditMenu>(); }
+    static std::vector<DeckPack*> tiles(DeckEditMenu* w) { return elementsOf<DeckPack>(w); }
 };
 
 TEST_F(DeckList, EightDecksMakeOnePageAndANinthReachesPageTwoWithOneTile) {

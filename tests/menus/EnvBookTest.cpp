@@ -14,17 +14,8 @@ namespace {
 
 class TerrainBook : public MenusTest {
   protected:
-    EnvBookMenu* show() {
-        ui().ShowWindow<EnvBookMenu>();
-        eng->runFrames(1, 0);
-        return ui().FindWindow<EnvBookMenu>();
-    }
-    std::vector<EnvCard*> cards(EnvBookMenu* w) {
-        std::vector<EnvCard*> out;
-        for (auto& c : w->childComponents())
-            if (auto* e = dynamic_cast<EnvCard*>(c.get()); e && !e->isDestroyed()) out.push_back(e);
-        return out;
-    }
+    EnvBookMenu* show() { return showAndLayOut<EnvBookMenu>(); }
+    static std::vector<EnvCard*> cards(EnvBookMenu* w) { return elementsOf<EnvCard>(w); }
     EnvCard* cardOf(EnvBookMenu* w, int envId) {
         for (EnvCard* c : cards(w))
             if (c->m_envData.envdata.EnvID == envId) return c;

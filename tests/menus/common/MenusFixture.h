@@ -1,10 +1,12 @@
 #pragma once
 // The battle display's fixture (shipped databases in a fresh data folder, the UI's singletons started
-// afresh) with the shared menu elements registered and the shipped templates alone, and the player's gestures on nodes: taps and
-// long presses through the engine's pointer events, at the node's centre on the reference canvas.
+// afresh) with the shared menu elements registered and the shipped templates alone, and the player's gestures
+// on nodes: taps and long presses through the engine's pointer events, at the node's centre on the reference
+// canvas.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../../client/ClientFixture.h"
 #include "data/GameDatabase.h"
@@ -61,6 +63,21 @@ class MenusTest : public clienttest::ClientTest {
     bool curtainDone() {
         auto* door = ui().FindWindow<TransitionDoor>();
         return pumpUntil([&] { return !door || !door->busy(); }, 2000);
+    }
+    // The live elements of class T that an element (a window) made, in creation order.
+    template <class T>
+    static std::vector<T*> elementsOf(const UIComponent* owner) {
+        std::vector<T*> out;
+        for (auto& c : owner->childComponents())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed()) out.push_back(t);
+        return out;
+    }
+    // The window of class T after showing it and one frame (layout groups place its elements).
+    template <class T>
+    T* showAndLayOut() {
+        ui().ShowWindow<T>();
+        eng->runFrames(1, 0);
+        return ui().FindWindow<T>();
     }
     // The picture an image shows ("" for none).
     static std::string picture(const engine::Image* img) {
