@@ -101,6 +101,33 @@ TEST_F(Editor, ShowAllListsUnownedCardsAsZeroOfZeroThatCannotBeAdded) {
     }
 }
 
+TEST_F(Editor, TheFilterWindowIsDrivenByThePointer) {
+    ownOnly({{1, 3}, {2, 2}, {3, 1}, {21, 3}});
+    CardEditMenu* e = open(emptyDeck());
+    tap(e->m_btnSearch->node());
+    auto* f = ui().FindWindow<MinorSearchFilter>();
+    ASSERT_TRUE(f && f->IsShowing());
+    tap(f->m_inputSearch->node());
+    input().typeText("习");
+    eng->runFrames(1, 0);
+    tap(f->m_goDropDown);  // the list of sort keys opens on top
+    engine::Node* list = f->m_dropDown->listNode();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 6u);
+    EXPECT_EQ(list->child(4)->name(), "Item 4: 稀有度");
+    tap(list->child(1));  // 生命
+    EXPECT_EQ(f->m_dropDown->value(), 1);
+    tap(f->m_toggleAsc->node());  // descending
+    EXPECT_FALSE(f->m_toggleAsc->isOn());
+    tap(f->m_btnConfirm->node());
+    EXPECT_FALSE(f->IsShowing());
+    EXPECT_EQ(e->m_searchstr, "习");
+    EXPECT_EQ(e->m_sortOrder, CardEditMenu::CardSortOrder::HEALTH);
+    EXPECT_FALSE(e->m_ascend);
+    ASSERT_EQ(e->m_allpage.size(), 4u);  // one character filters nothing
+    EXPECT_GE(e->m_allpage.front().m_minordata->Health(), e->m_allpage.back().m_minordata->Health());
+}
+
 TEST_F(Editor, EachSortKeyOrdersTheListUpAndDown) {
     open(emptyDeck());
     const auto key = [](int index, const DeckMinorInfo& e) {
