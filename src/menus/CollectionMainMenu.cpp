@@ -3,6 +3,8 @@
 #include "engine/Controls.h"
 #include "menus/DeckEditMenu.h"
 #include "menus/EnvBookMenu.h"
+#include "menus/MainMenu.h"
+#include "menus/Toolbar.h"
 #include "menus/common/Curtain.h"
 #include "ui/UIManager.h"
 #include "ui/system/GameSetting.h"
@@ -43,5 +45,7 @@ void CollectionMainMenu::OnClickLeave() {
         auto& ui = UIManager::Instance();
         ui.HideWindow<CollectionMainMenu>();
         ui.ShowWindow<UserInfo>();
+        ui.ShowWindow<Toolbar>();
+        ui.ShowWindow<MainMenu>();
     });
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
 #include "menus/CardEditMenu.h"
@@ -19,7 +19,7 @@
 namespace menustest {
 namespace {
 
-class Editor : public MenusTest {
+class Editor : public CollectionTest {
   protected:
     CardEditMenu* open(const Decks& d) {
         DeckEditController::Instance().OpenDeck(d);

@@ -1,9 +1,9 @@
 // A player's walk through the collection with the shipped templates and databases, every step a tap
-// or a press through the engine's pointer events: the hub, the deck list, the shipped deck in the
-// editor (adds, a long press, removals, a new name, save), the deck opened again, the terrain book's
-// pages and the way back.
+// or a press through the engine's pointer events: the main menu's collection button, the hub, the deck list,
+// the shipped deck in the editor (adds, a long press, removals, a new name, save), the deck opened again, the
+// terrain book's pages and the way back to the main menu.
 
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "engine/Controls.h"
 #include "menus/CardEditMenu.h"
 #include "menus/CollectionMainMenu.h"
@@ -11,14 +11,16 @@
 #include "menus/DeckEditMenu.h"
 #include "menus/DeckPack.h"
 #include "menus/EnvBookMenu.h"
+#include "menus/MainMenu.h"
 #include "menus/SelectedCardShow.h"
+#include "menus/Toolbar.h"
 #include "menus/common/MinorObject.h"
 #include "ui/system/UserInfo.h"
 
 namespace menustest {
 namespace {
 
-class CollectionFlow : public MenusTest {
+class CollectionFlow : public CollectionTest {
   protected:
     template <class T>
     T* showing() {
@@ -40,9 +42,13 @@ class CollectionFlow : public MenusTest {
 TEST_F(CollectionFlow, HubDeckListEditorSaveReopenTerrainBookAndBack) {
     std::vector<int> detailsOpened;
     CardEditMenu::cardDetail().open = [&](const MinorDataPtr& md) { detailsOpened.push_back(md->ChessID()); };
-    ui().ShowWindow<UserInfo>();
-    ui().ShowWindow<CollectionMainMenu>();
+    ui().ShowWindow<MainMenu>();  // with the top bar and the info bar
     eng->runFrames(1, 0);
+    tapThrough(showing<MainMenu>()->m_btnMyCard->node());
+    ASSERT_NE(showing<CollectionMainMenu>(), nullptr);
+    EXPECT_EQ(showing<MainMenu>(), nullptr);
+    EXPECT_EQ(showing<Toolbar>(), nullptr);
+    EXPECT_NE(showing<UserInfo>(), nullptr);
 
     tapThrough(showing<CollectionMainMenu>()->m_btnGoToDeckEdit->node());
     auto* list = showing<DeckEditMenu>();
@@ -105,6 +111,8 @@ TEST_F(CollectionFlow, HubDeckListEditorSaveReopenTerrainBookAndBack) {
     tapThrough(hub->m_btnLeave->node());
     EXPECT_EQ(showing<CollectionMainMenu>(), nullptr);
     EXPECT_NE(showing<UserInfo>(), nullptr);
+    EXPECT_NE(showing<Toolbar>(), nullptr);
+    EXPECT_NE(showing<MainMenu>(), nullptr);
     CardEditMenu::cardDetail() = {};
 }
 

@@ -2,7 +2,7 @@
 // terrain book drawn under SDL's offscreen driver with their shipped templates and Chinese text.
 
 #include "../ui/ScreenshotFixture.h"
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "engine/Controls.h"
 #include "menus/CardEditMenu.h"
 #include "menus/CollectionMainMenu.h"
@@ -17,7 +17,7 @@
 namespace menustest {
 namespace {
 
-using Screenshot = uitest::ScreenshotTest<MenusTest>;
+using Screenshot = uitest::ScreenshotTest<CollectionTest>;
 bool green(SDL_Color c) {
     return c.g > 200 && c.r < 100 && c.b < 100;
 }

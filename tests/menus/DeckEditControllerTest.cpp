@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "engine/Animator.h"
 #include "menus/CardEditMenu.h"
 #include "menus/DeckEditController.h"
@@ -29,7 +29,7 @@ struct LoneTile {
     engine::Node* node() const { return tile.instance(); }
 };
 
-class DeckModel : public MenusTest {
+class DeckModel : public CollectionTest {
   protected:
     DeckEditController& model() { return DeckEditController::Instance(); }
     // Opens an empty deck after setting the player's owned copies of one card (none: no entry).

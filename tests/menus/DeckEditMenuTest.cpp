@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "core/GameApp.h"
 #include "engine/Controls.h"
 #include "menus/CardEditMenu.h"
@@ -16,7 +16,7 @@
 namespace menustest {
 namespace {
 
-class DeckList : public MenusTest {
+class DeckList : public CollectionTest {
   protected:
     // Adds decks named "D2", "D3", ... until the player has n.
     void decksUpTo(size_t n) {

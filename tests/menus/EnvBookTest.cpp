@@ -1,7 +1,7 @@
 // The terrain book: pages of eight, its page ends, the cover and the description of a tapped terrain,
 // the picture fallback, unlock rows that name no terrain, and a terrain met after the first opening.
 
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "engine/Controls.h"
 #include "menus/CollectionMainMenu.h"
 #include "menus/EnvBookController.h"
@@ -12,7 +12,7 @@
 namespace menustest {
 namespace {
 
-class TerrainBook : public MenusTest {
+class TerrainBook : public CollectionTest {
   protected:
     EnvBookMenu* show() { return showAndLayOut<EnvBookMenu>(); }
     static std::vector<EnvCard*> cards(EnvBookMenu* w) { return elementsOf<EnvCard>(w); }

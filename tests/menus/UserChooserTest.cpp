@@ -3,7 +3,7 @@
 // list's new-deck button that opens it. Everything through the shipped template, the real animator
 // on fixed steps and the engine's pointer events.
 
-#include "common/MenusFixture.h"
+#include "common/CollectionFixture.h"
 #include "core/EventCenter.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
@@ -16,7 +16,7 @@
 namespace menustest {
 namespace {
 
-class HeroChooser : public MenusTest {
+class HeroChooser : public CollectionTest {
   protected:
     UserChooser* open() {
         ui().ShowWindow<DeckEditMenu>();

@@ -1,7 +1,7 @@
 // The read-only deck view: one tile per card with its copies, a second deck replacing the first, a
 // card without a record, and the large card while a tile is pressed (on the other half of the screen).
 
-#include "MenusFixture.h"
+#include "CollectionFixture.h"
 #include "client/MinorDataLoader.h"
 #include "engine/Controls.h"
 #include "menus/common/DeckView.h"
@@ -10,7 +10,7 @@
 namespace menustest {
 namespace {
 
-class DeckViewTest : public MenusTest {
+class DeckViewTest : public CollectionTest {
   protected:
     DeckView* view() {
         auto* v = ui().GetWindow<DeckView>();

@@ -1,6 +1,6 @@
 // The card tile and the hero icon: what they show, their badge, and a hero whose card row is gone.
 
-#include "MenusFixture.h"
+#include "CollectionFixture.h"
 #include "engine/Animator.h"
 #include "menus/common/MinorIcon.h"
 #include "menus/common/MinorObject.h"
@@ -8,7 +8,7 @@
 namespace menustest {
 namespace {
 
-using Tiles = MenusTest;
+using Tiles = CollectionTest;
 
 std::string textAt(const UIComponent& c, const std::string& path) {
     engine::Node* n = c.instance()->find(path);

@@ -19,7 +19,7 @@
 
 namespace menustest {
 
-class MenusTest : public clienttest::ClientTest {
+class CollectionTest : public clienttest::ClientTest {
   protected:
     void SetUp() override {
         clienttest::ClientTest::SetUp();
