@@ -76,7 +76,6 @@ BENCHMARK(BM_FilterChangeOverEveryCollectibleCard)->Unit(benchmark::kMicrosecond
 // 5 hero chooser over the deck list, 6 deck view.
 void BM_CollectionScreenFrame(benchmark::State& state) {
     DrawnScreen s;
-    if (!s.ready(state)) return;
     auto& ui = UIManager::Instance();
     switch (state.range(0)) {
         case 0:
@@ -105,9 +104,7 @@ void BM_CollectionScreenFrame(benchmark::State& state) {
             ui.ShowWindow<DeckView>();
             break;
     }
-    s.e->runFixedSteps(30);
-    for (auto _ : state) s.frame();
-    state.counters["drawn"] = s.drawn();
+    s.frames(state);
 }
 BENCHMARK(BM_CollectionScreenFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 

@@ -5,12 +5,12 @@
 // (SDL's software renderer), so that a frame can be timed drawing included.
 //
 //   DrawnScreen s;
-//   if (!s.ready(state)) return;
 //   UIManager::Instance().ShowWindow<X>();
-//   for (auto _ : state) s.frame();
+//   s.frames(state);   // 30 frames to settle, then one drawn frame per iteration
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -56,13 +56,26 @@ struct DrawnScreen {
         if (!backend) state.SkipWithError(error.c_str());
         return backend != nullptr;
     }
-    // One frame of the loop, drawn and presented.
-    void frame() {
-        e->runFrames(1);
-        backend->draw();
-        backend->present();
-    }
     double drawn() const { return double(engine::collectDrawList(*e).size()); }
+    // The benchmark's loop: 30 frames to let animations settle, then one drawn frame per iteration,
+    // with the engine's part (windows, layout, draw list) and the drawing counted apart.
+    void frames(benchmark::State& state) {
+        if (!ready(state)) return;
+        e->runFrames(30);
+        std::chrono::duration<double, std::milli> engineTime{0}, drawTime{0};
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            e->runFrames(1);
+            const auto t1 = std::chrono::steady_clock::now();
+            backend->draw();
+            backend->present();
+            drawTime += std::chrono::steady_clock::now() - t1;
+            engineTime += t1 - t0;
+        }
+        state.counters["engine_ms"] = engineTime.count() / double(state.iterations());
+        state.counters["draw_ms"] = drawTime.count() / double(state.iterations());
+        state.counters["drawn"] = drawn();
+    }
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<TempDataFolder> data;

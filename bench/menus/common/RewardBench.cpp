@@ -16,7 +16,6 @@ namespace {
 
 void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
     DrawnScreen s;
-    if (!s.ready(state)) return;
     Singleton<EcoController>::Reset();
     auto& ui = UIManager::Instance();
     ui.InitWindow<GetObject>();
@@ -24,9 +23,7 @@ void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
     GameDatabase::gainCard(6);
     EcoController::Instance().ChangeCoin(100);
     if (state.range(0)) ui.ShowWindow<GetObject>();
-    s.e->runFixedSteps(30);
-    for (auto _ : state) s.frame();
-    state.counters["drawn"] = s.drawn();
+    s.frames(state);
 }
 // 0: the info bar alone; 1: the reward window showing a card over it.
 BENCHMARK(BM_RewardWindowOverTheInfoBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
