@@ -1,6 +1,7 @@
 #include "menus/common/DeckChooser.h"
 
 #include "client/ClientController.h"
+#include "client/ClientSocket.h"
 #include "data/GameDatabase.h"
 #include "menus/common/DeckPackChoose.h"
 #include "net/MainClientSocket.h"
@@ -27,7 +28,7 @@ void DeckChooser::confirm(UIComponent* selected) {
     if (!tile) return;
     client::ClientController::Instance().InitPlayerData(tile->m_deck);
     if (m_isLocal) {
-        MainClientSocket::Instance().Connect();
+        client::socket().Connect();
     } else if (auto& story = runPreparedStory()) {
         story();
     }

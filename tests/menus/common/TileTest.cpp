@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "menus/common/MinorIcon.h"
 #include "menus/common/MinorObject.h"
+#include "ui/system/SkillShower.h"
 
 namespace menustest {
 namespace {
@@ -52,6 +53,69 @@ TEST_F(Tiles, AHeroIconShowsItsHeroAndAHeroWithoutACardRowShowsNoCha) {
     EXPECT_EQ(icon.getUser(), 999);
     EXPECT_EQ(picture(icon.m_imgMinorIcon), "Image/Characters/NoCha");
     EXPECT_TRUE(logged("999"));
+}
+
+class HeroIcon : public CollectionTest {
+  protected:
+    void SetUp() override {
+        CollectionTest::SetUp();
+        icon.LoadLayer(0);
+        icon.Show();
+    }
+    engine::Image* skillIcon() const { return icon.m_goSkillShower->getComponent<engine::Image>(); }
+    engine::Node* info() const { return icon.m_goSkillShower->find("info"); }
+    // The pointer over the skill icon, then away from it.
+    std::string hover() {
+        input().pointerMoveCanvas(centreOf(icon.m_goSkillShower));
+        eng->runFrames(1, 0);
+        const bool shown = info()->localScale().x == 1;
+        const std::string text = info()->getComponentInChildren<engine::Text>()->text;
+        input().pointerMoveCanvas({-900, -500});
+        eng->runFrames(1, 0);
+        EXPECT_EQ(info()->localScale().x, 0);
+        return shown ? text : "";
+    }
+    MinorIcon icon;
+};
+
+TEST_F(HeroIcon, TheSkillIconShowsTheHerosCoreSkillAndItsHover) {
+    icon.setUser(42);                                      // The_Light
+    EXPECT_EQ(picture(skillIcon()), "Image/Views/NoEnv");  // the picture changes at the next frame
+    eng->runFrames(1, 0);
+    EXPECT_EQ(picture(skillIcon()), "Image/SkillIcons/The_Light_sk");
+    const SkillData skill = *GameDatabase::LoadSkill("The_Light");
+    EXPECT_EQ(hover(), skill.SkillName + " - " + skill.Description);
+}
+
+TEST_F(HeroIcon, AHeroWithoutASkillRowKeepsItsIconAndShowsNoHover) {
+    ASSERT_FALSE(GameDatabase::LoadSkill("The_White"));
+    icon.setUser(41);
+    eng->runFrames(2, 0);
+    EXPECT_EQ(picture(skillIcon()), "Image/Views/NoEnv");
+    EXPECT_EQ(hover(), "");
+    icon.setUser(999);  // no card row either
+    eng->runFrames(2, 0);
+    EXPECT_EQ(picture(skillIcon()), "Image/Views/NoEnv");
+    EXPECT_EQ(hover(), "");
+}
+
+TEST_F(HeroIcon, ASkillWithoutAPictureKeepsThePictureAndStillShowsItsHover) {
+    GameDatabase::m_minorDataConnection()->exec(
+        "INSERT INTO SkillData (UserName, SkillName, Description, SkillType, UseTime, CanSold) "
+        "VALUES ('II_ShengTanJiSi', '圣坛', '为目标随从治疗1点生命。', 'Target', 1, 0)");
+    icon.setUser(42);
+    eng->runFrames(1, 0);
+    icon.setUser(3);  // a card whose skill has no picture
+    eng->runFrames(1, 0);
+    EXPECT_EQ(picture(skillIcon()), "Image/SkillIcons/The_Light_sk");
+    EXPECT_EQ(hover(), "圣坛 - 为目标随从治疗1点生命。");
+}
+
+TEST_F(HeroIcon, AnIconDestroyedBeforeItsPictureSwapChangesNothing) {
+    icon.setUser(42);
+    icon.Destroy();  // a chooser page rebuilt in the same frame
+    eng->runFrames(2, 0);
+    EXPECT_EQ(icon.instance(), nullptr);
 }
 
 }  // namespace
