@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/ClientRegistry.h"
+#include "menus/common/DeckPackChoose.h"
 #include "menus/common/MinorIcon.h"
 #include "menus/common/MinorObject.h"
 
@@ -17,4 +18,5 @@ void registerMenusCommonClasses() {
     client::registerClientClasses();
     registerUIComponent(MinorObject::kClassName, &make<MinorObject>);
     registerUIComponent(MinorIcon::kClassName, &make<MinorIcon>);
+    registerUIComponent(DeckPackChoose::kClassName, &make<DeckPackChoose>);
 }
