@@ -14,6 +14,7 @@
 #include "menus/MainMenu.h"
 #include "menus/SelectedCardShow.h"
 #include "menus/Toolbar.h"
+#include "menus/UserChooser.h"
 #include "menus/common/MinorObject.h"
 #include "ui/system/UserInfo.h"
 
@@ -114,6 +115,44 @@ TEST_F(CollectionFlow, HubDeckListEditorSaveReopenTerrainBookAndBack) {
     EXPECT_NE(showing<Toolbar>(), nullptr);
     EXPECT_NE(showing<MainMenu>(), nullptr);
     CardEditMenu::cardDetail() = {};
+}
+
+// The guided tour lights rectangles (top-left corner, width, height) where these controls must be.
+TEST_F(CollectionFlow, TheTourRectanglesHoldTheControlsTheyPointAt) {
+    const auto tour = [](double x, double y, double w, double h) { return engine::Rect{x, y - h, w, h}; };
+    const auto inside = [](engine::Rect outer, engine::Rect r) {
+        const double e = 0.5;  // rounding of the layout
+        return r.x >= outer.x - e && r.y >= outer.y - e && r.xMax() <= outer.xMax() + e &&
+               r.yMax() <= outer.yMax() + e;
+    };
+    ui().ShowWindow<CollectionMainMenu>();
+    engine::Rect hubButton = ui().FindWindow<CollectionMainMenu>()->m_btnGoToDeckEdit->node()->worldRect();
+    engine::Rect lit = tour(-763, -14, 479, 499);
+    EXPECT_NEAR(hubButton.x, lit.x, 0.5);
+    EXPECT_NEAR(hubButton.w, lit.w, 0.5);
+    EXPECT_NEAR(hubButton.h, lit.h, 0.5);
+    EXPECT_TRUE(inside(lit, hubButton));  // it fills the rectangle
+
+    auto* list = showAndLayOut<DeckEditMenu>();
+    EXPECT_TRUE(inside(tour(-901, -351, 431, 159), list->m_btnNewDeck->node()->worldRect()));
+    auto* chooser = showAndLayOut<UserChooser>();
+    eng->runFixedSteps(15);  // opened
+    for (auto* slot : chooser->elements)
+        EXPECT_TRUE(inside(tour(-134, 454, 1096, 885), slot->node()->worldRect()));
+    ui().HideWindow<UserChooser>();
+
+    DeckEditController::Instance().OpenDeck(GameDatabase::LoadDeck(1));
+    auto* editor = showAndLayOut<CardEditMenu>();
+    const engine::Rect cards = tour(-908, 488, 1268, 858);
+    ASSERT_EQ(editor->m_leftComponents.size(), 8u);
+    for (MinorObject* tile : editor->m_leftComponents)
+        EXPECT_TRUE(inside(cards, tile->instance()->worldRect()));
+    EXPECT_TRUE(inside(tour(309, 530, 636, 231), editor->m_inputDeckName->node()->worldRect()));
+    EXPECT_TRUE(inside(tour(370, -328, 491, 205), editor->m_btnSave->node()->worldRect()));
+    const engine::Rect column = editor->m_rectselectedCardList->parent()->worldRect();  // the mask
+    EXPECT_NEAR(column.h, 10 * CardEditMenu::kRowHeight, 0.5);
+    EXPECT_GE(column.y, -328);  // between the name and the save button
+    EXPECT_LE(column.yMax(), 299);
 }
 
 }  // namespace
