@@ -14,6 +14,7 @@
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
+#include "menus/common/MenusCommonRegistry.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
@@ -94,6 +95,7 @@ void registerFirstScene(engine::Engine& e) {
         registerUiClasses();
         registerUiSystemClasses();
         client::registerClientClasses();
+        registerMenusCommonClasses();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

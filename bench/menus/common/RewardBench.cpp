@@ -4,21 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
-#include "DrawnFrame.h"
-#include "client/ClientRegistry.h"
-#include "core/EventCenter.h"
-#include "core/Loom.h"
+#include "DrawnScreen.h"
+#include "core/Singleton.h"
 #include "data/GameDatabase.h"
-#include "data/TempDataFolder.h"
-#include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/Ui.h"
 #include "menus/common/GetObject.h"
-#include "ui/AudioController.h"
 #include "ui/UIManager.h"
 #include "ui/system/EcoController.h"
 #include "ui/system/UserInfo.h"
@@ -26,28 +15,15 @@
 namespace {
 
 void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::setClock(clock);
-    engine::EngineLog::setEchoToStderr(false);
-    client::registerClientClasses();
-    TempDataFolder data;
-    engine::Engine e(clock);
-    e.createObject("Loom")->addComponent<Loom>();
-    EventCenter::Instance().Clear();
-    UIManager::ResetForTests();
-    AudioController::ResetForTests();
+    DrawnScreen s;
     Singleton<EcoController>::Reset();
-    benchdraw::timeFrames(state, e, 1, "reward_window_" + std::to_string(state.range(0)), {}, [&] {
-        auto& ui = UIManager::Instance();
-        ui.InitWindow<GetObject>();
-        ui.ShowWindow<UserInfo>(0);
-        GameDatabase::gainCard(6);
-        EcoController::Instance().ChangeCoin(100);
-        if (state.range(0)) ui.ShowWindow<GetObject>();
-        e.runFixedSteps(30);
-    });
-    UIManager::ResetForTests();
-    EventCenter::Instance().Clear();
+    auto& ui = UIManager::Instance();
+    ui.InitWindow<GetObject>();
+    ui.ShowWindow<UserInfo>(0);
+    GameDatabase::gainCard(6);
+    EcoController::Instance().ChangeCoin(100);
+    if (state.range(0)) ui.ShowWindow<GetObject>();
+    s.frames(state);
 }
 // 0: the info bar alone; 1: the reward window showing a card over it.
 BENCHMARK(BM_RewardWindowOverTheInfoBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -282,8 +282,12 @@ void FramePainter::play(const RenderList& list, size_t from, size_t to) {
                 if (software_ && c.colour.a < 255) {
                     fill(c, clipped ? &clip : nullptr);
                 } else {
+                    // An opaque fill covers what lies below as blending would, without the per-pixel
+                    // blend (the software renderer fills it at memory speed).
                     SDL_SetRenderDrawColor(r_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                    if (c.colour.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
                     SDL_RenderFillRectF(r_, &c.dst);
+                    if (c.colour.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
                 }
                 break;
             case DrawCommand::Kind::Copy:
