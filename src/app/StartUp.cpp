@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
+#include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
@@ -43,6 +44,8 @@ GameApp::Steps gameSteps() {
         ConsoleServices::instance().changeCoin = [](int amount) {
             return EcoController::Instance().ChangeCoin(amount);
         };
+        // The battle client's controller comes between the economy and the achievements.
+        Singleton<client::AchieveController>::Init();  // then the pop-up, hidden
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
