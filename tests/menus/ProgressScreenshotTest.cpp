@@ -39,10 +39,10 @@ TEST_F(ProgressScreenshot, TheShopWithFourOffers) {
     ASSERT_EQ(shop->items().size(), 4u);
     for (int i = 0; i < 4; ++i) {
         const double x = ShopUI::kFirstOfferX + i * ShopUI::kOfferStep;
-        EXPECT_GT(count({x - 150, -140, 300, 50}, white), 80) << i;  // the title
-        EXPECT_GT(count({x - 40, -262, 120, 80}, white), 60) << i;   // the price
+        EXPECT_GT(count({x - 150, -185, 300, 50}, white), 80) << i;  // the title
+        EXPECT_GT(count({x - 40, -282, 120, 80}, white), 60) << i;   // the price
     }
-    EXPECT_GT(count({-150, 400, 300, 80}, gold), 200);  // 商店
+    EXPECT_GT(count({-150, 285, 300, 70}, gold), 200);  // 商店
 }
 
 TEST_F(ProgressScreenshot, TheLotteryWithThreeFacesUp) {
@@ -60,8 +60,8 @@ TEST_F(ProgressScreenshot, TheLotteryWithThreeFacesUp) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(lottery->lotteryCards()[i]->m_front->activeSelf()) << i;
         const double x = (i - 1) * 420.0;
-        EXPECT_GT(count({x - 150, -50, 300, 300}, white), 500) << i;  // the picture with its name
-        EXPECT_GT(count({x - 130, -112, 260, 40}, light), 30) << i;   // the group
+        EXPECT_GT(count({x - 140, -60, 280, 240}, white), 500) << i;  // the picture with its name
+        EXPECT_GT(count({x - 130, -130, 260, 40}, light), 30) << i;   // the group
     }
 }
 
