@@ -54,17 +54,17 @@ void Achievement::stopListening() {
 }
 
 void Achievement::addProgress(int amount, int threshold) {
-    AchieveData row;
     bool reached = false;
     {
+        // The row is stored under the lock too, so the stored count is never older than a later one.
         std::lock_guard<std::mutex> lk(m_);
         if (done_) return;  // an event that was already on its way when the achievement unlocked
         const int64_t sum = static_cast<int64_t>(data_.Data1) + amount;
         reached = sum >= threshold;
+        if (reached) done_ = true;  // no event after this one counts
         data_.Data1 = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), threshold));
-        row = data_;
+        GameDatabase::UpdateAchieveData(data_);
     }
-    GameDatabase::UpdateAchieveData(row);
     if (reached) Unlock();
 }
 
@@ -90,7 +90,10 @@ void Achievement::announce() {
     UIManager::Instance().ShowWindow<AchievementTip>();
     EventCenter::Instance().EventTrigger<Achievement*>(EventCenter::USERINFO_EVENT::GetAchievement, this);
     Reward();
-    GameDatabase::UpdateAchieveData(m_achievedata());
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        GameDatabase::UpdateAchieveData(data_);
+    }
     UIManager::Instance().ShowWindow<GetObject>();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../ProgressFixture.h"
@@ -203,6 +204,21 @@ TEST_F(AchievementsTest, ACountStoredAtItsThresholdWithoutItsDateUnlocksAtTheNex
     EXPECT_EQ(stored(kill).Time, kToday);
     EXPECT_EQ(stored(hurt).Data1, 100);
     EXPECT_THAT(announced, ::testing::UnorderedElementsAre("Kill_I", "BeDamage_I"));
+}
+
+TEST_F(AchievementsTest, EventsFromTwoThreadsAreAllCountedAndUnlockOnce) {
+    start();
+    auto kills = [] {
+        for (int i = 0; i < 30; ++i) fire(Game::MinorDie, -1);
+    };
+    std::thread a(kills), b(kills);
+    a.join();
+    b.join();
+    eng->runFrames(1);
+    EXPECT_EQ(named("Kill_I")->m_achievedata().Data1, 50);
+    EXPECT_EQ(named("Kill_II")->m_achievedata().Data1, 60);
+    EXPECT_EQ(stored(slotOf("Kill_II")).Data1, 60);
+    EXPECT_EQ(announced, std::vector<std::string>{"Kill_I"});
 }
 
 TEST_F(AchievementsTest, ARowWithoutAClassIsLoggedAndLeftOut) {
