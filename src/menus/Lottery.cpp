@@ -27,6 +27,10 @@ Lottery::Lottery()
     : rd(static_cast<uint64_t>(engine::localNow().millisecond)),
       m_pool(std::make_unique<AllMinorLotteryPool>()) {}
 
+void Lottery::PayAndShow() {
+    if (EcoController::Instance().ChangeCoin(-kPrice)) UIManager::Instance().ShowWindow<Lottery>();
+}
+
 void Lottery::OnInit(engine::Node* instance) {
     root_animator = instance->getComponent<engine::Animator>();
     m_goCards = FindChild("m_goCards");

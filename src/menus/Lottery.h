@@ -29,7 +29,12 @@ class Lottery : public UIWindow {
     UI_CLASS(Lottery, UIWindow)
   public:
     static constexpr int kNoPick = 3;
+    static constexpr int kPrice = 100;
     static constexpr int kCancelPrice = 25;
+
+    // What the main menu's draw button and the shop's lottery button do: pays 100 coins and, only
+    // when the economy accepts, shows the lottery (else its notice box shows).
+    static void PayAndShow();
 
     // Takes the animation events of the window's instance.
     class MN : public engine::Behaviour {

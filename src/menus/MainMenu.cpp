@@ -2,6 +2,7 @@
 
 #include "engine/Controls.h"
 #include "engine/Effects.h"
+#include "menus/Lottery.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
 #include "ui/TransitionDoor.h"
@@ -35,8 +36,9 @@ void MainMenu::OnEscape() {
     menus::AskToQuit();
 }
 
-// The lottery window comes with the shop and lottery.
-void MainMenu::OnClickGetCardBtn() {}
+void MainMenu::OnClickGetCardBtn() {
+    Lottery::PayAndShow();
+}
 
 // The collection hub comes with the collection.
 void MainMenu::OnClickMyCardBtn() {}

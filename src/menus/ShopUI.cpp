@@ -84,5 +84,5 @@ void ShopUI::OnClickRefreshBtn() {
 }
 
 void ShopUI::OnClickLotteryBtn() {
-    if (EcoController::Instance().ChangeCoin(-kLotteryPrice)) UIManager::Instance().ShowWindow<Lottery>();
+    Lottery::PayAndShow();
 }

@@ -24,7 +24,6 @@ class ShopUI : public UIWindow {
     UI_CLASS(ShopUI, UIWindow)
   public:
     static constexpr int kCardOffers = 3;
-    static constexpr int kLotteryPrice = 100;
     // The offers stand in a row under m_itemShopList.
     static constexpr double kFirstOfferX = -660, kOfferStep = 440;
 

@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 #include "engine/Controls.h"
+#include "menus/MainMenu.h"
+#include "menus/Toolbar.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/achievements/AchievementInfoUnit.h"
 #include "ui/TransitionDoor.h"
@@ -67,7 +69,12 @@ void AchievementMenu::ShowAchievementObjects(int type) {
 void AchievementMenu::OnClickLeaveBtn() {
     auto* door = UIManager::Instance().GetWindow<TransitionDoor>();
     if (!door) return;
-    door->MakeTransition([] { UIManager::Instance().HideWindow<AchievementMenu>(); });
+    door->MakeTransition([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<AchievementMenu>();
+        ui.ShowWindow<MainMenu>();
+        ui.ShowWindow<Toolbar>();
+    });
 }
 
 void AchievementMenu::OnClickSettingBtn() {
