@@ -6,7 +6,6 @@
 #include "menus/Lottery.h"
 #include "menus/ShopItem.h"
 #include "ui/UIManager.h"
-#include "ui/system/EcoController.h"
 
 void ShopUI::OnInit(engine::Node*) {
     m_itemShopList = FindChild("m_itemShopList");
