@@ -15,6 +15,7 @@
 #include "menus/TapTapAuthme.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
+#include "menus/common/MenusCommonRegistry.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
@@ -96,6 +97,7 @@ void registerFirstScene(engine::Engine& e) {
         registerUiClasses();
         registerUiSystemClasses();
         client::registerClientClasses();
+        registerMenusCommonClasses();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

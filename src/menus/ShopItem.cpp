@@ -7,6 +7,8 @@
 #include "engine/Controls.h"
 #include "engine/Ui.h"
 #include "menus/common/GetObject.h"
+#include "menus/common/MinorIcon.h"
+#include "menus/common/MinorObject.h"
 #include "ui/UIManager.h"
 #include "ui/system/EcoController.h"
 
@@ -48,6 +50,10 @@ void ShopItem::setItem(MinorDataPtr card) {
     dropGoods();
     if (!m_goodsinfo) return;
     if (auto base = basePrice(m_goodsinfo->Rare())) m_price = *base;
+    auto* tile = CreateUIComponent<MinorObject>(m_goIcon);
+    tile->setData(m_goodsinfo);
+    tile->setAmountText(std::nullopt);
+    m_goods = tile;
     if (m_textTitle) m_textTitle->setText(m_goodsinfo->Display());
     showPrice();
 }
@@ -57,7 +63,13 @@ void ShopItem::setItem(const SkillData& skill) {
     m_goodsinfo = GameDatabase::LoadMinor(skill.UserName);
     dropGoods();
     m_price = kSkillPrice;
-    if (!m_goodsinfo) Log::Assertion("商店未找到技能" + skill.SkillName + "的英雄" + skill.UserName);
+    if (m_goodsinfo) {
+        auto* icon = CreateUIComponent<MinorIcon>(m_goIcon);
+        icon->setUser(m_goodsinfo->ChessID());
+        m_goods = icon;
+    } else {
+        Log::Assertion("商店未找到技能" + skill.SkillName + "的英雄" + skill.UserName);
+    }
     if (m_textTitle) m_textTitle->setText(skill.SkillName);
     showPrice();
 }

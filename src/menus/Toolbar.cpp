@@ -6,8 +6,8 @@
 #include "menus/ShopUI.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/achievements/AchievementMenu.h"
+#include "menus/common/Curtain.h"
 #include "ui/ConfirmBox.h"
-#include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/UserInfo.h"
@@ -35,9 +35,7 @@ void Toolbar::OnClickLeaveBtn() {
 }
 
 void Toolbar::OnClickAchieveBtn() {
-    auto* door = UIManager::Instance().GetWindow<TransitionDoor>();
-    if (!door) return;
-    door->MakeTransition([] {
+    menus::BehindCurtain([] {
         auto& ui = UIManager::Instance();
         ui.HideWindow<Toolbar>();
         ui.HideWindow<MainMenu>();

@@ -1,33 +1,33 @@
 #pragma once
-// The fixture of the shop, lottery and achievement tests: the battle display's fixture (shipped
-// databases in a fresh data folder, the UI's singletons afresh), the reward window made as start-up
-// makes it, a wall clock set to a chosen local time, and taps on nodes through the event system.
+// The fixture of the shop, lottery and achievement tests: the collection's fixture (shipped databases
+// in a fresh data folder, the UI's singletons afresh, the menus' elements registered, taps through the
+// event system, no error logged), the reward window made as start-up makes it and a wall clock set to
+// a chosen local time.
 
 #include <ctime>
 #include <string>
 
-#include "../client/ClientFixture.h"
+#include "common/CollectionFixture.h"
 #include "data/GameDatabase.h"
 #include "engine/LocalTime.h"
 #include "engine/Ui.h"
 #include "menus/common/GetObject.h"
-#include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/EcoController.h"
 
 namespace menustest {
 
-class ProgressTest : public clienttest::ClientTest {
+class ProgressTest : public CollectionTest {
   protected:
     void SetUp() override {
-        clienttest::ClientTest::SetUp();
+        CollectionTest::SetUp();
         setLocalTime(2026, 3, 14, 9, 30);
         Singleton<EcoController>::Reset();
         rewards = ui().InitWindow<GetObject>();
     }
     void TearDown() override {
         engine::setWallClock(nullptr);
-        clienttest::ClientTest::TearDown();
+        CollectionTest::TearDown();
     }
 
     // The wall clock stands at this local time.
@@ -43,24 +43,12 @@ class ProgressTest : public clienttest::ClientTest {
         engine::setWallClock([t] { return t; });
     }
 
-    static engine::Vec2 centreOf(const engine::Node* n) {
-        const engine::Rect r = n->worldRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    // Press and release over the node, one frame each.
-    void tap(const engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        click(centreOf(n));
-    }
+    using CollectionTest::tap;
+    // A tap on the node of a control.
     template <class C>
     void tap(const C* c) {
         ASSERT_NE(c, nullptr);
         tap(c->node());
-    }
-    // Frames until the transition curtain has closed, run its action and opened again.
-    bool curtainDone() {
-        auto* door = ui().FindWindow<TransitionDoor>();
-        return pumpUntil([&] { return !door || !door->busy(); }, 2000);
     }
     bool showing(const UIWindow* w) const { return w && w->IsShowing(); }
 

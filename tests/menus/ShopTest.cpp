@@ -14,6 +14,8 @@
 #include "menus/Lottery.h"
 #include "menus/ShopItem.h"
 #include "menus/ShopUI.h"
+#include "menus/common/MinorIcon.h"
+#include "menus/common/MinorObject.h"
 #include "ui/ConfirmBox.h"
 
 namespace menustest {
@@ -60,6 +62,17 @@ TEST_F(ShopTest, OneInstallationDayAndHourGiveOneListOfOffers) {
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[3]->goodsInfo()->Name(), "I_ShiXiMuShi");  // the skill's hero
     EXPECT_EQ(items[3]->goodsSkill()->UserName, "I_ShiXiMuShi");
+    // The goods: a card tile without its badge for a card, the hero's icon for a skill.
+    for (int i = 0; i < 3; ++i) {
+        auto* tile = dynamic_cast<MinorObject*>(items[i]->goods());
+        ASSERT_NE(tile, nullptr) << i;
+        EXPECT_EQ(tile->getData(), items[i]->goodsInfo());
+        EXPECT_FALSE(tile->m_goAmount->activeSelf());
+        EXPECT_EQ(tile->instance()->parent(), items[i]->m_goIcon);
+    }
+    auto* icon = dynamic_cast<MinorIcon*>(items[3]->goods());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getUser(), items[3]->goodsInfo()->ChessID());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(items[i]->instance()->localPosition().x, ShopUI::kFirstOfferX + i * ShopUI::kOfferStep);
 
@@ -117,7 +130,11 @@ TEST_F(ShopTest, PricesMoveByTheirPercentTruncatedTowardZero) {
 TEST_F(ShopTest, BuyingTakesThePriceAndShowsTheGain) {
     auto* shop = openShop();
     ShopItem* card = shop->items()[0];
-    card->setItem(GameDatabase::LoadMinor(6));  // 正义雕像, rarity 3
+    UIComponent* first = card->goods();
+    card->setItem(GameDatabase::LoadMinor(6));  // 正义雕像, rarity 3: the goods view is replaced
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(card->childComponents().size(), 1u);
+    EXPECT_EQ(dynamic_cast<MinorObject*>(card->goods())->getData()->ChessID(), 6);
     card->priceChange(-15);
     EXPECT_EQ(card->m_textPrice->text, "255");
     const int before = owned(6);

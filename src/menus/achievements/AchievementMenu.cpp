@@ -8,7 +8,7 @@
 #include "menus/Toolbar.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/achievements/AchievementInfoUnit.h"
-#include "ui/TransitionDoor.h"
+#include "menus/common/Curtain.h"
 #include "ui/UIManager.h"
 #include "ui/system/GameSetting.h"
 
@@ -67,9 +67,7 @@ void AchievementMenu::ShowAchievementObjects(int type) {
 }
 
 void AchievementMenu::OnClickLeaveBtn() {
-    auto* door = UIManager::Instance().GetWindow<TransitionDoor>();
-    if (!door) return;
-    door->MakeTransition([] {
+    menus::BehindCurtain([] {
         auto& ui = UIManager::Instance();
         ui.HideWindow<AchievementMenu>();
         ui.ShowWindow<MainMenu>();

@@ -222,6 +222,7 @@ TEST_F(AchievementsTest, EventsFromTwoThreadsAreAllCountedAndUnlockOnce) {
 }
 
 TEST_F(AchievementsTest, ARowWithoutAClassIsLoggedAndLeftOut) {
+    expectErrors = true;
     GameDatabase::m_levelDataConnection()->exec(
         "INSERT INTO Achievements (ID, Display, Name, Description, Type, CoinReward, PointReward) "
         "VALUES (20, '无名', 'Nobody_I', '无', 4, 1, 1)");
