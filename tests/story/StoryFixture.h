@@ -1,0 +1,144 @@
+#pragma once
+// The story's test fixture: the UI fixture with the shipped databases, the overlay's queue started
+// afresh, a battle double in the story's services (no server, no client: a result, a hook and the
+// calls the story made), and a clock for the script threads that lets their pauses pass at once
+// (each pause yields the processor for a moment, so waiting loops do not spin) without moving the
+// engine's own time.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "UiFixture.h"
+#include "core/Singleton.h"
+#include "data/TempDataFolder.h"
+#include "engine/Clock.h"
+#include "story/Dialogue.h"
+#include "story/DialogueQueue.h"
+#include "story/StoryDialogue.h"
+#include "story/StoryServices.h"
+#include "ui/BackGround.h"
+
+namespace storytest {
+
+inline std::string fixtures() {
+    return std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/story";
+}
+
+// Virtual time that moves by each pause at once.
+class QuickClock final : public engine::Clock {
+  public:
+    Duration now() const override { return Duration(now_.load()); }
+    void sleepFor(Duration d) override {
+        now_ += d.count();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+
+  private:
+    std::atomic<long long> now_{0};
+};
+
+// What the story asks of the battle client and the server, answered by the test.
+struct FakeBattle {
+    std::atomic<int> result{0};
+    std::atomic<bool> queueClear{true};
+    std::atomic<bool> underWay{false};
+    std::atomic<int> connects{0}, loads{0};
+    std::mutex m;
+    std::function<void()> hook;
+    std::vector<std::string> deck;
+    std::function<void()> onConnect;  // runs on the script thread, in the connection's place
+    std::map<std::string, int> shown, hidden;
+
+    void install() {
+        auto& s = storyServices();
+        s = StoryServices{};
+        s.battleResult = [this] { return result.load(); };
+        s.clearBattleResult = [this] { result = 0; };
+        s.displayQueueClear = [this] { return queueClear.load(); };
+        s.battleUnderWay = [this] { return underWay.load(); };
+        s.setFightFinishHook = [this](std::function<void()> h) {
+            std::lock_guard<std::mutex> lk(m);
+            hook = std::move(h);
+        };
+        s.setFixedDeck = [this](const std::vector<std::string>& d) {
+            std::lock_guard<std::mutex> lk(m);
+            deck = d;
+        };
+        s.loadBattle = [this](auto&, auto&) { ++loads; };
+        s.connectBattle = [this] {
+            ++connects;
+            std::function<void()> c;
+            {
+                std::lock_guard<std::mutex> lk(m);
+                c = onConnect;
+            }
+            if (c) c();
+        };
+        for (const char* w : {"MainMenu", "Toolbar", "UserInfo", "TravelChapterUI"})
+            s.menuWindows[w] = {[this, w] { ++shown[w]; }, [this, w] { ++hidden[w]; }, {}};
+    }
+    bool hasHook() {
+        std::lock_guard<std::mutex> lk(m);
+        return static_cast<bool>(hook);
+    }
+    // The player leaves the result window (main thread): the hook runs once.
+    void leaveResult(int outcome) {
+        result = outcome;
+        std::function<void()> h;
+        {
+            std::lock_guard<std::mutex> lk(m);
+            h = std::move(hook);
+            hook = nullptr;
+        }
+        if (h) h();
+    }
+};
+
+class StoryTest : public uitest::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto roots = engine::ResourceStore::defaultRoots();
+        roots.insert(roots.begin(), {fixtures(), uitest::fixtures()});
+        engine::resources().setRoots(roots);
+        engine::setClock(scriptClock);
+        data = std::make_unique<TempDataFolder>();
+        Singleton<DialogueQueue>::Reset();
+        battle.install();
+    }
+    void TearDown() override {
+        // A scene still playing (a failed test) ends with its battle lost.
+        if (auto* story = ui().FindWindow<StoryDialogue>()) story->playing = false;
+        if (auto* story = ui().FindWindow<StoryDialogue>()) story->goFight = false;
+        pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
+        pumpUntil([] { return BackGround::fadesRunning() == 0; });
+        storyServices() = StoryServices{};
+        Singleton<DialogueQueue>::Reset();
+        data.reset();
+        UiTest::TearDown();
+        engine::setClock(clock);
+    }
+    DialogueQueue& queue() { return DialogueQueue::Instance(); }
+    Dialogue* overlay() { return ui().GetWindow<Dialogue>(); }
+    // The overlay made and past its set-up steps (hide the speaker, hide the blocker: 42 ticks).
+    Dialogue* readyOverlay() {
+        Dialogue* d = overlay();
+        eng->runFixedSteps(42);
+        return d;
+    }
+    // Clicks a node's centre through the event system.
+    void clickNode(engine::Node* n) { click(n->worldRect().center()); }
+
+    std::shared_ptr<QuickClock> scriptClock = std::make_shared<QuickClock>();
+    std::unique_ptr<TempDataFolder> data;
+    FakeBattle battle;
+};
+
+}  // namespace storytest
