@@ -103,7 +103,7 @@ bool StoryDialogue::RunScript() {
         t_run = run.id;
         Loom::QueueOnMainThread([this] {
             clearScene();
-            curtain([] { UIManager::Instance().ShowWindow<StoryDialogue>(); });
+            curtain([this] { showWhilePlaying(); });
         });
         clock->sleepMs(kStartMs);
         try {
@@ -308,15 +308,19 @@ void StoryDialogue::Quit() {
     if (!Loom::isMainThread()) sleep(kQuitMs);
 }
 
+void StoryDialogue::showWhilePlaying() {
+    // A scene that quit meanwhile (its curtain may still have been waiting) stays off the screen.
+    if (playing.load()) UIManager::Instance().ShowWindow<StoryDialogue>();
+}
+
 void StoryDialogue::GetIntoScene() {
-    if (!playing.load()) return;
-    curtain([] { UIManager::Instance().ShowWindow<StoryDialogue>(); });
+    if (playing.load()) curtain([this] { showWhilePlaying(); });
 }
 
 void StoryDialogue::BlockedGetIntoScene() {
     if (!live()) return;
     const int before = shows_.load();
-    curtain([] { UIManager::Instance().ShowWindow<StoryDialogue>(); });
+    curtain([this] { showWhilePlaying(); });
     while (live()) {
         sleep(kSceneShownPollMs);
         if (shows_.load() != before) {

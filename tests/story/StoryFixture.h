@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "core/Loom.h"
 #include "core/Singleton.h"
 #include "data/TempDataFolder.h"
 #include "engine/Clock.h"
@@ -36,9 +37,12 @@ class QuickClock final : public engine::Clock {
   public:
     Duration now() const override { return Duration(now_.load()); }
     void sleepFor(Duration d) override {
+        if (Loom::isMainThread()) ++mainThreadSleeps;
         now_ += d.count();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+
+    std::atomic<int> mainThreadSleeps{0};
 
   private:
     std::atomic<long long> now_{0};
@@ -117,8 +121,9 @@ class StoryTest : public uitest::UiTest {
         // A scene still playing (a failed test) ends with its battle lost.
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->playing = false;
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->goFight = false;
-        pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
-        pumpUntil([] { return BackGround::fadesRunning() == 0; });
+        EXPECT_TRUE(pumpUntil([] { return StoryDialogue::scriptThreads() == 0; }, 100000))
+            << "a scene's thread is still running";
+        pumpUntil([] { return BackGround::fadesRunning() == 0; }, 100000);
         storyServices() = StoryServices{};
         Singleton<DialogueQueue>::Reset();
         data.reset();
