@@ -285,6 +285,7 @@ TEST_F(DialogueTest, AFailingStepIsLoggedAndTheQueueGoesOn) {
     eng->runFixedSteps(3);
     EXPECT_TRUE(logged("Error in Queue: boom"));
     EXPECT_TRUE(after);
+    expectedErrors = 1;
 }
 
 TEST_F(DialogueTest, EscapeIsATapWhileBusyAndPassesBelowWhileIdle) {

@@ -118,6 +118,7 @@ class StoryTest : public uitest::UiTest {
         battle.install();
     }
     void TearDown() override {
+        EXPECT_EQ(engineErrors(), expectedErrors) << "unexpected engine errors";
         // A scene still playing (a failed test) ends with its battle lost.
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->playing = false;
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->goFight = false;
@@ -144,6 +145,7 @@ class StoryTest : public uitest::UiTest {
     std::shared_ptr<QuickClock> scriptClock = std::make_shared<QuickClock>();
     std::unique_ptr<TempDataFolder> data;
     FakeBattle battle;
+    int expectedErrors = 0;
 };
 
 }  // namespace storytest
