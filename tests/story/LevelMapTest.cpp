@@ -21,32 +21,10 @@
 namespace storytest {
 namespace {
 
-// A level of the maps that only counts its starts.
-class FakeLevel : public LevelIcon {
-  public:
-    explicit FakeLevel(std::string name) : name_(std::move(name)) {}
-    std::string levelName() const override { return name_; }
-    void onLevelStart() override { ++starts()[name_]; }
-    std::shared_ptr<server::AIEnemy> Enemy() override { return nullptr; }
-    Opponent describeOpponent() override { return {50, 5, {}}; }
-    static std::map<std::string, int>& starts() {
-        static std::map<std::string, int> s;
-        return s;
-    }
-
-  private:
-    std::string name_;
-};
-
 struct Maps : StoryTest {
     void SetUp() override {
         StoryTest::SetUp();
-        auto& r = engine::components();
-        for (const char* n : {"Level1_1", "Level1_2", "Level1_3", "Level1_4", "Level1_5", "Level1_6", "Level2_1",
-                              "Level2_2", "Level2_3", "Level2_4", "Level2_5", "Level2_6", "Level2_7", "Level2_8",
-                              "Level3_1"})
-            if (!r.has(n)) r.addFactory(n, typeid(FakeLevel), [n] { return std::make_unique<FakeLevel>(n); });
-        FakeLevel::starts().clear();
+        FakeLevel::registerAll();
     }
     template <class Map>
     engine::Node* icon(const std::string& level) {
@@ -84,7 +62,8 @@ TEST_F(Maps, ATapOnAnUnlockedIconOpensItsDescriptionAndADragDoesNot) {
     EXPECT_FALSE(lockShown<LevelChooseInC1>("Level1_1"));
     EXPECT_TRUE(lockShown<LevelChooseInC1>("Level1_2"));
     EXPECT_EQ(first->find("Display")->getComponent<engine::Text>()->text, "1-1 胜者为王");
-    EXPECT_EQ(first->find("icon")->getComponent<engine::Image>()->sprite()->path, "Image/Characters/I_DiJieShiZhe");
+    EXPECT_EQ(first->find("icon")->getComponent<engine::Image>()->sprite()->path,
+              "Image/Characters/I_DiJieShiZhe");
 
     struct Case {
         double dx;

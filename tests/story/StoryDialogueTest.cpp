@@ -33,7 +33,9 @@ struct StoryWindow : StoryTest {
     // The scene has ended and its thread is gone.
     bool ended() {
         return pumpUntil(
-            [&] { return StoryDialogue::scriptThreads() == 0 && Loom::pendingCount() == 0 && !door()->busy(); },
+            [&] {
+                return StoryDialogue::scriptThreads() == 0 && Loom::pendingCount() == 0 && !door()->busy();
+            },
             100000);
     }
     StoryDialogue* story = nullptr;
@@ -138,7 +140,8 @@ TEST_F(StoryWindow, ABattleNotWonQuitsTheSceneAndItsRestDoesNothing) {
 TEST_F(StoryWindow, ARefusedConnectionEndsTheSceneAndTheNextLevelStarts) {
     battle.onConnect = [] {
         std::thread([] {
-            EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectionLost, std::string("未找到服务器。"));
+            EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectionLost,
+                                                 std::string("未找到服务器。"));
         }).join();
     };
     std::atomic<bool> won{true}, closing{false};
@@ -151,8 +154,8 @@ TEST_F(StoryWindow, ARefusedConnectionEndsTheSceneAndTheNextLevelStarts) {
     EXPECT_FALSE(won.load());
     EXPECT_FALSE(closing.load());
     EXPECT_EQ(battle.shown["MainMenu"], 1);
-    EXPECT_FALSE(battle.hasHook());                   // no battle will run it
-    EXPECT_FALSE(overlay()->hasPreparedScript());     // nor the overlay script that never ran
+    EXPECT_FALSE(battle.hasHook());                // no battle will run it
+    EXPECT_FALSE(overlay()->hasPreparedScript());  // nor the overlay script that never ran
     EXPECT_FALSE(story->IsShowing());
 
     std::atomic<bool> next{false};

@@ -20,8 +20,10 @@
 #include "core/Singleton.h"
 #include "data/TempDataFolder.h"
 #include "engine/Clock.h"
+#include "engine/Registry.h"
 #include "story/Dialogue.h"
 #include "story/DialogueQueue.h"
+#include "story/LevelIcon.h"
 #include "story/StoryDialogue.h"
 #include "story/StoryServices.h"
 #include "ui/BackGround.h"
@@ -103,6 +105,32 @@ struct FakeBattle {
         }
         if (h) h();
     }
+};
+
+// A level of the maps that only counts its starts.
+class FakeLevel : public LevelIcon {
+  public:
+    explicit FakeLevel(std::string name) : name_(std::move(name)) {}
+    std::string levelName() const override { return name_; }
+    void onLevelStart() override { ++starts()[name_]; }
+    std::shared_ptr<server::AIEnemy> Enemy() override { return nullptr; }
+    Opponent describeOpponent() override { return {50, 5, {}}; }
+    static std::map<std::string, int>& starts() {
+        static std::map<std::string, int> s;
+        return s;
+    }
+    // Every level class of the maps, as a stand-in (once), and no start counted yet.
+    static void registerAll() {
+        auto& r = engine::components();
+        for (const char* n :
+             {"Level1_1", "Level1_2", "Level1_3", "Level1_4", "Level1_5", "Level1_6", "Level2_1", "Level2_2",
+              "Level2_3", "Level2_4", "Level2_5", "Level2_6", "Level2_7", "Level2_8", "Level3_1"})
+            if (!r.has(n)) r.addFactory(n, typeid(FakeLevel), [n] { return std::make_unique<FakeLevel>(n); });
+        starts().clear();
+    }
+
+  private:
+    std::string name_;
 };
 
 class StoryTest : public uitest::UiTest {

@@ -1,0 +1,91 @@
+#pragma once
+// Screenshots of the UI under SDL's offscreen driver (1280 by 720, two thirds of the reference
+// canvas), on top of any UI fixture: take(name) renders frames and keeps the PNG in the build tree's
+// "screenshots" folder; at() and count() read its pixels.
+//
+//   struct Shots : uitest::ScreenshotOf<uitest::UiTest> {};
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace uitest {
+
+template <class Base>
+class ScreenshotOf : public Base {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Base::SetUp();
+        engine::sdl::BackendOptions o;
+        o.window.hidden = true;  // 1280 by 720: two thirds of the reference canvas
+        o.sound = false;
+        std::string error;
+        backend = engine::sdl::SdlBackend::open(*this->eng, o, &error);
+        ASSERT_TRUE(backend) << error;
+    }
+    void TearDown() override {
+        if (shot) SDL_FreeSurface(shot);
+        backend.reset();
+        Base::TearDown();
+    }
+
+    // Renders `frames` frames and loads the last one.
+    void take(const std::string& name, int frames = 3) {
+        if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
+        std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
+        const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
+        std::string error;
+        ASSERT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
+        SDL_Surface* s = IMG_Load(path.c_str());
+        ASSERT_NE(s, nullptr) << IMG_GetError();
+        shot = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->w, 1280);
+    }
+    SDL_Color at(int x, int y) const {
+        Uint32 p = static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x];
+        return {Uint8(p >> 16), Uint8(p >> 8), Uint8(p), 255};
+    }
+    // Pixels in a window rectangle (given in reference units, origin at the centre, y up) that match.
+    int count(engine::Rect canvas, const std::function<bool(SDL_Color)>& match) const {
+        const double s = 1280.0 / 1920.0;
+        const int x0 = static_cast<int>(640 + canvas.x * s), x1 = static_cast<int>(640 + canvas.xMax() * s);
+        const int y0 = static_cast<int>(360 - canvas.yMax() * s), y1 = static_cast<int>(360 - canvas.y * s);
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(720, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(1280, x1); ++x) n += match(at(x, y));
+        return n;
+    }
+    // The mean brightness (0..255, the average of the three channels) of a rectangle as count() takes it.
+    double brightness(engine::Rect canvas) const {
+        double sum = 0;
+        int n = 0;
+        count(canvas, [&](SDL_Color c) {
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++n;
+            return false;
+        });
+        return n ? sum / n : 0;
+    }
+    static bool white(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+    static bool gold(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b < 160; }
+
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+    SDL_Surface* shot = nullptr;
+};
+
+}  // namespace uitest
