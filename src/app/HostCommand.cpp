@@ -6,7 +6,7 @@
 
 #include "core/Log.h"
 #include "data/FileMgr.h"
-#include "net/MainServerSocket.h"
+#include "server/host/MainServerSocket.h"
 
 namespace app {
 

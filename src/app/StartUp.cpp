@@ -2,18 +2,24 @@
 
 #include "app/LaunchSettings.h"
 #include "app/TitleScene.h"
+#include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
+#include "data/GameDatabase.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
-#include "net/BotServerSocket.h"
-#include "net/MainServerSocket.h"
+#include "menus/common/GetObject.h"
+#include "net/MainClientSocket.h"
+#include "server/host/BotServerSocket.h"
+#include "server/host/MainServerSocket.h"
 #include "ui/AudioController.h"
 #include "ui/BugglyMgr.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
+#include "ui/system/ConsoleServices.h"
+#include "ui/system/EcoController.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/SystemRegistry.h"
 #include "ui/system/TstConsole.h"
@@ -33,10 +39,18 @@ GameApp::Steps gameSteps() {
         FileMgr::InitDatabase();
     };
     s.initManagers = [] {
+        Singleton<EcoController>::Init();  // a missing Economy row stops start-up here
+        ConsoleServices::instance().changeCoin = [](int amount) {
+            return EcoController::Instance().ChangeCoin(amount);
+        };
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
-    s.initWindows = [] { UIManager::Instance().InitWindow<GameSetting>(); };
+    s.initWindows = [] {
+        UIManager::Instance().InitWindow<GetObject>();  // collects gains from here on
+        ConsoleServices::instance().showRewards = [] { UIManager::Instance().ShowWindow<GetObject>(); };
+        UIManager::Instance().InitWindow<GameSetting>();
+    };
     s.applySettings = [] {
         // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
         UIManager::Instance().ShowWindow<GameSetting>();
@@ -66,6 +80,9 @@ void registerFirstScene(engine::Engine& e) {
     static const bool registered = [] {
         registerUiClasses();
         registerUiSystemClasses();
+        client::registerClientClasses();
+        // The client socket answers the servers' handshake with the installed data version.
+        net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;
     }();
     (void)registered;

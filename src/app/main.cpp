@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "server/host/ServerSettings.h"
 
 namespace {
 
@@ -25,12 +26,20 @@ struct Run {
     engine::sdl::BackendOptions backend;
 };
 
-bool positiveInt(const std::string& s, int& out) {
+bool intIn(const std::string& s, long lo, long hi, int& out) {
     char* end = nullptr;
     long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end || v <= 0 || v > 1000000) return false;
+    if (s.empty() || *end || v < lo || v > hi) return false;
     out = int(v);
     return true;
+}
+
+bool positiveInt(const std::string& s, int& out) {
+    return intIn(s, 1, 1000000, out);
+}
+
+bool port(const std::string& s, int& out) {
+    return intIn(s, 0, 65535, out);
 }
 
 app::CommandLine options(Run& run) {
@@ -65,6 +74,10 @@ app::CommandLine options(Run& run) {
                 run.backend.fontPath = v;
                 return !v.empty();
             }});
+    cl.add({"--single-port", "N", "the single-player server's loopback port (default 25567; 0: a free port)",
+            [](const std::string& v) { return port(v, net::serverDefaults().singlePlayerPort); }});
+    cl.add({"--lan-port", "N", "the local-network host's port (default 25566; 0: a free port)",
+            [](const std::string& v) { return port(v, net::serverDefaults().localNetworkPort); }});
     cl.add({"--host", "", "serve local-network matches without a window, until stopped (Ctrl+C)",
             [&](const std::string&) { return run.host = true; }});
     cl.add({"--stats", "", "print the frame times at the end",

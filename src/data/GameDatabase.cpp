@@ -1,6 +1,7 @@
 #include "data/GameDatabase.h"
 
 #include <ctime>
+#include <limits>
 #include <mutex>
 
 #include "core/Log.h"
@@ -546,9 +547,10 @@ int GameDatabase::LoadEco(const std::string& st) {
 bool GameDatabase::changeEco(const std::string& st, int co) {
     auto c = playerDb();
     Lock lk(c->mutex());
-    int now = readEco(*c, st);
-    if (static_cast<long long>(now) + co < 0) return false;
-    writeEco(*c, st, now + co);
+    const long long sum = static_cast<long long>(readEco(*c, st)) + co;
+    // A sum outside 0 .. INT_MAX is refused rather than stored as a wrapped (negative) count.
+    if (sum < 0 || sum > std::numeric_limits<int>::max()) return false;
+    writeEco(*c, st, static_cast<int>(sum));
     return true;
 }
 

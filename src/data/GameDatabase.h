@@ -87,6 +87,7 @@ class GameDatabase : public Singleton<GameDatabase> {
 
     // --- economy ("playerdata.db")
     static int LoadEco(const std::string& st);
+    // Adds co to the counter st; false (nothing stored) when the sum would leave 0 .. INT_MAX.
     static bool changeEco(const std::string& st, int co);
     static void SetEco(const std::string& st, int co);
 

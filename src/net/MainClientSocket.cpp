@@ -1,10 +1,10 @@
 #include "net/MainClientSocket.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/EventCenter.h"
 #include "core/Log.h"
-#include "data/GameDatabase.h"
 #include "engine/EngineLog.h"
 
 namespace net {
@@ -18,11 +18,16 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-MainClientSocket::MainClientSocket() : MainClientSocket(ClientSettings{}) {}
+ClientSettings& clientDefaults() {
+    static ClientSettings s;
+    return s;
+}
+
+MainClientSocket::MainClientSocket() : MainClientSocket(clientDefaults()) {}
 
 MainClientSocket::MainClientSocket(ClientSettings settings) : settings_(std::move(settings)) {
+    if (!settings_.version) throw std::invalid_argument("client socket: no data version in its settings");
     if (!settings_.clock) settings_.clock = engine::clockPtr();
-    if (!settings_.version) settings_.version = [] { return GameDatabase::version; };
     thr = std::thread([this] { connectServer(); });
 }
 

@@ -25,9 +25,13 @@ namespace net {
 struct ClientSettings {
     std::shared_ptr<engine::Clock> clock;  // the pauses between reads; default: the process clock
     int receiveTimeoutMs = 8000;           // one read's time-out; three before the handshake give up
-    std::function<std::string()> version;  // default: the installed data version
+    std::function<std::string()> version;  // the data version the handshake answers with (required)
     size_t maxPending = MessageFramer::kDefaultMaxPending;
 };
+
+// The settings of the game's client socket (MainClientSocket::Instance()), process-wide. The
+// application fills in the data version at start-up, before the socket is first used.
+ClientSettings& clientDefaults();
 
 class MainClientSocket : public Singleton<MainClientSocket> {
   public:
@@ -45,6 +49,7 @@ class MainClientSocket : public Singleton<MainClientSocket> {
         void free() { list.clear(); }
     };
 
+    // The game's socket, with clientDefaults(). Both throw std::invalid_argument without a version.
     MainClientSocket();
     explicit MainClientSocket(ClientSettings settings);
     // Closes the link and ends the receive thread (the game's socket is never destroyed).

@@ -129,7 +129,7 @@ inline constexpr char kCardEntrySeparator = ' ';  // "summon" list, "shop" and "
 inline constexpr char kCardNameIdJoin = '-';      // class name "-" card id inside "summon"
 inline constexpr char kNameListSeparator = '-';   // "deck" class names, "SE" terrain names
 
-// Ports of the two servers.
+// The two servers' default ports (net::serverDefaults() may change them).
 inline constexpr int kSinglePlayerPort = 25567;
 inline constexpr int kLocalNetworkPort = 25566;
 

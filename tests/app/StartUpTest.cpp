@@ -7,6 +7,7 @@
 
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
+#include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
 #include "engine/Clock.h"
@@ -15,9 +16,13 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
-#include "net/BotServerSocket.h"
+#include "engine/Ui.h"
+#include "menus/common/GetObject.h"
+#include "server/host/BotServerSocket.h"
+#include "ui/ConfirmBox.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
+#include "ui/system/EcoController.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/SystemRegistry.h"
 #include "ui/system/TstConsole.h"
@@ -53,6 +58,7 @@ struct Errors {
 TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     registerUiClasses();
     registerUiSystemClasses();
+    client::registerClientClasses();
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(clock);
     Errors errors;
@@ -73,10 +79,40 @@ TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     EXPECT_GT(built, 0);
 }
 
+// The economy starts from the shipped rows, the reward window waits hidden, and the console's coin
+// command reaches both.
+void checkEconomyAndRewards(engine::Engine& eng) {
+    auto& ui = UIManager::Instance();
+    auto* rewards = ui.FindWindow<GetObject>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_FALSE(rewards->IsShowing());
+    ASSERT_TRUE(Singleton<EcoController>::Exists());
+    auto& eco = EcoController::Instance();
+    const int coins = eco.coin();
+    auto* console = ui.FindWindow<TstConsole>();
+
+    EXPECT_TRUE(console->InputCommand("coin 50"));
+    EXPECT_EQ(eco.coin(), coins + 50);
+    ASSERT_TRUE(rewards->IsShowing());
+    EXPECT_EQ(rewards->m_textInfo->text, "获得金币 *50");
+    ui.HideWindow<GetObject>();
+
+    EXPECT_FALSE(console->InputCommand("coin -100000"));
+    eng.runFrames(1);
+    EXPECT_NE(console->logs.find("金币变更被拒绝。"), std::string::npos);
+    auto* box = ui.FindWindow<ConfirmBox>();
+    ASSERT_TRUE(box && box->IsShowing());
+    EXPECT_EQ(box->m_textMessage->text,
+              "您的金币不足噢！\n需要: 100000  拥有: " + std::to_string(coins + 50));
+    EXPECT_EQ(eco.coin(), coins + 50);
+    EXPECT_FALSE(rewards->IsShowing());
+}
+
 TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
     const fs::path data = fs::temp_directory_path() / ("quorvane-startup-" + std::to_string(::getpid()));
     fs::remove_all(data);
     app::launchSettings().dataDir = data.string();
+    net::serverDefaults().singlePlayerPort = 0;  // parallel runs never clash on the game's port
     auto clock = std::make_shared<engine::ManualClock>();
     engine::setClock(clock);
     {
@@ -96,6 +132,7 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         EXPECT_FALSE(eng.input().multiTouchEnabled());
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
+        checkEconomyAndRewards(eng);
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
         UIManager::ResetForTests();

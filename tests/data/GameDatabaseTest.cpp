@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "core/EventCenter.h"
@@ -235,6 +236,12 @@ TEST_F(GameDatabaseTest, EconomyCounters) {
     EXPECT_EQ(GameDatabase::LoadEco("coin"), 0);
     EXPECT_TRUE(GameDatabase::changeEco("exp", 5));
     EXPECT_EQ(GameDatabase::LoadEco("exp"), 5);
+    // A sum past the int maximum is refused, not wrapped to a negative count.
+    GameDatabase::SetEco("coin", std::numeric_limits<int>::max() - 10);
+    EXPECT_FALSE(GameDatabase::changeEco("coin", 11));
+    EXPECT_EQ(GameDatabase::LoadEco("coin"), std::numeric_limits<int>::max() - 10);
+    EXPECT_TRUE(GameDatabase::changeEco("coin", 10));
+    EXPECT_EQ(GameDatabase::LoadEco("coin"), std::numeric_limits<int>::max());
     EXPECT_THROW(GameDatabase::LoadEco("gold"), sqlite::Error);
     EXPECT_THROW(GameDatabase::changeEco("gold", 1), sqlite::Error);
 }

@@ -1,13 +1,12 @@
 #pragma once
-// Screenshots of the UI under SDL's offscreen driver (1280 by 720, two thirds of the reference
-// canvas), on top of any UI fixture: take(name) renders frames and keeps the PNG in the build tree's
-// "screenshots" folder; at() and count() read its pixels.
+// A test fixture drawn by the SDL backend under the offscreen driver, 1280 by 720 (two thirds of the
+// reference canvas), without sound: take() renders frames and writes the last one to
+// QUORVANE_SCREENSHOT_DIR/<name>.png, then count() and at() look at its pixels.
 //
-//   struct Shots : uitest::ScreenshotOf<uitest::UiTest> {};
+//   using Screenshot = uitest::ScreenshotTest<uitest::UiTest>;   // or over a fixture derived from it
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,20 +15,21 @@
 #include <memory>
 #include <string>
 
+#include "UiFixture.h"
 #include "engine/Math.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace uitest {
 
 template <class Base>
-class ScreenshotOf : public Base {
+class ScreenshotTest : public Base {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Base::SetUp();
         engine::sdl::BackendOptions o;
-        o.window.hidden = true;  // 1280 by 720: two thirds of the reference canvas
+        o.window.hidden = true;
         o.sound = false;
         std::string error;
         backend = engine::sdl::SdlBackend::open(*this->eng, o, &error);
@@ -37,6 +37,7 @@ class ScreenshotOf : public Base {
     }
     void TearDown() override {
         if (shot) SDL_FreeSurface(shot);
+        shot = nullptr;
         backend.reset();
         Base::TearDown();
     }

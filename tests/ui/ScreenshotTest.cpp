@@ -1,9 +1,6 @@
 // The confirmation box, the curtain and the console drawn under SDL's offscreen driver with their
 // shipped templates and Chinese text; the PNGs stay in the build tree's "screenshots" folder.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -11,22 +8,23 @@
 #include <thread>
 
 #include "ScreenshotFixture.h"
-#include "UiFixture.h"
+#include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 #include "engine/Animator.h"
 #include "engine/Controls.h"
-#include "engine/sdl/SdlBackend.h"
 #include "ui/ConfirmBox.h"
 #include "ui/Error.h"
 #include "ui/TransitionDoor.h"
+#include "ui/system/EcoController.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/TstConsole.h"
+#include "ui/system/UserInfo.h"
 #include "ui/widgets/AutoFitText.h"
 
 namespace uitest {
 namespace {
 
-using Screenshot = ScreenshotOf<UiTest>;
+using Screenshot = ScreenshotTest<UiTest>;
 
 TEST_F(Screenshot, QuestionBoxWithItsChineseMessage) {
     ConfirmBox::AskConfirm("你确定要退出游戏吗？");
@@ -114,6 +112,29 @@ TEST_F(Screenshot, SettingsWindow) {
     EXPECT_GT(count({452, 125, 36, 50}, gold), 300);
     EXPECT_GT(count({452, 15, 36, 50}, gold), 300);
     EXPECT_EQ(count({-20, 125, 40, 50}, gold), 0);
+}
+
+TEST_F(Screenshot, InfoBarOnBothLayers) {
+    TempDataFolder data;
+    GameDatabase::SetEco("coin", 12580);
+    GameDatabase::SetEco("level", 0);
+    GameDatabase::SetEco("exp", 0);
+    GameDatabase::SetEco("achievepoint", 35);
+    Singleton<EcoController>::Reset();
+    EcoController::Instance().ChangeExp(100);  // level 2, 10 of 60
+    ui().ShowWindow<UserInfo>(0);
+    take("ui_user_info");
+    // At the menus' top left: the level, the coins in gold; nothing elsewhere on the screen.
+    EXPECT_GT(count({-940, 470, 140, 60}, gold), 40);   // LV.2
+    EXPECT_GT(count({-860, 390, 250, 60}, gold), 80);   // 12580
+    EXPECT_GT(count({-810, 470, 480, 40}, white), 40);  // 10/60 on the bar
+    EXPECT_EQ(count({-300, -540, 1260, 1080}, white), 0);
+    ui().ShowWindow<UserInfo>(2);
+    take("ui_user_info_2");
+    // One row along the top right; nothing at the top left.
+    EXPECT_GT(count({400, 455, 200, 60}, gold), 80);  // 12580
+    EXPECT_EQ(count({-960, 400, 900, 140}, gold), 0);
+    EXPECT_EQ(count({-960, -540, 1920, 900}, white), 0);
 }
 
 }  // namespace

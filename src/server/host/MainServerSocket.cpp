@@ -1,0 +1,325 @@
+#include "server/host/MainServerSocket.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "data/FileMgr.h"
+#include "engine/EngineLog.h"
+#include "net/Protocol.h"
+#include "server/GameController.h"
+#include "server/GameLoader.h"
+#include "server/GamePacks.h"
+#include "server/HumanPlayer.h"
+#include "server/host/ServerHandshake.h"
+#include "server/host/SocketTransport.h"
+
+namespace net {
+
+namespace {
+constexpr const char* kAccepted = "Identify|available:1$";
+constexpr const char* kRefused = "Identify|available:0$";
+
+// Ethernet and wireless interfaces both report the Ethernet hardware type.
+bool isEthernetOrWireless(const std::string& name) {
+    std::ifstream f("/sys/class/net/" + name + "/type");
+    int type = 0;
+    return (f >> type) && type == 1;
+}
+}  // namespace
+
+MainServerSocket::MainServerSocket() : MainServerSocket(ServerSettings::localNetwork()) {}
+
+MainServerSocket::MainServerSocket(ServerSettings settings)
+    : settings_(settings.withDefaults()), port_(settings_.port) {
+    std::string ip = deviceAddress();
+    if (!ip.empty()) Log::Message("本机IP: " + ip);
+}
+
+MainServerSocket::~MainServerSocket() {
+    close();
+}
+
+std::string MainServerSocket::deviceAddress() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return {};
+    std::string found;
+    for (ifaddrs* i = list; i && found.empty(); i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_LOOPBACK)) continue;
+        if (!isEthernetOrWireless(i->ifa_name)) continue;
+        char buf[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, buf, sizeof buf);
+        found = buf;
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+void MainServerSocket::OpenServer() {
+    std::lock_guard<std::mutex> lk(m_);
+    if (hasListener_) Log::Message("open server twice.");
+    closed = false;
+    hasListener_ = true;
+    uint64_t gen = ++generation_;
+    threads_.emplace_back([this, gen] { acceptLoop(gen); });
+}
+
+void MainServerSocket::close() {
+    std::vector<Conn> toShut;
+    std::vector<std::thread> toJoin;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        closed = true;
+        hasListener_ = false;
+        toShut = listeners_;
+        toShut.insert(toShut.end(), busy_.begin(), busy_.end());
+        listeners_.clear();
+        toJoin.swap(threads_);
+    }
+    for (auto& c : toShut) c->shutdown();
+    for (auto& t : toJoin)
+        if (t.joinable()) t.join();
+    std::deque<Conn> waiting;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        waiting.swap(players);
+        // A thread that ended on a failed bind may still be reported; nothing waits for it now.
+        reportedGeneration_ = generation_;
+        reportedPort_ = -1;
+    }
+    cv_.notify_all();
+    for (auto& c : waiting) deny(c);
+}
+
+int MainServerSocket::waitForPort() {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return reportedGeneration_ >= generation_; });
+    return generation_ == 0 ? -1 : reportedPort_;
+}
+
+void MainServerSocket::report(uint64_t generation, int port) {
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (generation < generation_) return;
+        reportedGeneration_ = generation;
+        reportedPort_ = port;
+    }
+    cv_.notify_all();
+}
+
+size_t MainServerSocket::queued() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return players.size();
+}
+
+void MainServerSocket::waitForQueued(size_t n) {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return players.size() == n; });
+}
+
+void MainServerSocket::waitForMatches(size_t n) {
+    std::unique_lock<std::mutex> lk(m_);
+    cv_.wait(lk, [&] { return matches_ >= n; });
+}
+
+std::shared_ptr<server::GameController> MainServerSocket::lastMatch() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return lastMatch_.lock();
+}
+
+void MainServerSocket::hold(const Conn& c) {
+    std::lock_guard<std::mutex> lk(m_);
+    busy_.insert(c);
+    if (closed) c->shutdown();
+}
+
+void MainServerSocket::release(const Conn& c) {
+    std::lock_guard<std::mutex> lk(m_);
+    busy_.erase(c);
+}
+
+void MainServerSocket::deny(const Conn& conn) {
+    handshake::denyClient(*conn);
+    release(conn);
+}
+
+bool MainServerSocket::identify(TcpSocket& conn) {
+    const std::string mine = settings_.version();
+    auto a =
+        handshake::askVersion(conn, mine, *settings_.clock, settings_.handshakeMs, settings_.maxAnswerBytes);
+    if (a.outcome == handshake::Outcome::Accepted) {
+        conn.write(kAccepted);
+        Log::Message("Accept " + conn.peerAddress());
+        return true;
+    }
+    if (a.outcome == handshake::Outcome::VersionMismatch)
+        Log::Message("The version doesn't match: server - " + mine + " client-" + a.clientVersion);
+    else
+        Log::Message("Denied " + conn.peerAddress());
+    conn.write(kRefused);
+    return false;
+}
+
+bool MainServerSocket::askPrepared(TcpSocket& conn) {
+    if (handshake::askPrepared(conn, *settings_.clock, settings_.readyMs, settings_.maxAnswerBytes))
+        return true;
+    Log::Message("Denied when Preparing.");
+    return false;
+}
+
+void MainServerSocket::acceptLoop(uint64_t generation) {
+    int port;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        port = port_;
+    }
+    std::string error;
+    Conn listener = TcpSocket::listen(settings_.bindAddress, port, 1, &error);
+    if (!listener) {
+        Log::Message("ServerConnection Failed");
+        report(generation, -1);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (closed) return;
+        listeners_.push_back(listener);
+        if (port_ == 0) port_ = listener->localPort();
+    }
+    Log::Message("Server Bind Success");
+    report(generation, listener->localPort());
+
+    while (!closed && !listener->isShutdown()) {
+        try {
+            Conn conn = listener->accept(&error);
+            if (!conn) {
+                if (closed || listener->isShutdown()) break;
+                throw std::runtime_error(error);
+            }
+            Log::Message(Log::TimeNow() + " Identifying connection: " + conn->peerAddress() + " (local " +
+                         conn->localAddress() + ")");
+            hold(conn);
+            if (queued() >= settings_.maxQueue) {
+                Log::Message("Denied " + conn->peerAddress() + " (queue full)");
+                conn->write(kRefused);
+                deny(conn);
+                continue;
+            }
+            if (!identify(*conn)) {
+                deny(conn);
+                continue;
+            }
+            Log::Message(Log::TimeNow() + " Accepted connection: " + conn->peerAddress());
+            size_t waiting;
+            {
+                std::lock_guard<std::mutex> lk(m_);
+                busy_.erase(conn);
+                if (closed) {
+                    conn->shutdown();
+                    break;
+                }
+                players.push_back(conn);
+                waiting = players.size();
+            }
+            cv_.notify_all();
+            if (waiting >= 2) pairUp();
+        } catch (const std::exception& e) {
+            if (closed) break;
+            settings_.clock->sleepMs(1000);
+            Log::Error(std::string("MainServer Accepting Client Failed - ") + e.what() + " " +
+                       engine::stackTrace(1));
+        }
+    }
+}
+
+void MainServerSocket::pairUp() {
+    Log::Message(Log::TimeNow() + " Has " + std::to_string(queued()) + " connection in queue. Checking:");
+    std::vector<Conn> pair;
+    while (pair.size() < 2) {
+        Conn c;
+        {
+            std::lock_guard<std::mutex> lk(m_);
+            if (players.empty() || closed) break;
+            c = players.front();
+            players.pop_front();
+            busy_.insert(c);
+        }
+        cv_.notify_all();
+        // A queued connection is checked again: one that vanished meanwhile fails here.
+        if (identify(*c))
+            pair.push_back(c);
+        else
+            deny(c);
+    }
+    auto putBack = [&](const std::vector<Conn>& back) {
+        {
+            std::lock_guard<std::mutex> lk(m_);
+            for (auto it = back.rbegin(); it != back.rend(); ++it) {
+                busy_.erase(*it);
+                if (closed)
+                    (*it)->shutdown();
+                else
+                    players.push_front(*it);
+            }
+        }
+        cv_.notify_all();
+    };
+    if (pair.size() < 2) {
+        putBack(pair);
+        return;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        if (!askPrepared(*pair[i])) {
+            // The other member is not left without a match: it waits at the front of the queue again.
+            deny(pair[i]);
+            putBack({pair[1 - i]});
+            return;
+        }
+    }
+    release(pair[0]);
+    release(pair[1]);
+    startMatch(pair[0], pair[1]);
+}
+
+void MainServerSocket::startMatch(const Conn& first, const Conn& second) {
+    auto game = server::GameController::create(settings_.pack(), settings_.match);
+    auto p1 = std::make_shared<server::HumanPlayer>(std::make_shared<SocketTransport>(first));
+    auto p2 = std::make_shared<server::HumanPlayer>(std::make_shared<SocketTransport>(second));
+    game->loader->init(p1, p2);
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        lastMatch_ = game;
+        ++matches_;
+    }
+    cv_.notify_all();
+}
+
+int MainServerSocket::Main(const std::function<void()>& serveUntil) {
+    try {
+        FileMgr::InitDatabase();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot install the databases: %s\n", e.what());
+        return 1;
+    }
+    std::printf("Running Server\n");
+    std::fflush(stdout);
+    MainServerSocket::Init();
+    MainServerSocket& host = MainServerSocket::Instance();
+    host.OpenServer();
+    if (host.waitForPort() < 0) {
+        std::fprintf(stderr, "the host cannot listen on port %d\n", proto::kLocalNetworkPort);
+        host.close();
+        return 1;
+    }
+    serveUntil();
+    host.close();
+    return 0;
+}
+
+}  // namespace net

@@ -1,0 +1,113 @@
+// The local-network host's queue: pairing in order of arrival, a queued client that vanished, and
+// opening, closing and reopening the host.
+
+#include <gtest/gtest.h>
+
+#include "SocketKit.h"
+#include "server/host/MainServerSocket.h"
+
+using namespace sockkit;
+
+namespace {
+
+std::vector<std::string> deckOf(const std::string& name) {
+    return std::vector<std::string>(12, name);
+}
+
+class HostQueue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        drainLog();
+        host.OpenServer();
+        port = host.waitForPort();
+        ASSERT_GT(port, 0);
+    }
+    void TearDown() override { drainLog(); }
+
+    net::MainServerSocket host{hostSettings()};
+    int port = 0;
+};
+
+}  // namespace
+
+TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
+    ProtocolClient a(deckOf("T_Fighter"), "", false), b(deckOf("T_Striker"), "", false);
+    ProtocolClient c(deckOf("T_Brute"), "", false), d(deckOf("T_Striker"), "", false);
+    a.connect(port);
+    host.waitForQueued(1);
+    b.connect(port);
+    host.waitForMatches(1);
+    c.connect(port);
+    host.waitForQueued(1);
+    EXPECT_EQ(host.matchesStarted(), 1u);
+    EXPECT_FALSE(c.sawGameReady());
+
+    ASSERT_TRUE(a.waitFinal());
+    ASSERT_TRUE(b.waitFinal());
+    EXPECT_EQ(a.firstSummon().rfind("T_Fighter", 0), 0u);  // the first to arrive is P1
+
+    d.connect(port);
+    host.waitForMatches(2);
+    ASSERT_TRUE(c.waitFinal());
+    ASSERT_TRUE(d.waitFinal());
+    EXPECT_EQ(d.firstSummon().rfind("T_Brute", 0), 0u);  // the one that waited longest is P1
+}
+
+TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
+    auto gone = connectRaw(port);
+    identifyRaw(*gone, "available:1$");
+    host.waitForQueued(1);
+    gone->shutdown();
+
+    EventRecorder events;
+    ProtocolClient b(deckOf("T_Striker"), "", false), c(deckOf("T_Fighter"), "", false);
+    b.connect(port);
+    // Once b is identified the host checks the pair again: the vanished one fails, b waits alone.
+    ASSERT_TRUE(events.waitSuccesses(1));
+    c.connect(port);
+    host.waitForMatches(1);
+    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));  // before the match's lines crowd it out
+    ASSERT_TRUE(b.waitFinal());
+    ASSERT_TRUE(c.waitFinal());
+    EXPECT_EQ(b.firstSummon().rfind("T_Striker", 0), 0u);
+}
+
+TEST_F(HostQueue, OpeningTwiceKeepsTheFirstServingAndReopeningBindsThePortAgain) {
+    host.OpenServer();
+    EXPECT_EQ(host.waitForPort(), -1);
+    auto log = drainLog();
+    EXPECT_TRUE(contains(log, "open server twice."));
+    EXPECT_TRUE(contains(log, "ServerConnection Failed"));
+
+    auto first = connectRaw(port);
+    EXPECT_EQ(identifyRaw(*first), "Identify|available:1$");
+    host.waitForQueued(1);
+
+    host.close();
+    // A connection still waiting for a partner is refused and closed with the host.
+    EXPECT_EQ(readToEnd(*first), "Controller|type:close$");
+    EXPECT_EQ(connectRaw(port), nullptr);
+
+    host.OpenServer();
+    EXPECT_EQ(host.waitForPort(), port);
+    EXPECT_FALSE(contains(drainLog(), "open server twice."));
+    auto again = connectRaw(port);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(readUntil(*again, "$"), "Identify|available:check$");
+}
+
+TEST(HostQueueBound, AFullQueueRefusesNewcomers) {
+    auto settings = hostSettings();
+    settings.maxQueue = 1;
+    net::MainServerSocket host(settings);
+    host.OpenServer();
+    int port = host.waitForPort();
+    auto first = connectRaw(port);
+    identifyRaw(*first, "available:1$");
+    host.waitForQueued(1);
+    // A second would pair, so the bound shows with a queue of one only when the first is still
+    // there: the newcomer is refused before any question.
+    auto second = connectRaw(port);
+    EXPECT_EQ(readToEnd(*second), "Identify|available:0$Controller|type:close$");
+    EXPECT_EQ(host.queued(), 1u);
+}
