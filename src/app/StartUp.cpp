@@ -14,6 +14,9 @@
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
+#include "story/Dialogue.h"
+#include "story/StoryDialogue.h"
+#include "story/levels/StoryLevels.h"
 #include "ui/AudioController.h"
 #include "ui/BugglyMgr.h"
 #include "ui/UIManager.h"
@@ -50,6 +53,9 @@ GameApp::Steps gameSteps() {
         UIManager::Instance().InitWindow<GetObject>();  // collects gains from here on
         ConsoleServices::instance().showRewards = [] { UIManager::Instance().ShowWindow<GetObject>(); };
         UIManager::Instance().InitWindow<GameSetting>();
+        // The overlay is busy with its own set-up steps for its first 42 fixed steps.
+        UIManager::Instance().InitWindow<Dialogue>();
+        UIManager::Instance().InitWindow<StoryDialogue>();
     };
     s.applySettings = [] {
         // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
@@ -81,6 +87,8 @@ void registerFirstScene(engine::Engine& e) {
         registerUiClasses();
         registerUiSystemClasses();
         client::registerClientClasses();
+        registerStoryLevels();
+        connectStoryToServer();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

@@ -9,7 +9,7 @@
 #include "ui/ResourceLoader.h"
 #include "ui/UIManager.h"
 
-void LevelIcon::awake() {
+void LevelIcon::start() {
     const std::string name = levelName();
     try {
         info = GameDatabase::LoadLevel(name);

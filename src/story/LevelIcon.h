@@ -32,8 +32,8 @@ class LevelIcon : public engine::Behaviour,
         Decks deck;
     };
 
-    // Reads the level's row and unlock state and fills the icon (when the map's template comes up).
-    void awake() override;
+    // Reads the level's row and unlock state and fills the icon (the first frame its map runs).
+    void start() override;
     void onPointerDown(engine::PointerEventData& e) override;
     void onPointerUp(engine::PointerEventData& e) override;
 

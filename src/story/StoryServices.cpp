@@ -1,16 +1,62 @@
 #include "story/StoryServices.h"
 
+#include "menus/common/GetObject.h"
+#include "story/AllChapters.h"
+#include "story/Dialogue.h"
+#include "story/LevelChooseInC1.h"
+#include "story/LevelChooseInC2.h"
+#include "story/LevelDescription.h"
+#include "story/StoryDialogue.h"
+#include "ui/BackGround.h"
+#include "ui/UIManager.h"
+#include "ui/system/UserInfo.h"
+
 StoryServices& storyServices() {
     static StoryServices s;
     return s;
 }
 
 namespace {
+
+template <class T>
+StoryServices::MenuWindow windowOf() {
+    return {[] { UIManager::Instance().ShowWindow<T>(); },
+            [] {
+                auto& ui = UIManager::Instance();
+                if (T* w = ui.FindWindow<T>(); w && w->IsShowing()) ui.HideWindow<T>();
+            },
+            [] {
+                auto& ui = UIManager::Instance();
+                if (ui.FindWindow<T>()) ui.DestroyWindow<T>();
+            }};
+}
+
+// The windows the story itself can reach by type: its own and those below it.
+const std::map<std::string, StoryServices::MenuWindow>& ownWindows() {
+    static const std::map<std::string, StoryServices::MenuWindow> w = {
+        {"AllChapters", windowOf<AllChapters>()},
+        {"BackGround", windowOf<BackGround>()},
+        {"Dialogue", windowOf<Dialogue>()},
+        {"GetObject", windowOf<GetObject>()},
+        {"LevelChooseInC1", windowOf<LevelChooseInC1>()},
+        {"LevelChooseInC2", windowOf<LevelChooseInC2>()},
+        {"LevelDescription", windowOf<LevelDescription>()},
+        {"StoryDialogue", windowOf<StoryDialogue>()},
+        {"UserInfo", windowOf<UserInfo>()},
+    };
+    return w;
+}
+
 void call(const StoryServices& s, const std::string& window,
           StoryServices::Work StoryServices::MenuWindow::*op) {
     auto it = s.menuWindows.find(window);
-    if (it != s.menuWindows.end() && it->second.*op) (it->second.*op)();
+    if (it == s.menuWindows.end()) {
+        it = ownWindows().find(window);
+        if (it == ownWindows().end()) return;
+    }
+    if (it->second.*op) (it->second.*op)();
 }
+
 }  // namespace
 
 void StoryServices::show(const std::string& window) const {

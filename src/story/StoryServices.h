@@ -34,7 +34,10 @@ struct StoryServices {
         loadBattle;
     Work connectBattle;
 
-    // Windows above the story ("MainMenu", "Toolbar", "UserInfo", "DeckView", ...), by class name.
+    // Windows above the story ("MainMenu", "Toolbar", "CollectionMainMenu", "DeckEditMenu",
+    // "DeckChooser", ...), by class name, filled by the menus. show(), hide() and destroy() also reach
+    // the story's own windows and those below it ("AllChapters", "Dialogue", "UserInfo", ...); an entry
+    // here takes their place, and an unknown name does nothing.
     struct MenuWindow {
         Work show, hide, destroy;
     };

@@ -28,6 +28,7 @@ struct Maps : StoryTest {
     }
     template <class Map>
     engine::Node* icon(const std::string& level) {
+        eng->runFrames(1);  // the icons read their rows when the map first runs
         Map* map = ui().FindWindow<Map>();
         return map && map->instance() ? map->instance()->find(level) : nullptr;
     }
@@ -109,6 +110,7 @@ TEST_F(Maps, ChapterLocksFollowEveryShowingWhileALiveMapKeepsItsOwn) {
     clickNode(tile("MainChapter/m_btnChapter1"));
     EXPECT_FALSE(ui().FindWindow<AllChapters>()->IsShowing());
     ASSERT_TRUE(ui().FindWindow<LevelChooseInC1>()->IsShowing());
+    eng->runFrames(1);  // its icons have read their rows
     GameDatabase::UnlockChpater("Chapter2");
     GameDatabase::UnlockLevel("Level1_2");
     ui().HideWindow<LevelChooseInC1>();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "client/ClientRegistry.h"
 #include "core/Loom.h"
 #include "core/Singleton.h"
 #include "data/TempDataFolder.h"
@@ -59,7 +60,8 @@ struct FakeBattle {
     std::mutex m;
     std::function<void()> hook;
     std::vector<std::string> deck;
-    std::function<void()> onConnect;  // runs on the script thread, in the connection's place
+    std::shared_ptr<void> opponent, pack;  // what the last battle was loaded with
+    std::function<void()> onConnect;       // runs on the script thread, in the connection's place
     std::map<std::string, int> shown, hidden;
 
     void install() {
@@ -77,7 +79,12 @@ struct FakeBattle {
             std::lock_guard<std::mutex> lk(m);
             deck = d;
         };
-        s.loadBattle = [this](auto&, auto&) { ++loads; };
+        s.loadBattle = [this](auto& ai, auto& pack) {
+            std::lock_guard<std::mutex> lk(m);
+            opponent = ai;
+            this->pack = pack;
+            ++loads;
+        };
         s.connectBattle = [this] {
             ++connects;
             std::function<void()> c;
@@ -89,6 +96,11 @@ struct FakeBattle {
         };
         for (const char* w : {"MainMenu", "Toolbar", "UserInfo", "TravelChapterUI"})
             s.menuWindows[w] = {[this, w] { ++shown[w]; }, [this, w] { ++hidden[w]; }, {}};
+    }
+    // More windows of the menus, counted like the others.
+    void menuWindowsFor(std::initializer_list<const char*> names) {
+        for (const char* w : names)
+            storyServices().menuWindows[w] = {[this, w] { ++shown[w]; }, [this, w] { ++hidden[w]; }, {}};
     }
     bool hasHook() {
         std::lock_guard<std::mutex> lk(m);
@@ -137,6 +149,7 @@ class StoryTest : public uitest::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
+        client::registerClientClasses();
         auto roots = engine::ResourceStore::defaultRoots();
         roots.insert(roots.begin(), {fixtures(), uitest::fixtures()});
         engine::resources().setRoots(roots);
@@ -146,7 +159,11 @@ class StoryTest : public uitest::UiTest {
         battle.install();
     }
     void TearDown() override {
-        EXPECT_EQ(engineErrors(), expectedErrors) << "unexpected engine errors";
+        if (engineErrors() != expectedErrors) {
+            std::lock_guard<std::mutex> lk(m);
+            for (auto& e : engineLines)
+                if (e.type == engine::LogType::Error) ADD_FAILURE() << "engine error: " << e.text;
+        }
         // A scene still playing (a failed test) ends with its battle lost.
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->playing = false;
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->goFight = false;

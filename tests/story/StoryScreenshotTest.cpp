@@ -17,7 +17,7 @@
 namespace storytest {
 namespace {
 
-struct Shots : uitest::ScreenshotOf<StoryTest> {
+struct Shots : uitest::ScreenshotTest<StoryTest> {
     bool curtainOpen() {
         return pumpUntil([&] { return !ui().GetWindow<TransitionDoor>()->busy(); }, 100000);
     }
