@@ -55,9 +55,13 @@ TEST_F(DialogueTest, LinesShowOnTheFirstTickAndTapsAreTestedEverySixTicks) {
         EXPECT_TRUE(d->IsShowing());
         for (int tick = 1; tick <= c.secondLineTick; ++tick) {
             eng->runFixedSteps(1);
-            if (tick == 1) EXPECT_EQ(d->line(), "第一句");
+            if (tick == 1) {
+                EXPECT_EQ(d->line(), "第一句");
+            }
             if (tick == c.tapAfterTick) d->Continue();
-            if (tick == c.secondLineTick - 1) EXPECT_EQ(d->line(), "第一句");
+            if (tick == c.secondLineTick - 1) {
+                EXPECT_EQ(d->line(), "第一句");
+            }
         }
         EXPECT_EQ(d->line(), "第二句");
         d->Interrupt();

@@ -73,30 +73,45 @@ LevelData::Side place(const std::string& s, const Place& p) {
 LevelData::SetupOp setupOp(const json& v, const Place& at) {
     Op op(v, at);
     using S = LevelData::SetupOp;
-    S s{S::Listen};
+    S s;
+    auto cell = [&](size_t xAt) {
+        s.x = op.i(xAt);
+        s.y = op.i(xAt + 1);
+        if (s.x < 1 || s.x > 3 || s.y < 1 || s.y > 3) op.p.fail("cells are (1..3, 1..3)");
+    };
     if (op.name == "hero") {
         op.args(2);
-        s = {S::Hero, side(op.s(1), op.p, false), op.s(2)};
+        s.kind = S::Hero;
+        s.side = side(op.s(1), op.p, false);
+        s.name = op.s(2);
     } else if (op.name == "life" || op.name == "coins") {
         op.args(2);
-        s = {op.name == "life" ? S::Life : S::Coins, side(op.s(1), op.p, false), {}, op.i(2)};
+        s.kind = op.name == "life" ? S::Life : S::Coins;
+        s.side = side(op.s(1), op.p, false);
+        s.value = op.i(2);
     } else if (op.name == "terrain") {
         op.args(4);
-        s = {S::Terrain, side(op.s(1), op.p, true), op.s(4), 0, op.i(2), op.i(3)};
+        s.kind = S::Terrain;
+        s.side = side(op.s(1), op.p, true);
+        cell(2);
+        s.name = op.s(4);
     } else if (op.name == "unlockCell") {
         op.args(2);
-        s = {S::UnlockCell, LevelData::Side::Both, {}, 0, op.i(1), op.i(2)};
+        s.kind = S::UnlockCell;
+        s.side = LevelData::Side::Both;
+        cell(1);
     } else if (op.name == "escort") {
         op.args(3);
-        s = {S::Escort, LevelData::Side::Player, op.s(1), 0, op.i(2), op.i(3)};
+        s.kind = S::Escort;
+        s.side = LevelData::Side::Player;
+        s.name = op.s(1);
+        cell(2);
     } else if (op.name == "listen") {
         op.args(0);
+        s.kind = S::Listen;
     } else {
         op.p.fail("no such set-up operation");
     }
-    if ((s.kind == S::Terrain || s.kind == S::UnlockCell || s.kind == S::Escort) &&
-        (s.x < 1 || s.x > 3 || s.y < 1 || s.y > 3))
-        op.p.fail("cells are (1..3, 1..3)");
     return s;
 }
 
@@ -105,37 +120,44 @@ std::vector<LevelData::StoryOp> storyOps(const json& v, const Place& p);
 LevelData::StoryOp storyOp(const json& v, const Place& at) {
     Op op(v, at);
     using S = LevelData::StoryOp;
+    S s;
     if (op.name == "bg") {
         op.args(1);
-        return {S::Bg, LevelData::Side::None, {}, op.s(1)};
-    }
-    if (op.name == "enter") {
+        s.kind = S::Bg;
+        s.name = op.s(1);
+    } else if (op.name == "enter") {
         op.args(2);
-        return {S::Enter, place(op.s(2), op.p), {}, op.s(1)};
-    }
-    if (op.name == "leave") {
+        s.kind = S::Enter;
+        s.name = op.s(1);
+        s.side = place(op.s(2), op.p);
+    } else if (op.name == "leave") {
         op.args(1);
-        return {S::Leave, place(op.s(1), op.p)};
-    }
-    if (op.name == "say") {
+        s.kind = S::Leave;
+        s.side = place(op.s(1), op.p);
+    } else if (op.name == "say") {
         op.args(2);
+        s.kind = S::Say;
         const std::string who = op.s(1);
-        if (who == "left" || who == "right") return {S::Say, place(who, op.p), op.s(2)};
-        return {S::Say, LevelData::Side::None, op.s(2), who};
-    }
-    if (op.name == "line") {
+        if (who == "left" || who == "right")
+            s.side = place(who, op.p);
+        else
+            s.name = who;  // a plate given as text
+        s.text = op.s(2);
+    } else if (op.name == "line") {
         op.args(1);
-        return {S::Line, LevelData::Side::None, op.s(1)};
-    }
-    if (op.name == "fight" || op.name == "close") {
+        s.kind = S::Line;
+        s.text = op.s(1);
+    } else if (op.name == "fight" || op.name == "close") {
         op.args(0);
-        return {op.name == "fight" ? S::Fight : S::Close};
-    }
-    if (op.name == "ifWon") {
+        s.kind = op.name == "fight" ? S::Fight : S::Close;
+    } else if (op.name == "ifWon") {
         op.args(1);
-        return {S::IfWon, LevelData::Side::None, {}, {}, storyOps(op.j[1], op.p)};
+        s.kind = S::IfWon;
+        s.then = storyOps(op.j[1], op.p);
+    } else {
+        op.p.fail("no such story operation");
     }
-    op.p.fail("no such story operation");
+    return s;
 }
 
 std::vector<LevelData::StoryOp> storyOps(const json& v, const Place& p) {
@@ -155,7 +177,7 @@ LevelData::OverlayOp overlayOp(const json& v, const Place& at) {
                                                          {"waitRoundEnd", O::WaitRoundEnd},
                                                          {"gameEnd", O::GameEnd},
                                                          {"reward", O::Reward}};
-    O o{O::Main};
+    O o;
     if (auto it = plain.find(op.name); it != plain.end()) {
         op.args(0);
         o.kind = it->second;

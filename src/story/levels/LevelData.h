@@ -41,13 +41,13 @@ struct LevelData {
         std::vector<std::pair<std::string, int>> cards;  // class, copies
     };
     struct SetupOp {
-        enum Kind { Hero, Life, Coins, Terrain, UnlockCell, Escort, Listen } kind;
+        enum Kind { Hero, Life, Coins, Terrain, UnlockCell, Escort, Listen } kind = Listen;
         Side side = Side::None;
         std::string name;  // a card class or a terrain name (without "SE_")
         int value = 0, x = 0, y = 0;
     };
     struct StoryOp {
-        enum Kind { Bg, Enter, Leave, Say, Line, Fight, IfWon, Close } kind;
+        enum Kind { Bg, Enter, Leave, Say, Line, Fight, IfWon, Close } kind = Bg;
         Side side = Side::None;  // Player is the left place
         std::string text, name;  // the line; the card, background or plate text
         std::vector<StoryOp> then;
@@ -68,7 +68,7 @@ struct LevelData {
             GameEnd,
             Reward,
             Main
-        } kind;
+        } kind = Main;
         int n[4] = {0, 0, 0, 0};
         std::string text;  // the line, the pattern, the speaker, or the window of a window event
         int event = 0;     // the event id of a window event

@@ -57,24 +57,36 @@ TEST(LevelContent, EveryShippedLevelFileParsesAndNamesWhatExists) {
         });
         EXPECT_NE(GameDatabase::LoadMinor(enemy->getUserId()), nullptr);
         EXPECT_EQ(d.deck.has_value(), name[5] == '1') << "a fixed deck is chapter 1's";
-        if (d.deck)
+        if (d.deck) {
             for (auto& c : *d.deck) EXPECT_TRUE(cards->contains(c)) << c;
-        for (auto& op : d.setup) {
-            if (op.kind == LevelData::SetupOp::Terrain)
-                EXPECT_NE(terrain->create("SE_" + op.name), nullptr) << op.name;
-            if (op.kind == LevelData::SetupOp::Hero || op.kind == LevelData::SetupOp::Escort)
-                EXPECT_TRUE(cards->contains(op.name)) << op.name;
         }
-        for (auto* list : {&d.battle, &d.win, &d.lose, &d.tour})
-            for (auto& op : *list)
-                if (op.kind == LevelData::OverlayOp::ShowDialogue)
+        for (auto& op : d.setup) {
+            if (op.kind == LevelData::SetupOp::Terrain) {
+                EXPECT_NE(terrain->create("SE_" + op.name), nullptr) << op.name;
+            }
+            if (op.kind == LevelData::SetupOp::Hero || op.kind == LevelData::SetupOp::Escort) {
+                EXPECT_TRUE(cards->contains(op.name)) << op.name;
+            }
+        }
+        for (auto* list : {&d.battle, &d.win, &d.lose, &d.tour}) {
+            for (auto& op : *list) {
+                if (op.kind == LevelData::OverlayOp::ShowDialogue) {
                     EXPECT_NE(GameDatabase::LoadMinor(op.text), nullptr) << op.text;
+                }
+            }
+        }
         ASSERT_TRUE(d.reward.has_value());
-        if (!d.reward->unlock.empty()) EXPECT_NO_THROW(GameDatabase::LoadLevel(d.reward->unlock));
-        if (!d.reward->chapter.empty()) EXPECT_TRUE(GameDatabase::LoadChapter(d.reward->chapter).has_value());
+        if (!d.reward->unlock.empty()) {
+            EXPECT_NO_THROW(GameDatabase::LoadLevel(d.reward->unlock));
+        }
+        if (!d.reward->chapter.empty()) {
+            EXPECT_TRUE(GameDatabase::LoadChapter(d.reward->chapter).has_value());
+        }
         for (int id : d.reward->cards) EXPECT_NE(GameDatabase::LoadMinor(id), nullptr) << id;
-        if (d.reward->hero) EXPECT_NE(GameDatabase::LoadMinor(d.reward->hero), nullptr);
-        // The game's end is reached and the reward paid from the win lines.
+        if (d.reward->hero) {
+            EXPECT_NE(GameDatabase::LoadMinor(d.reward->hero), nullptr);
+            // The game's end is reached and the reward paid from the win lines.
+        }
         int ends = 0, rewards = 0;
         for (auto& op : d.battle) ends += op.kind == LevelData::OverlayOp::GameEnd;
         for (auto& op : d.win) rewards += op.kind == LevelData::OverlayOp::Reward;
