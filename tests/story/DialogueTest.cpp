@@ -125,7 +125,7 @@ TEST_F(DialogueTest, AWaitHearsOnlyItsOwnCondition) {
     d->Interrupt();
     EXPECT_TRUE(logged("Dialogue interrupt"));
     EXPECT_FALSE(d->IsShowing());
-    eng->runFixedSteps(45);
+    eng->runFixedSteps(60);
     ASSERT_FALSE(d->playing());
     d->PrepareScript([&](Dialogue& o) {
         o.waitMessage("Controller|type:roundEnd");
@@ -187,7 +187,7 @@ TEST_F(DialogueTest, TheGameEndReleasesAnEarlierWaitAndRunsItsLines) {
         EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(d->playing(), c.result == 0);
         d->Interrupt();
-        eng->runFixedSteps(45);
+        eng->runFixedSteps(60);
     }
     // Lose lines only, after a win: nothing runs and the script's waiting ends.
     Dialogue* d = overlay();

@@ -63,7 +63,7 @@ TEST_F(Maps, ATapOnAnUnlockedIconOpensItsDescriptionAndADragDoesNot) {
     EXPECT_FALSE(lockShown<LevelChooseInC1>("Level1_1"));
     EXPECT_TRUE(lockShown<LevelChooseInC1>("Level1_2"));
     EXPECT_EQ(first->find("Display")->getComponent<engine::Text>()->text, "1-1 胜者为王");
-    EXPECT_EQ(first->find("icon")->getComponent<engine::Image>()->sprite()->path,
+    EXPECT_EQ(spritePath(first->find("icon")->getComponent<engine::Image>()),
               "Image/Characters/I_DiJieShiZhe");
 
     struct Case {
@@ -86,7 +86,7 @@ TEST_F(Maps, ATapOnAnUnlockedIconOpensItsDescriptionAndADragDoesNot) {
     EXPECT_EQ(d->m_textLevelName->text, "1-1 胜者为王");
     EXPECT_EQ(d->m_fittextLevelDescription->text(), GameDatabase::LoadLevel("Level1_1").description);
     EXPECT_EQ(d->m_textOpponentHealth->text, "5");
-    EXPECT_EQ(d->m_imgOpponentMinor->sprite()->path, "Image/Characters/The_Yue");
+    EXPECT_EQ(spritePath(d->m_imgOpponentMinor), "Image/Characters/The_Yue");
     clickNode(d->m_btnBack->node());
     EXPECT_FALSE(describing());
     drag(first, 0);
@@ -101,7 +101,7 @@ TEST_F(Maps, ChapterLocksFollowEveryShowingWhileALiveMapKeepsItsOwn) {
     EXPECT_TRUE(tile("MainChapter/m_btnChapter2/Lock")->activeSelf());
     EXPECT_FALSE(tile("OtherChapter/m_btnDungeon1/Lock")->activeSelf());
     EXPECT_EQ(tile("MainChapter/m_btnChapter1/Display")->getComponent<engine::Text>()->text, "第一章 清耀城");
-    EXPECT_EQ(tile("MainChapter/m_btnChapter2/Picture/Image")->getComponent<engine::Image>()->sprite()->path,
+    EXPECT_EQ(spritePath(tile("MainChapter/m_btnChapter2/Picture/Image")->getComponent<engine::Image>()),
               "Image/Views/chapter2");
     clickNode(tile("MainChapter/m_btnChapter2"));  // locked: nothing
     EXPECT_TRUE(ui().FindWindow<AllChapters>()->IsShowing());

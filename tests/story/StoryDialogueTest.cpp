@@ -21,7 +21,6 @@ struct StoryWindow : StoryTest {
         ASSERT_NE(story, nullptr);
     }
     std::string shownLine() { return story->m_textDialogue->text; }
-    TransitionDoor* door() { return ui().GetWindow<TransitionDoor>(); }
     // Taps wait for the curtain to have opened (it takes every tap while it shows).
     void tap(engine::Node* n) {
         ASSERT_TRUE(pumpUntil([&] { return !door()->IsShowing(); }));
@@ -31,13 +30,6 @@ struct StoryWindow : StoryTest {
         return pumpUntil([&] { return shownLine() == s; }, 20000);
     }
     // The scene has ended and its thread is gone.
-    bool ended() {
-        return pumpUntil(
-            [&] {
-                return StoryDialogue::scriptThreads() == 0 && Loom::pendingCount() == 0 && !door()->busy();
-            },
-            100000);
-    }
     StoryDialogue* story = nullptr;
     Dialogue::Script overlayScript = [](Dialogue& o) { o.waitMessage("Controller|type:roundEnd"); };
 };
@@ -87,7 +79,7 @@ TEST_F(StoryWindow, SkipPassesTheLinesButNotTheBattleAndAWinGoesOnWithTheStory) 
     EXPECT_EQ(step.load(), 3);  // lines wait for taps again
     EXPECT_TRUE(won.load());
     tap(story->m_btnDialogue->node());
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_TRUE(closing.load());
     EXPECT_EQ(battle.shown["MainMenu"], 1);
     EXPECT_FALSE(story->IsShowing());
@@ -121,7 +113,7 @@ TEST_F(StoryWindow, ABattleNotWonQuitsTheSceneAndItsRestDoesNothing) {
         ASSERT_TRUE(overlay()->RunScript());  // the battle started: its overlay waits for a round end
         battle.leaveResult(c.result);
         EXPECT_EQ(scriptClock->mainThreadSleeps.load(), 0);  // the hook, on the main thread, does not sleep
-        ASSERT_TRUE(ended());
+        ASSERT_TRUE(sceneEnded());
         EXPECT_TRUE(fought.load());
         EXPECT_FALSE(won.load());
         EXPECT_TRUE(after.load());
@@ -132,7 +124,7 @@ TEST_F(StoryWindow, ABattleNotWonQuitsTheSceneAndItsRestDoesNothing) {
         EXPECT_EQ(logged("Dialogue interrupt"), c.overlayInterrupted);
         EXPECT_EQ(overlay()->IsShowing(), !c.overlayInterrupted);
         overlay()->Interrupt();
-        eng->runFixedSteps(45);
+        eng->runFixedSteps(60);
         clearLogs();
     }
 }
@@ -150,7 +142,7 @@ TEST_F(StoryWindow, ARefusedConnectionEndsTheSceneAndTheNextLevelStarts) {
         s.ownAction([&] { closing = true; });
     });
     ASSERT_TRUE(story->RunScript());
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_FALSE(won.load());
     EXPECT_FALSE(closing.load());
     EXPECT_EQ(battle.shown["MainMenu"], 1);
@@ -163,7 +155,7 @@ TEST_F(StoryWindow, ARefusedConnectionEndsTheSceneAndTheNextLevelStarts) {
     story->PrepareScript([&](StoryDialogue&) { next = true; });
     ASSERT_TRUE(story->RunScript());
     EXPECT_TRUE(pumpUntil([&] { return next.load(); }));
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
 }
 
 TEST_F(StoryWindow, OneSceneAtATimeAndAScenePreparedMeanwhileRunsNext) {
@@ -178,11 +170,11 @@ TEST_F(StoryWindow, OneSceneAtATimeAndAScenePreparedMeanwhileRunsNext) {
     EXPECT_FALSE(story->RunScript());
     ASSERT_TRUE(lineIs("[] 等一下"));
     tap(story->m_btnBlocker->node());
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_EQ(first.load(), 1);
     EXPECT_EQ(second.load(), 0);
     ASSERT_TRUE(story->RunScript());
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_EQ(second.load(), 1);
     EXPECT_FALSE(story->RunScript());  // each prepared scene runs once
     EXPECT_EQ(first.load(), 1);
@@ -196,7 +188,7 @@ TEST_F(StoryWindow, TheCurtainsOfAWonBattleAndOfTheScenesEndAreBothKept) {
     ASSERT_TRUE(pumpUntil([&] { return battle.hasHook() && !door()->busy(); }));
     battle.leaveResult(1);
     EXPECT_TRUE(ui().GetWindow<TransitionDoor>()->busy());
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_EQ(battle.shown["MainMenu"], 1);
     EXPECT_FALSE(story->IsShowing());
 }

@@ -22,12 +22,15 @@
 #include "data/TempDataFolder.h"
 #include "engine/Clock.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
+#include "engine/Ui.h"
 #include "story/Dialogue.h"
 #include "story/DialogueQueue.h"
 #include "story/LevelIcon.h"
 #include "story/StoryDialogue.h"
 #include "story/StoryServices.h"
 #include "ui/BackGround.h"
+#include "ui/TransitionDoor.h"
 
 namespace storytest {
 
@@ -183,6 +186,21 @@ class StoryTest : public uitest::UiTest {
         Dialogue* d = overlay();
         eng->runFixedSteps(42);
         return d;
+    }
+    // The picture an image shows ("" without one, as when the pictures were not generated).
+    static std::string spritePath(const engine::Image* img) {
+        return img && img->sprite() ? img->sprite()->path : std::string();
+    }
+    TransitionDoor* door() { return ui().GetWindow<TransitionDoor>(); }
+    // Every scene's thread has ended and what they left behind has run. Once no thread is left that
+    // could queue work, nothing pending and the curtain idle stay so.
+    bool sceneEnded() {
+        return pumpUntil(
+            [&] {
+                return StoryDialogue::scriptThreads() == 0 && BackGround::fadesRunning() == 0 &&
+                       Loom::pendingCount() == 0 && !door()->busy();
+            },
+            100000);
     }
     // Clicks a node's centre through the event system.
     void clickNode(engine::Node* n) { click(n->worldRect().center()); }

@@ -44,7 +44,6 @@ struct Level : StoryTest {
         StoryTest::TearDown();
         forgetLevelData();
     }
-    TransitionDoor* door() { return ui().GetWindow<TransitionDoor>(); }
     // Taps the story window once its line reads `line` and the curtain has opened.
     void tapLine(const std::string& line) {
         ASSERT_TRUE(
@@ -101,13 +100,6 @@ struct Level : StoryTest {
         eng->runFixedSteps(40);
         return w->IsShowing() ? -1 : taps;
     }
-    bool ended() {
-        return pumpUntil(
-            [&] {
-                return StoryDialogue::scriptThreads() == 0 && Loom::pendingCount() == 0 && !door()->busy();
-            },
-            100000);
-    }
     int coins() { return GameDatabase::LoadEco("coin"); }
     int copiesOf(int card) {
         for (const auto& c : GameDatabase::LoadCards())
@@ -157,7 +149,7 @@ TEST_F(Level, AWonLevelPaysItsFirstClearOnceAndReturnsToItsMap) {
     battle.leaveResult(1);
     tapLine("[月] 到手了。");
     tapLine("两人离开了。");
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_TRUE(ui().FindWindow<LevelChooseInC1>()->IsShowing());  // the closing, above the main menu
     EXPECT_EQ(battle.shown["MainMenu"], 1);
     EXPECT_FALSE(story->IsShowing());
@@ -178,7 +170,7 @@ TEST_F(Level, AWonLevelPaysItsFirstClearOnceAndReturnsToItsMap) {
     battle.leaveResult(1);
     tapLine("[月] 到手了。");
     tapLine("两人离开了。");
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
 }
 
 TEST_F(Level, ALostLevelShowsItsLoseLinesPaysNothingAndEndsAtTheMainMenu) {
@@ -194,7 +186,7 @@ TEST_F(Level, ALostLevelShowsItsLoseLinesPaysNothingAndEndsAtTheMainMenu) {
     eng->runFixedSteps(30);
     EXPECT_FALSE(overlay()->playing());
     battle.leaveResult(-1);
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
     EXPECT_EQ(coins(), coinsBefore);
     EXPECT_FALSE(GameDatabase::checkLevelUnlocked(2));
     EXPECT_EQ(battle.shown["MainMenu"], 1);
@@ -211,7 +203,7 @@ TEST_F(Level, AChapter2LevelWaitsForTheDeckChooser) {
     auto* d = ui().FindWindow<LevelDescription>();
     ASSERT_TRUE(d && d->IsShowing());
     EXPECT_EQ(d->m_textOpponentHealth->text, "20");
-    EXPECT_EQ(d->m_imgOpponentMinor->sprite()->path, "Image/Characters/II_DiaoLingFaShi");
+    EXPECT_EQ(spritePath(d->m_imgOpponentMinor), "Image/Characters/II_DiaoLingFaShi");
     clickNode(d->m_btnStartFight->node());
     EXPECT_EQ(battle.shown["DeckChooser"], 1);
     eng->runFrames(30);
@@ -222,7 +214,7 @@ TEST_F(Level, AChapter2LevelWaitsForTheDeckChooser) {
     ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }, 100000));
     EXPECT_TRUE(battle.deck.empty());
     battle.leaveResult(-1);
-    ASSERT_TRUE(ended());
+    ASSERT_TRUE(sceneEnded());
 }
 
 }  // namespace
