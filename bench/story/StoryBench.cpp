@@ -5,21 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
+#include "DrawnUi.h"
+
 #include <string>
 
-#include "client/ClientRegistry.h"
-#include "core/EventCenter.h"
-#include "core/Loom.h"
 #include "core/Singleton.h"
-#include "data/TempDataFolder.h"
-#include "engine/Clock.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
-#include "engine/EngineLog.h"
 #include "engine/Ui.h"
-#include "engine/sdl/SdlBackend.h"
 #include "story/AllChapters.h"
 #include "story/Dialogue.h"
 #include "story/DialogueQueue.h"
@@ -28,7 +21,6 @@
 #include "story/StoryDialogue.h"
 #include "story/StoryServices.h"
 #include "story/levels/StoryLevels.h"
-#include "ui/AudioController.h"
 #include "ui/ResourceLoader.h"
 #include "ui/UIManager.h"
 
@@ -53,29 +45,12 @@ BENCHMARK(BM_OverlayTickWith200Steps)->Arg(0)->Arg(1);
 enum Screen { Story, Chapters, Map, Description, Overlay };
 
 void BM_StoryScreenFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::setClock(clock);
-    engine::EngineLog::setEchoToStderr(false);
-    client::registerClientClasses();
     registerStoryLevels();
-    TempDataFolder data;
-    engine::Engine e(clock);
-    e.createObject("Loom")->addComponent<Loom>();
-    EventCenter::Instance().Clear();
-    UIManager::ResetForTests();
-    AudioController::ResetForTests();
     Singleton<DialogueQueue>::Reset();
     {
-        engine::sdl::BackendOptions o;
-        o.window.hidden = true;
-        o.sound = false;
-        std::string error;
-        auto backend = engine::sdl::SdlBackend::open(e, o, &error);
-        if (!backend) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        DrawnUi d(state);
+        if (!d) return;
+        engine::Engine& e = *d.eng;
         auto& ui = UIManager::Instance();
         switch (static_cast<Screen>(state.range(0))) {
             case Story: {
@@ -120,17 +95,9 @@ void BM_StoryScreenFrame(benchmark::State& state) {
             }
         }
         e.runFixedSteps(80);
-        for (auto _ : state) {
-            e.runFrames(1);
-            backend->draw();
-            backend->present();
-        }
-        state.counters["drawn"] = double(engine::collectDrawList(e).size());
-        if (const char* shot = std::getenv("QUORVANE_BENCH_SHOT")) backend->window().savePng(shot);
+        d.frames(state);
     }
-    UIManager::ResetForTests();
     Singleton<DialogueQueue>::Reset();
-    EventCenter::Instance().Clear();
     storyServices() = StoryServices{};
 }
 // The story window, the chapter page, the chapter-1 map, the description over it, the overlay.
