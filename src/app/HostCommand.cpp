@@ -23,6 +23,7 @@ int runHostCommand(const std::string& dataDir) {
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGHUP);  // the terminal closed: every player still hears that its match ends
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     return net::MainServerSocket::Main([&stop] {
         int sig = 0;

@@ -5,8 +5,9 @@
 
 namespace app {
 
-// Installs the databases into dataDir (empty: the default folder) and serves until SIGINT or
-// SIGTERM; answers the process's exit code.
+// Installs the databases into dataDir (empty: the default folder) and serves until SIGINT, SIGTERM
+// or SIGHUP, then tells every player of a running match that it ends; answers the process's exit
+// code.
 int runHostCommand(const std::string& dataDir);
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "app/StartUp.h"
 
 #include "app/LaunchSettings.h"
-#include "app/TitleScene.h"
 #include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
@@ -10,6 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
+#include "menus/LoginUI.h"
+#include "menus/MainMenu.h"
+#include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
@@ -50,6 +52,7 @@ GameApp::Steps gameSteps() {
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
     s.initWindows = [] {
+        UIManager::Instance().InitWindow<MainMenu>();
         UIManager::Instance().InitWindow<GetObject>();  // collects gains from here on
         ConsoleServices::instance().showRewards = [] { UIManager::Instance().ShowWindow<GetObject>(); };
         UIManager::Instance().InitWindow<GameSetting>();
@@ -62,9 +65,10 @@ GameApp::Steps gameSteps() {
         UIManager::Instance().ShowWindow<GameSetting>();
         UIManager::Instance().HideWindow<GameSetting>();
     };
-    s.showStartScreen = [] {
-        // The start screen is not built yet: the title stands in for it.
-        if (engine::Engine* e = engine::Engine::current()) buildTitle(*e);
+    s.showStartScreen = [] { UIManager::Instance().ShowWindow<LoginUI>(2); };
+    s.initLogin = [] {
+        TapTapAuthme::setClientId(launchSettings().clientId);  // a malformed one ends start-up here
+        Singleton<TapTapAuthme>::Init();
     };
     s.everyFrame = [] {
         engine::Engine* e = engine::Engine::current();
@@ -78,6 +82,10 @@ GameApp::Steps gameSteps() {
     s.closeServerSockets = [] {
         net::BotServerSocket::Instance().close();
         net::MainServerSocket::Instance().close();
+    };
+    s.quitLogin = [] {
+        // Only a login singleton that start-up made: without a client identifier none can start.
+        if (Singleton<TapTapAuthme>::Exists()) TapTapAuthme::Instance().QuitGame();
     };
     return s;
 }

@@ -4,8 +4,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@ struct State {
     std::optional<std::string> dataDir;
     std::shared_ptr<Connection> gameData;
     int lockFd = -1;
+    FileMgr::InstallSeams seams;
 };
 
 State& state() {
@@ -109,10 +112,47 @@ void writeKey(Connection& c, const std::string& key, const std::string& value) {
     c.prepare("INSERT OR REPLACE INTO BasicInformation (type, value) VALUES (?, ?)").with(key, value).run();
 }
 
+// The three content files: no player data in them, so the package's copy can always stand in.
+constexpr const char* kContent[] = {FileMgr::kMinorData, FileMgr::kEnvData, FileMgr::kLevelData};
+
 void replaceContent() {
-    FileMgr::copy(FileMgr::kMinorData, true);
-    FileMgr::copy(FileMgr::kEnvData, true);
-    FileMgr::copy(FileMgr::kLevelData, true);
+    for (const char* f : kContent) FileMgr::copy(f, true);
+}
+
+// A content file that a kill or a full disk left missing, empty or damaged is installed again.
+void repairContent() {
+    for (const char* f : kContent) {
+        if (auto why = FileMgr::damage(inData(f))) {
+            Log::Assertion(std::string(f) + " cannot be used (" + *why +
+                           "): installed again from the package");
+            FileMgr::copy(f, true);
+        }
+    }
+}
+
+// The player's file: a missing or empty one holds nothing to lose and is installed fresh; a damaged
+// one stops start-up and is left exactly as it is.
+void checkPlayerData() {
+    if (auto why = FileMgr::damage(inData(FileMgr::kPlayerData))) {
+        if (*why != "missing" && *why != "empty")
+            throw Error("the player's progress " + inData(FileMgr::kPlayerData) + " is damaged (" + *why +
+                        "); it was left untouched");
+        Log::Assertion(std::string(FileMgr::kPlayerData) + " is " + *why +
+                       ": a fresh one is installed from the package");
+        FileMgr::copy(FileMgr::kPlayerData, true);
+    }
+}
+
+// Opens the installed bootstrap file; a damaged one stops start-up and is left as it is.
+std::shared_ptr<Connection> openGameData() {
+    std::string path = inData(FileMgr::kGameData);
+    if (auto why = FileMgr::damage(path))
+        throw Error("the bootstrap file " + path + " is damaged (" + *why + "); it was left untouched");
+    return std::make_shared<Connection>(path, OpenMode::ReadWrite);
+}
+
+long systemWrite(int fd, const char* bytes, size_t n) {
+    return static_cast<long>(::write(fd, bytes, n));
 }
 
 std::optional<int> parseClientID(const std::optional<std::string>& v) {
@@ -134,7 +174,7 @@ void request(const char* key, const char* done) {
     // would stop on its missing rows.
     std::error_code ec;
     if (fs::exists(inData(FileMgr::kGameData), ec)) {
-        Connection c(inData(FileMgr::kGameData), OpenMode::ReadWriteCreate);
+        Connection c(inData(FileMgr::kGameData), OpenMode::ReadWrite);
         writeKey(c, key, "1");
     }
     engine::EngineLog::info(done);
@@ -193,22 +233,35 @@ void FileMgr::copy(const std::string& fileName, bool force) {
     // Written beside the target and renamed over it, so the target is always whole.
     fs::path tmp = target;
     tmp += ".tmp";
+    InstallSeams seams;
+    {
+        std::lock_guard<std::mutex> lk(state().m);
+        seams = state().seams;
+    }
+    auto write = seams.write ? seams.write : decltype(seams.write)(systemWrite);
+    auto failed = [&](const std::string& what, int err) {
+        fs::remove(tmp, ec);
+        return Error(what + " " + tmp.string() + ": " + std::strerror(err));
+    };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw Error("cannot create " + tmp.string());
+    if (fd < 0) throw failed("cannot create", errno);
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        long n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            int err = n < 0 ? errno : ENOSPC;
             ::close(fd);
-            fs::remove(tmp, ec);
-            throw Error("cannot write " + tmp.string());
+            throw failed("cannot write", err);
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        fs::remove(tmp, ec);
-        throw Error("cannot write " + tmp.string());
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        throw failed("cannot write", err);
     }
+    if (::close(fd) != 0) throw failed("cannot write", errno);
     // A journal left beside the old file would be played into the new one when it is opened.
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         fs::path p = target;
@@ -218,9 +271,35 @@ void FileMgr::copy(const std::string& fileName, bool force) {
     }
     fs::rename(tmp, target, ec);
     if (ec) {
+        std::string why = ec.message();
         fs::remove(tmp, ec);
-        throw Error("cannot replace " + target.string());
+        throw Error("cannot replace " + target.string() + ": " + why);
     }
+    if (seams.installed) seams.installed(fileName);
+}
+
+void FileMgr::setInstallSeams(InstallSeams seams) {
+    std::lock_guard<std::mutex> lk(state().m);
+    state().seams = std::move(seams);
+}
+
+std::optional<std::string> FileMgr::damage(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec) return fs::exists(path, ec) ? "unreadable" : "missing";
+    if (size == 0) return "empty";
+    try {
+        // Read-write, so that a hot journal left by a kill is rolled back as SQLite means it to be;
+        // the check itself writes nothing.
+        Connection c(path, OpenMode::ReadWrite);
+        auto s = c.prepare("PRAGMA quick_check");
+        if (!s.step()) return "the quick check gave no answer";
+        std::string verdict = s.getText(0);
+        if (verdict != "ok") return verdict;
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return std::nullopt;
 }
 
 bool FileMgr::IsFileInUse(const std::string&) {
@@ -233,6 +312,8 @@ bool FileMgr::IsFileInUse(const std::string&) {
     return false;
 }
 
+// "GameData.db" is the mark of a finished install: every install writes it last, so a start that
+// finds it knows the other four were put in place before it (or repairs them, below).
 void FileMgr::InitDatabase() {
     acquireRunLock();
     std::error_code ec;
@@ -243,43 +324,46 @@ void FileMgr::InitDatabase() {
         return;
     }
 
-    auto c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWriteCreate);
+    auto c = openGameData();
     if (requireKey(*c, "reset") == "1") {
         c.reset();
         ResetDatabase();
         return;
     }
-    if (requireKey(*c, "update") == "1") replaceContent();
-
+    bool updateRequested = requireKey(*c, "update") == "1";
     std::string oldVersion = requireKey(*c, "version");
     if (auto id = parseClientID(readKey(*c, "clientID"))) GameDatabase::clientID = *id;
-
     c.reset();
-    copy(kGameData, true);
-    c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWrite);
-    std::string newVersion = packagedVersion(*c);
-    GameDatabase::version = newVersion;
-    engine::EngineLog::info("old version: " + oldVersion + ", new version: " + newVersion);
 
-    if (oldVersion.size() >= 2 && oldVersion[1] == newVersion[1]) {
-        if (oldVersion != newVersion) {
-            Log::Message("Small update: update game data");
-            replaceContent();
-        }
-        setGameData(c);
-        GameDatabase::LoadDatabase(dataFolder());
+    std::string newVersion;
+    {
+        Connection packaged(packageFolder() + "/" + kGameData, OpenMode::ReadOnly);
+        newVersion = packagedVersion(packaged);
+    }
+    engine::EngineLog::info("old version: " + oldVersion + ", new version: " + newVersion);
+    if (oldVersion.size() < 2 || oldVersion[1] != newVersion[1]) {
+        Log::Message("Big update: Reset");
+        ResetDatabase();
         return;
     }
-    Log::Message("Big update: Reset");
-    c.reset();
-    ResetDatabase();
+    if (oldVersion != newVersion) Log::Message("Small update: update game data");
+    if (updateRequested || oldVersion != newVersion) replaceContent();
+    repairContent();
+    checkPlayerData();
+
+    // Last: until here a stop leaves the old bootstrap file, and the next start does all this again.
+    copy(kGameData, true);
+    c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWrite);
+    GameDatabase::version = packagedVersion(*c);
+    setGameData(c);
+    GameDatabase::LoadDatabase(dataFolder());
 }
 
 void FileMgr::ResetDatabase() {
     GameDatabase::CloseDatabase();
     setGameData(nullptr);
-    for (const char* f : {kGameData, kPlayerData, kEnvData, kMinorData, kLevelData}) copy(f, true);
-    auto c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWriteCreate);
+    for (const char* f : {kPlayerData, kEnvData, kMinorData, kLevelData, kGameData}) copy(f, true);
+    auto c = std::make_shared<Connection>(inData(kGameData), OpenMode::ReadWrite);
     std::string version = packagedVersion(*c);
     setGameData(c);
     GameDatabase::LoadDatabase(dataFolder());

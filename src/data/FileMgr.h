@@ -3,6 +3,8 @@
 // updates, requested resets, data-version changes), keeps one client per data folder, and opens
 // the databases for GameDatabase.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,19 @@ class FileMgr {
 
     // Closes every connection and gives the data folder up (tests; the end of the process).
     static void Shutdown();
+
+    // The installer's seams, for tests. `installed` runs after each file is in place (a throw from
+    // it stops the install there, as a kill would); `write` stands for the system's write of the
+    // installer (answer -1 with errno set, ENOSPC for a full disk). Empty members: the real thing.
+    struct InstallSeams {
+        std::function<void(const std::string& fileName)> installed;
+        std::function<long(int fd, const char* bytes, std::size_t n)> write;
+    };
+    static void setInstallSeams(InstallSeams seams);
+
+    // Why the database file at path cannot be used as it stands ("missing", "empty", or what
+    // SQLite's quick check or open reports), or none when it passes the quick check.
+    static std::optional<std::string> damage(const std::string& path);
 
     static std::shared_ptr<sqlite::Connection> m_gameDataConnection();
 };

@@ -202,13 +202,12 @@ void checkPage(int page) {
 // --- connections
 
 void GameDatabase::LoadDatabase(const std::string& root) {
+    // Never in create mode: a missing file is an install to repair, not an empty database to begin.
     {
-        auto minor =
-            std::make_shared<Connection>(root + "/minor/classic.db", sqlite::OpenMode::ReadWriteCreate);
-        auto player =
-            std::make_shared<Connection>(root + "/playerdata.db", sqlite::OpenMode::ReadWriteCreate);
-        auto env = std::make_shared<Connection>(root + "/EnvData.db", sqlite::OpenMode::ReadWriteCreate);
-        auto level = std::make_shared<Connection>(root + "/LevelData.db", sqlite::OpenMode::ReadWriteCreate);
+        auto minor = std::make_shared<Connection>(root + "/minor/classic.db", sqlite::OpenMode::ReadWrite);
+        auto player = std::make_shared<Connection>(root + "/playerdata.db", sqlite::OpenMode::ReadWrite);
+        auto env = std::make_shared<Connection>(root + "/EnvData.db", sqlite::OpenMode::ReadWrite);
+        auto level = std::make_shared<Connection>(root + "/LevelData.db", sqlite::OpenMode::ReadWrite);
         auto& c = connections();
         std::lock_guard<std::mutex> lk(c.m);
         c.minor = std::move(minor);

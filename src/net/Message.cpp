@@ -1,6 +1,7 @@
 #include "net/Message.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 std::vector<std::string> Message::split(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -31,10 +32,18 @@ Message::Message(const std::string& input) {
         auto parts = split(text, '|');
         if (parts.size() < 2) throw MessageParseError("malformed message (no '|'): " + text);
         identity = parts[0];
+        // As add does, a repeated key replaces the earlier value in place; the keys seen are kept
+        // here, so that a text of thousands of entries parses in linear time.
+        std::unordered_map<std::string, size_t> at;
         for (const auto& item : split(parts[1], ',')) {
             if (item.find(':') == std::string::npos) continue;
             Entry e(item);
-            add(e.K, e.V);
+            if (e.K == "isRed" || e.K == "IsRed") isP1 = (e.V == "True" || e.V == "true");
+            auto [it, fresh] = at.emplace(e.K, m_entryList.size());
+            if (fresh)
+                m_entryList.push_back(std::move(e));
+            else
+                m_entryList[it->second].V = std::move(e.V);
         }
     }
     if (auto v = get("isP1")) setIsP1(*v == "True");

@@ -1,5 +1,7 @@
 #include "server/BasePlayer.h"
 
+#include "core/Log.h"
+#include "net/PeerText.h"
 #include "server/GameController.h"
 #include "server/Minor.h"
 
@@ -35,7 +37,18 @@ void BasePlayer::UseSkill(Minor* target) {
     if (m_user->TriggerUserSkill(time, target)) ++time;
 }
 
+void BasePlayer::reportMalformed(const std::string& line) {
+    if (auto l = net::repeated(++malformed_, line, std::string(m_isP1 ? "P1" : "P2") + " malformed requests"))
+        Log::Message(*l);
+}
+
+bool BasePlayer::isFlooding() const {
+    return malformed_ > net::kRepeatShown;
+}
+
 void BasePlayer::destory() {
+    if (auto l = net::repeatedTotal(malformed_, std::string(m_isP1 ? "P1" : "P2") + " malformed requests"))
+        Log::Message(*l);
     onDestory();
     std::lock_guard<std::mutex> lk(gameMutex_);
     m_game.reset();

@@ -1,8 +1,10 @@
 #pragma once
 // One side of a match: a person behind a connection, or the built-in computer opponent.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "net/Message.h"
 #include "server/Minor.h"
@@ -39,6 +41,11 @@ class BasePlayer {
     void UseSkill(Minor* target);
     int getSkillUses() const { return time; }
     void destory();
+    // A request from this player that no client sends (it does not parse, or holds a malformed
+    // number): the first few are logged as they come, then only counted.
+    void reportMalformed(const std::string& line);
+    // More malformed requests than are logged: the player's traffic is counted, no longer logged.
+    bool isFlooding() const;
     // The match, or none once the player has left it (other threads may leave it meanwhile).
     std::shared_ptr<GameController> getGame() const {
         std::lock_guard<std::mutex> lk(gameMutex_);
@@ -51,6 +58,7 @@ class BasePlayer {
     mutable std::mutex gameMutex_;
     bool m_isP1 = true;
     int time = 0;
+    std::atomic<unsigned long> malformed_{0};
 };
 
 }  // namespace server

@@ -20,6 +20,8 @@ struct CardRow {
     int InGroup = 0;
     std::string SkillType;
     std::string GroupDisplay;  // the `Display` of the card's group
+    std::string Source;        // "Classic" for the collectible cards
+    bool HeroSkill = false;    // the card has a hero skill row: a player can hold it as a hero
 };
 
 class CardRows {

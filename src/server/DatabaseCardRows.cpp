@@ -22,6 +22,8 @@ class DatabaseCardRows final : public CardRows {
         r.InGroup = data->InGroup();
         r.SkillType = data->SkillType();
         r.GroupDisplay = GameDatabase::LoadGroup(data->InGroup()).Display;
+        r.Source = data->Source();
+        r.HeroSkill = GameDatabase::LoadSkill(data->Name()).has_value();
         return r;
     }
 };

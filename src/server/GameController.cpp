@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/PeerText.h"
 #include "net/Protocol.h"
 #include "server/ActionController.h"
 #include "server/ActionEventHandler.h"
@@ -108,13 +109,26 @@ std::vector<MessageListener*> GameController::getListenerList() const {
 }
 
 void GameController::Recieve(Message& m) {
-    traffic(m.getIsP1() ? "[P1 -> server]  " : "[P2 -> server]  ", m);
+    BasePlayer* sender = playerOf(m.getIsP1());
+    // The text is the peer's: escaped and bounded. A peer that keeps sending malformed requests has
+    // its traffic counted (with its malformed requests), no longer logged line by line.
+    if (services_.logTraffic && !(sender && sender->isFlooding()))
+        Log::Message((m.getIsP1() ? "[P1 -> server]  " : "[P2 -> server]  ") + net::peerText(m.ToString()));
     for (MessageListener* l : getListenerList()) {
         if (l->Identity() != m.getIdentity()) continue;
         try {
             l->onMessageReceived(m);
+        } catch (const wire::MalformedRequest& e) {
+            // The peer's fault, not the server's: once, without a stack trace.
+            const std::string line = std::string("Server caught error ") + net::peerText(e.what());
+            if (sender)
+                sender->reportMalformed(line);
+            else
+                Log::Message(line);
+            return;
         } catch (const std::exception& e) {
-            Log::Error(std::string("Server caught error ") + e.what() + " " + engine::stackTrace(1));
+            Log::Error(std::string("Server caught error ") + net::peerText(e.what()) + " " +
+                       engine::stackTrace(1));
             return;
         } catch (...) {
             Log::Error(std::string("Server caught error (not a standard exception) ") +

@@ -14,4 +14,8 @@ void DefaultPack::EnvironmentLoading() {
     m_controller->board->generateRandomEnvironment();
 }
 
+bool DefaultPack::onlyHeldCards() const {
+    return m_controller && !m_controller->isBotPlaying;
+}
+
 }  // namespace server

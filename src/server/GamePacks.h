@@ -20,6 +20,9 @@ class GamePacks {
     }
     GameController* getGameController() const { return m_controller; }
     void setLife(bool isP1, int health);
+    // Whether the players may bring only cards a player can hold: collectible cards in their
+    // decks and a hero card as their hero. A level's pack takes whatever its level hands out.
+    virtual bool onlyHeldCards() const { return false; }
 
   protected:
     GameController* m_controller = nullptr;
@@ -29,6 +32,8 @@ class GamePacks {
 class DefaultPack : public GamePacks {
   public:
     void EnvironmentLoading() override;
+    // Between two people (the local-network host), whose clients may be anything on the network.
+    bool onlyHeldCards() const override;
 };
 
 }  // namespace server

@@ -70,8 +70,8 @@ void Grid::onMessageReceived(const Message& message) {
     int x = wire::intOf(message, proto::key::X);
     int y = wire::intOf(message, proto::key::Y);
     if (message.getIsP1() != m_isP1 || x != m_x || y != m_y) return;
-    auto phase = m_controller->phase();
-    if (phase != GameController::Phase::Preparation && phase != GameController::Phase::Fighting) return;
+    // The board is frozen while a fight runs (from "roundStart" to "roundEnd").
+    if (m_controller->phase() != GameController::Phase::Preparation) return;
     Minor* card = m_controller->minorPool->getMinor(message.get(proto::key::Uuid).value_or(""));
     if (!card || card->getIsRed() != m_isP1) return;
     // A card from the deck only when it is one of the side's current offers.

@@ -4,11 +4,16 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/PeerText.h"
 #include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/TaskRunner.h"
 
 namespace server {
+
+namespace {
+constexpr size_t kLoggedPieceMax = 200;  // of a malformed piece, in its log line
+}  // namespace
 
 HumanPlayer::HumanPlayer(std::shared_ptr<Transport> transport) : m_socket(std::move(transport)) {}
 
@@ -96,8 +101,9 @@ void HumanPlayer::onBytes(std::string_view bytes) {
         try {
             SendMessageToServer(Message(text));
         } catch (const std::exception& e) {
-            Log::Error("server caught Error from message " + piece + ": " + e.what() + " " +
-                       engine::stackTrace(1));
+            // Logged once, without a stack trace: the fault is the peer's, not the server's.
+            reportMalformed("server caught Error from message " + net::peerText(piece, kLoggedPieceMax) +
+                            ": " + net::peerText(e.what(), kLoggedPieceMax));
         }
     }
     // A peer that keeps sending without ever ending a message is not a client: it loses its seat.

@@ -65,10 +65,10 @@ void Minor::onMessageReceived(const Message& m) {
     auto uuid = m.get(proto::key::Uuid);
     if (!uuid || uniqueId.empty() || *uuid != uniqueId) return;
     if (m.getIsP1() != isRed || !controller) return;
-    // Only the side's own cards on the board, while the game runs.
+    // Only the side's own cards on the board, while the players prepare: the board is frozen while
+    // a fight runs (from "roundStart" to "roundEnd").
     if (m_statu != MinorStatus::ChessBoard) return;
-    auto phase = controller->phase();
-    if (phase != GameController::Phase::Preparation && phase != GameController::Phase::Fighting) return;
+    if (controller->phase() != GameController::Phase::Preparation) return;
     auto type = m.get(proto::key::Type);
     if (!type) return;
     if (*type == proto::type::Safe) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "net/PeerText.h"
 #include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
@@ -49,7 +50,7 @@ bool ServerDeckPool::isInShop(const Minor* m, bool isP1) const {
 Minor* ServerDeckPool::createCard(const std::string& name, bool isP1, bool intoDeck) {
     auto card = controller->createMinor(name);
     if (!card) {
-        Log::Assertion("服务器随从池: 随从类型" + name + "未找到。");
+        Log::Assertion("服务器随从池: 随从类型" + net::peerText(name, 64) + "未找到。");
         return nullptr;
     }
     card->Init(controller);

@@ -1,10 +1,13 @@
 #include "server/ServerGameDataManager.h"
 
 #include "core/Log.h"
+#include "net/PeerText.h"
 #include "net/Protocol.h"
 #include "server/BasePlayer.h"
+#include "server/CardRegistry.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
+#include "server/GamePacks.h"
 #include "server/GamingBoard.h"
 #include "server/Minor.h"
 #include "server/ServerDeckPool.h"
@@ -12,6 +15,11 @@
 #include "server/Wire.h"
 
 namespace server {
+
+namespace {
+constexpr const char* kCollectible = "Classic";  // the `Source` of the cards a player collects
+constexpr size_t kNameMax = 64;                  // a card name from a peer, in a log line
+}  // namespace
 
 ServerGameDataManager::ServerGameDataManager(GameController* con, GamePacks* pack)
     : m_pack(pack), m_con(con) {
@@ -24,10 +32,17 @@ void ServerGameDataManager::onMessageReceived(const Message& message) {
     const bool side = message.getIsP1();
     // The players' data is taken only while the server waits for it, once per side.
     if (!m_con->loader || !m_con->loader->awaitingPlayerData()) return;
+    const bool onlyHeld = m_pack && m_pack->onlyHeldCards();
     if (*type == proto::type::User) {
         bool& taken = side ? p1UserTaken : p2UserTaken;
         auto value = message.get(proto::key::Value);
-        if (taken || !value || !m_con->knowsCard(*value)) return;
+        if (taken || !value) return;
+        if (onlyHeld) {
+            auto row = rowOf(*value);
+            if (!row || !row->HeroSkill) return refuse(side, "hero " + net::peerText(*value, kNameMax));
+        } else if (!m_con->knowsCard(*value)) {
+            return;
+        }
         taken = true;
         (side ? p1User : p2User) = *value;
         makeHero(side, *value);
@@ -38,20 +53,33 @@ void ServerGameDataManager::onMessageReceived(const Message& message) {
         if (!value) throw wire::MalformedRequest("deck request without value");
         std::vector<std::string> names;
         if (!value->empty()) names = wire::split(*value, '-');
-        if (names.size() > static_cast<size_t>(kMaxDeckSize)) {
-            Log::Assertion("deck refused: " + std::to_string(names.size()) + " cards");
-            return;
-        }
-        for (const auto& n : names) {
-            if (!m_con->knowsCard(n)) {
-                Log::Assertion("服务器随从池: 随从类型" + n + "未找到。");
-                return;
+        if (names.size() > static_cast<size_t>(kMaxDeckSize))
+            return refuse(side, "a deck of " + std::to_string(names.size()) + " cards");
+        if (onlyHeld) {
+            for (const auto& n : names) {
+                if (n.empty()) break;  // the deck ends there
+                auto row = rowOf(n);
+                if (row && row->Source != kCollectible)
+                    return refuse(side, "deck card " + n + " (" + row->Source + ")");
             }
         }
+        // Unknown names are skipped (with their warning) as the deck is created.
         taken = true;
         (side ? p1Deck : p2Deck) = names;
         m_con->minorPool->CreateDeckFromRequest(side, names);
     }
+}
+
+std::optional<CardRow> ServerGameDataManager::rowOf(const std::string& className) const {
+    auto card = m_con->services().cards->create(className);
+    if (!card) return std::nullopt;
+    return m_con->services().rows->row(card->A_cardID());
+}
+
+void ServerGameDataManager::refuse(bool isP1, const std::string& why) {
+    Log::Assertion(std::string("player data refused from ") + (isP1 ? "P1" : "P2") + ": " + why +
+                   "; the match is closed");
+    m_con->DestroyGame();
 }
 
 void ServerGameDataManager::makeHero(bool isP1, const std::string& className) {

@@ -2,11 +2,13 @@
 // Each side's hero, deck list and health, and the match data sent to the clients at loading.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/MessageListener.h"
 #include "net/Protocol.h"
+#include "server/CardRows.h"
 
 namespace server {
 
@@ -22,7 +24,9 @@ class ServerGameDataManager final : public MessageListener {
 
     std::string Identity() const override { return proto::id::GameData; }
     // "deck" and "user" from a player, accepted only while the server waits for the players' data,
-    // once per side.
+    // once per side. An unknown card in a deck is skipped; a deck of more than 24 names, and where
+    // the pack takes only cards a player can hold, a deck card that is not collectible or a hero
+    // that is not a hero card, close the match.
     void onMessageReceived(const Message& message) override;
 
     // The "pack" message to each player from its own view.
@@ -40,6 +44,10 @@ class ServerGameDataManager final : public MessageListener {
 
   private:
     void makeHero(bool isP1, const std::string& className);
+    // The card row of a class, or none for an unknown class.
+    std::optional<CardRow> rowOf(const std::string& className) const;
+    // A request no same-version client sends: the match ends as a close.
+    void refuse(bool isP1, const std::string& why);
     void sendAboutSide(bool isP1, const char* type, const std::string& value);
 
     GamePacks* m_pack;

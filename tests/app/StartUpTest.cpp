@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 #include "app/LaunchSettings.h"
@@ -17,6 +18,9 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Ui.h"
+#include "menus/LoginUI.h"
+#include "menus/MainMenu.h"
+#include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
 #include "server/host/BotServerSocket.h"
 #include "story/Dialogue.h"
@@ -112,8 +116,10 @@ void checkEconomyAndRewards(engine::Engine& eng) {
     EXPECT_FALSE(rewards->IsShowing());
 }
 
-TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
-    const fs::path data = fs::temp_directory_path() / ("quorvane-startup-" + std::to_string(::getpid()));
+// Runs the first scene with the game's start-up in a fresh data folder, then the body, then cleans up.
+void inFirstScene(const std::string& folder,
+                  const std::function<void(engine::Engine&, Errors&, const fs::path&)>& body) {
+    const fs::path data = fs::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
     fs::remove_all(data);
     app::launchSettings().dataDir = data.string();
     net::serverDefaults().singlePlayerPort = 0;  // parallel runs never clash on the game's port
@@ -125,6 +131,16 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         app::registerFirstScene(eng);
         eng.loadSceneNow(app::kFirstScene);
         eng.runFrames(3);
+        body(eng, errors, data);
+        UIManager::ResetForTests();
+    }
+    FileMgr::Shutdown();
+    engine::setClock(nullptr);
+    fs::remove_all(data);
+}
+
+TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
+    inFirstScene("quorvane-startup", [](engine::Engine& eng, Errors& errors, const fs::path& data) {
         EXPECT_TRUE(errors.take().empty());
         EXPECT_NE(eng.findObject("Loom"), nullptr);
         EXPECT_NE(eng.findObject("GameApp"), nullptr);
@@ -139,16 +155,39 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
              {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
         EXPECT_FALSE(eng.input().multiTouchEnabled());
+        EXPECT_TRUE(Singleton<TapTapAuthme>::Exists());
+        auto* login = UIManager::Instance().FindWindow<LoginUI>();
+        ASSERT_NE(login, nullptr);
+        EXPECT_TRUE(login->IsShowing());
+        EXPECT_EQ(login->currentLayer(), 2);
+        ASSERT_NE(UIManager::Instance().FindWindow<MainMenu>(), nullptr);
+        EXPECT_FALSE(UIManager::Instance().FindWindow<MainMenu>()->IsShowing());
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
         checkEconomyAndRewards(eng);
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
-        UIManager::ResetForTests();
-    }
-    FileMgr::Shutdown();
-    engine::setClock(nullptr);
-    fs::remove_all(data);
+    });
+}
+
+TEST(StartUp, TheClientIdentifierComesFromTheBuildUnlessTheEnvironmentSetsOneAndAMalformedOneStopsTheLogin) {
+    ::unsetenv("QUORVANE_CLIENT_ID");
+    EXPECT_EQ(app::LaunchSettings{}.clientId, QUORVANE_BUILD_CLIENT_ID);
+    EXPECT_TRUE(TapTapAuthme::isValidClientId(QUORVANE_BUILD_CLIENT_ID));
+    ::setenv("QUORVANE_CLIENT_ID", "abcdefghij12345678", 1);
+    EXPECT_EQ(app::LaunchSettings{}.clientId, "abcdefghij12345678");
+    ::unsetenv("QUORVANE_CLIENT_ID");
+
+    app::launchSettings().clientId = "not-an-identifier";
+    inFirstScene("quorvane-clientid", [](engine::Engine& eng, Errors& errors, const fs::path&) {
+        auto lines = errors.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("QUORVANE_CLIENT_ID must be 18 letters and digits"), std::string::npos);
+        EXPECT_EQ(lines[0].find("not-an-identifier"), std::string::npos);
+        EXPECT_TRUE(UIManager::Instance().FindWindow<LoginUI>()->IsShowing());  // step 13 came before
+        eng.applicationExit();
+    });
+    app::launchSettings().clientId = app::LaunchSettings::defaultClientId();
 }
 
 }  // namespace

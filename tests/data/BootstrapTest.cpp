@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "core/Log.h"
 #include "data/FileMgr.h"
@@ -89,6 +92,17 @@ class BootstrapTest : public ::testing::Test {
         FileMgr::Shutdown();
         setKey(data / "GameData.db", "clientID", "555555");
         setKey(data / "GameData.db", "mark", "1");
+    }
+
+    // A fresh package and data folder; with `before`, a marked install that `before` then changes.
+    void freshFolder(const std::function<void(BootstrapTest&)>& before) {
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        fs::remove_all(package);
+        fs::copy(TempDataFolder::shippedFolder(), package, fs::copy_options::recursive);
+        if (!before) return;
+        installAndMark();
+        before(*this);
     }
 
     bool progressKept() { return GameDatabase::LoadEco("coin") == 12345; }
@@ -276,6 +290,230 @@ TEST_F(BootstrapTest, APackagedVersionWithoutItsMarkStopsEveryStart) {
             FileMgr::Shutdown();
             EXPECT_EQ(countRows(data / "playerdata.db", "SELECT count FROM Economy WHERE type = 'coin'"),
                       12345);
+        }
+    }
+}
+
+namespace {
+
+const char* const kFiles[] = {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db",
+                              "LevelData.db"};
+
+std::vector<char> bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The row count of every table of a database file, by table name.
+std::map<std::string, int> tableRows(const fs::path& db) {
+    sqlite::Connection c(db.string(), sqlite::OpenMode::ReadOnly);
+    std::vector<std::string> tables;
+    auto s = c.prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (s.step()) tables.push_back(s.getText(0));
+    std::map<std::string, int> rows;
+    for (auto& t : tables) {
+        auto n = c.prepare("SELECT COUNT(*) FROM \"" + t + "\"");
+        n.step();
+        rows[t] = n.getInt(0);
+    }
+    return rows;
+}
+
+// Every file of the data folder passes the quick check and the content files hold every table and
+// row of the package (the mark of installAndMark aside).
+void expectWhole(const fs::path& data, const fs::path& package) {
+    for (const char* f : kFiles) EXPECT_EQ(FileMgr::damage((data / f).string()), std::nullopt) << f;
+    for (const char* f : {"EnvData.db", "LevelData.db"})
+        EXPECT_EQ(tableRows(data / f), tableRows(package / f)) << f;
+    auto cards = tableRows(data / "minor/classic.db"), packaged = tableRows(package / "minor/classic.db");
+    cards["GroupData"] = packaged["GroupData"] = 0;
+    EXPECT_EQ(cards, packaged);
+    EXPECT_FALSE(tableRows(data / "playerdata.db").empty());
+    EXPECT_TRUE(GameDatabase::isOpen());
+    EXPECT_EQ(GameDatabase::LoadAllSmallEnv().size(), 37u);
+}
+
+const auto kSameVersion = [](BootstrapTest&) {};
+const auto kSmallUpdate = [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v1.1.0"); };
+const auto kBigUpdate = [](BootstrapTest& t) { setKey(t.package / "GameData.db", "version", "v2.0.0"); };
+
+struct Stop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+// Each way into an install, stopped after each file it puts in place in turn (as a kill would stop
+// it), and started again: the next start finishes the job.
+TEST_F(BootstrapTest, AnInstallStoppedAfterAnyFileFinishesAtTheNextStart) {
+    struct Case {
+        const char* name;
+        std::function<void(BootstrapTest&)> before;  // after a marked install (none: first start)
+        bool progressKept, contentReplaced;
+    };
+    const Case cases[] = {
+        {"first start", nullptr, false, true},
+        {"same version", kSameVersion, true, false},
+        {"reset requested", [](BootstrapTest&) { FileMgr::resetGame(); }, false, true},
+        {"update requested", [](BootstrapTest&) { FileMgr::updateGame(); }, true, true},
+        {"small update", kSmallUpdate, true, true},
+        {"big update", kBigUpdate, false, true},
+    };
+    for (const auto& c : cases) {
+        for (size_t stopAfter = 0;; ++stopAfter) {
+            SCOPED_TRACE(std::string(c.name) + ", stopped after file " + std::to_string(stopAfter + 1));
+            freshFolder(c.before);
+
+            std::vector<std::string> installed;
+            FileMgr::setInstallSeams({[&](const std::string& f) {
+                                          installed.push_back(f);
+                                          if (installed.size() == stopAfter + 1) throw Stop(f);
+                                      },
+                                      nullptr});
+            bool stopped = false;
+            try {
+                FileMgr::InitDatabase();
+            } catch (const Stop&) {
+                stopped = true;
+            }
+            FileMgr::setInstallSeams({});
+            if (!stopped) {
+                // Every stop point has been tried. The bootstrap file, the mark of a finished
+                // install, is the last file written.
+                EXPECT_EQ(installed.back(), "GameData.db");
+                break;
+            }
+            FileMgr::Shutdown();
+
+            FileMgr::InitDatabase();
+            expectWhole(data, package);
+            EXPECT_EQ(progressKept(), c.progressKept);
+            EXPECT_EQ(contentKept(), !c.contentReplaced);
+            EXPECT_EQ(GameDatabase::version, keyOf(package / "GameData.db", "version"));
+        }
+    }
+}
+
+// Folders that a kill or a full disk left behind (an earlier build opened the four files in create
+// mode after installing the bootstrap file first): the content files and an empty or missing
+// player file are installed again, each with a warning.
+TEST_F(BootstrapTest, AHalfInstalledFolderRepairsItself) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> harm;  // done to each of the four files
+        bool progressKept;
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& p) { std::ofstream(p, std::ios::trunc); }, false},
+        {"missing", [](const fs::path& p) { fs::remove(p); }, false},
+        // A damaged content file; the player's file is left whole here.
+        {"damaged",
+         [](const fs::path& p) {
+             if (p.filename() == "playerdata.db") return;
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(0);
+             f << "this is not a database any more";
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileMgr::Shutdown();
+        fs::remove_all(data);
+        installAndMark();
+        for (const char* f : {"playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
+            c.harm(data / f);
+        LogCapture log;
+        FileMgr::InitDatabase();
+        expectWhole(data, package);
+        EXPECT_EQ(progressKept(), c.progressKept);
+        for (const char* f : {"EnvData.db", "minor/classic.db", "LevelData.db"})
+            EXPECT_TRUE(log.has(std::string(f) + " cannot be used")) << f;
+        EXPECT_EQ(log.has("playerdata.db is"), !c.progressKept);
+        EXPECT_EQ(GameDatabase::clientID, 555555);
+    }
+}
+
+// The player's progress and the bootstrap file are never replaced when damaged: start-up stops with
+// a message naming the file, and the file is byte for byte what it was.
+TEST_F(BootstrapTest, ADamagedProgressOrBootstrapFileStopsStartUpUntouched) {
+    struct Harm {
+        const char* name;
+        std::function<void(std::fstream&)> apply;
+    };
+    const Harm harms[] = {
+        {"header", [](std::fstream& f) { f.seekp(0), f << "garbage garbage garbage"; }},
+        // The second page's b-tree header: the file opens, the quick check fails.
+        {"a page", [](std::fstream& f) { f.seekp(4096), f << std::string(64, '\x7f'); }},
+    };
+    for (const char* file : {"playerdata.db", "GameData.db"}) {
+        for (const auto& h : harms) {
+            SCOPED_TRACE(std::string(file) + ", damaged " + h.name);
+            FileMgr::Shutdown();
+            fs::remove_all(data);
+            installAndMark();
+            {
+                std::fstream f(data / file, std::ios::in | std::ios::out | std::ios::binary);
+                h.apply(f);
+            }
+            auto before = bytesOf(data / file);
+            try {
+                FileMgr::InitDatabase();
+                ADD_FAILURE() << "start-up went on";
+            } catch (const sqlite::Error& e) {
+                EXPECT_NE(std::string(e.what()).find((data / file).string()), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+            }
+            EXPECT_FALSE(GameDatabase::isOpen());
+            FileMgr::Shutdown();
+            EXPECT_EQ(bytesOf(data / file), before);
+        }
+    }
+}
+
+// A full disk while any file is written fails that start with the system's reason; the folder is
+// left so that the next start, with space, finishes.
+TEST_F(BootstrapTest, AFullDiskFailsTheStartAndTheNextOneWithSpaceSucceeds) {
+    struct Case {
+        const char* name;
+        std::function<void(BootstrapTest&)> before;
+        bool progressKept;
+    };
+    const Case cases[] = {
+        {"first start", nullptr, false},
+        {"same version", kSameVersion, true},
+        {"small update", kSmallUpdate, true},
+        {"big update", kBigUpdate, false},
+    };
+    for (const auto& c : cases) {
+        // Room for every byte of the first k files of the install and a part of the next.
+        for (size_t full = 0;; ++full) {
+            SCOPED_TRACE(std::string(c.name) + ", disk full in file " + std::to_string(full + 1));
+            freshFolder(c.before);
+
+            size_t files = 0;
+            FileMgr::setInstallSeams({[&](const std::string&) { ++files; },
+                                      [&](int fd, const char* bytes, size_t n) -> long {
+                                          if (files < full) return ::write(fd, bytes, n);
+                                          errno = ENOSPC;
+                                          return n > 1000 ? ::write(fd, bytes, 1000) : -1;
+                                      }});
+            bool failed = false;
+            try {
+                FileMgr::InitDatabase();
+            } catch (const sqlite::Error& e) {
+                failed = true;
+                EXPECT_NE(std::string(e.what()).find(std::strerror(ENOSPC)), std::string::npos) << e.what();
+            }
+            FileMgr::setInstallSeams({});
+            if (!failed) break;
+            FileMgr::Shutdown();
+            for (auto& e : fs::recursive_directory_iterator(data))
+                EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+
+            FileMgr::InitDatabase();
+            expectWhole(data, package);
+            EXPECT_EQ(progressKept(), c.progressKept);
         }
     }
 }

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Minor|type:update,,bad,uuid:101", "Minor", {{"type", "update"}, {"uuid", "101"}}, true, false},
         ParseCase{"Minor|a:b:c,d:,:e", "Minor", {{"a", "b"}, {"d", ""}, {"", "e"}}, true, false},
         ParseCase{"Minor|k:1,k:2,j:3", "Minor", {{"k", "2"}, {"j", "3"}}, true, false},
+        ParseCase{
+            "Minor|isRed:true,k:1,isRed:false", "Minor", {{"isRed", "false"}, {"k", "1"}}, false, false},
         ParseCase{"Attach|x:1,y:2|uuid:300", "Attach", {{"x", "1"}, {"y", "2"}}, true, false},
         ParseCase{"Controller|$", "Controller|", {}, true, false},
         ParseCase{"Controller", "Controller", {}, true, false},

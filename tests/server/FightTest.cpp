@@ -169,19 +169,95 @@ TEST_F(Fight, ThePreparationCountdownStartsEachFight) {
     EXPECT_EQ(timeleft(true).front(), "50");
 }
 
+// A rule that puts a card on a cell while a fight runs: the placement is shown at once.
 TEST_F(Fight, APlacementDuringAFightIsShown) {
-    Minor* offer = nullptr;
-    for (Minor* m : g->minorPool->getMinorsInShop(true))
-        if (m->getLevel() == 1) offer = m;
-    ASSERT_NE(offer, nullptr);
     place(true, "T_Brute", 1, 1);
     place(false, "T_Brute", 1, 1);
     g->board->getGrid(1, 2, true)->enable();
-    g->coinManager->changeRedCoin(1);
-    h->c1->queue("Attach|x:1,y:2,uuid:" + offer->getUniqueId());
+    std::string summoned;
+    h->clock->duringSleep = [&] {
+        if (!summoned.empty()) return;
+        auto lk = g->lock();
+        Minor* m = g->minorPool->summonSpecificCard("T_Fighter", true);
+        summoned = m->getUniqueId();
+        EXPECT_TRUE(g->board->getGrid(1, 2, true)->setMinor(m));
+    };
     clearGot();
     g->actionController->start();
-    EXPECT_TRUE(saw("Attach|x:1,y:2,uuid:" + offer->getUniqueId() + ",show:True"));
+    EXPECT_TRUE(saw("Attach|x:1,y:2,uuid:" + summoned + ",show:True"));
+}
+
+// The requests of the preparation (a placement from the shop, a move, a sale, a heal, a protection),
+// sent between "roundStart" and "roundEnd", change nothing and answer nothing; after "roundEnd"
+// the same requests work.
+TEST_F(Fight, TheBoardIsFrozenWhileAFightRuns) {
+    struct Setup {
+        Minor *sold, *healed, *protectedOne, *moved, *offer;
+        std::vector<std::string> requests;
+    };
+    auto setUp = [&] {
+        Setup s;
+        s.sold = place(true, "T_Brute", 1, 1);
+        s.healed = place(true, "T_Fighter", 1, 2);
+        s.protectedOne = place(true, "T_Striker", 2, 1);
+        s.moved = place(true, "T_Pacifist", 2, 2);
+        s.healed->Damage(nullptr, server::DamageType::Skill, 2);
+        g->board->getGrid(2, 3, true)->enable();
+        g->board->getGrid(3, 1, true)->enable();
+        s.offer = nullptr;
+        for (Minor* m : g->minorPool->getMinorsInShop(true))
+            if (m->GetMinorStatus() == server::MinorStatus::Deck && m->getLevel() == 1) s.offer = m;
+        EXPECT_NE(s.offer, nullptr);
+        g->coinManager->changeRedCoin(5);
+        s.requests = {
+            "Attach|x:3,y:1,uuid:" + s.offer->getUniqueId(),
+            "Attach|x:2,y:3,uuid:" + s.moved->getUniqueId(),
+            "Minor|type:Sell,uuid:" + s.sold->getUniqueId(),
+            "Minor|type:Heal,uuid:" + s.healed->getUniqueId(),
+            "Minor|type:Safe,uuid:" + s.protectedOne->getUniqueId(),
+        };
+        return s;
+    };
+    // What the requests could change.
+    auto snapshot = [&](const Setup& s) {
+        std::vector<std::string> out{std::to_string(g->coinManager->getRedCoin())};
+        for (auto* cell : g->board->getOneSideGirds(true))
+            out.push_back(cell->getMinor() ? cell->getMinor()->getUniqueId() : "-");
+        for (Minor* m : {s.sold, s.healed, s.protectedOne, s.moved, s.offer})
+            out.push_back(std::to_string(static_cast<int>(m->GetMinorStatus())) + "/" +
+                          std::to_string(m->getcurrentHealth()) + "/" + (m->getIsProtected() ? "safe" : ""));
+        return out;
+    };
+
+    Setup before = setUp();
+    place(false, "T_Brute", 1, 1);
+    place(false, "T_Brute", 1, 2);
+    bool tried = false;
+    h->clock->duringSleep = [&] {
+        if (tried || !g->actionController->isFighting()) return;
+        tried = true;
+        auto was = snapshot(before);
+        clearGot();
+        for (const auto& r : before.requests) send(true, r);
+        EXPECT_EQ(snapshot(before), was);
+        EXPECT_TRUE(got(true).empty());
+        EXPECT_TRUE(got(false).empty());
+    };
+    g->actionController->start();
+    ASSERT_TRUE(tried);
+    ASSERT_FALSE(g->actionController->isFighting());
+    ASSERT_FALSE(g->isGameOver());
+
+    // After the fight: a fresh board of the side, the same requests.
+    for (Minor* m : g->board->getOneSideMinor(true)) g->minorPool->DestroySpecificCard(m);
+    Setup after = setUp();
+    const int health = after.healed->getcurrentHealth();
+    for (const auto& r : after.requests) send(true, r);
+    EXPECT_EQ(g->board->getMinor(true, 1, 3), after.offer);
+    EXPECT_EQ(g->board->getMinor(true, 3, 2), after.moved);
+    EXPECT_TRUE(after.sold->isDestroyed());
+    EXPECT_EQ(after.healed->getcurrentHealth(), health + 2);
+    EXPECT_TRUE(after.protectedOne->getIsProtected());
 }
 
 TEST_F(Fight, ASurrenderDuringAFightStopsItAndEndsTheGame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Log.h"
+#include "server/GamePacks.h"
 
 #include "LoadedMatch.h"
 
@@ -175,6 +176,51 @@ TEST_F(Traffic, EveryMessageInAndOutIsLoggedWithItsPrefix) {
                      }));
 }
 
+// A peer's text is escaped in its traffic line; a peer that floods the match with malformed requests
+// (pieces that do not parse, numbers that are not numbers) grows the log by a bounded amount: a few
+// lines of each, without stack traces, then counts; its traffic is counted with them.
+TEST_F(Traffic, APeersTextIsEscapedAndItsMalformedRequestsAreSummarised) {
+    LogSink::instance().drain();
+    send(true, "Probe|type:a\nStopping Server");
+    auto lines = LogSink::instance().drain();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("[P1 -> server]  Probe|type:a\\nStopping Server"), std::string::npos);
+
+    std::string flood;
+    for (int i = 0; i < 500; ++i) flood += "junk:1$Attach|x:abc,y:1,uuid:100$";
+    h->c1->player->onBytes(flood);
+    size_t bytes = 0;
+    std::vector<std::string> texts;
+    for (const auto& l : LogSink::instance().drain()) {
+        bytes += l.text.size() + 1;
+        texts.push_back(l.text);
+        EXPECT_EQ(l.text.find('\n'), std::string::npos) << l.text;
+    }
+    std::cout << "log growth for 1000 malformed requests (" << flood.size() << " bytes): " << bytes
+              << " bytes in " << texts.size() << " lines\n";
+    EXPECT_LT(bytes, 2000u);
+    auto has = [&](const std::string& part) {
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(has("server caught Error from message junk:1"), 3);
+    EXPECT_EQ(has("Server caught error malformed number \"abc\""), 2);
+    EXPECT_EQ(has("P1 malformed requests: 1000 so far"), 1);
+    EXPECT_EQ(has("[P1 -> server]"), 3);  // until the sixth malformed request
+
+    // The other side's traffic is logged as before; the flooding side's is not, and its total closes
+    // its account.
+    send(false, "Probe|type:x");
+    send(true, "Probe|type:y");
+    h->closeFrom(false);
+    h->run();
+    texts.clear();
+    for (const auto& l : LogSink::instance().drain()) texts.push_back(l.text);
+    EXPECT_EQ(has("[P2 -> server]  Probe|type:x$"), 1);
+    EXPECT_EQ(has("Probe|type:y"), 0);
+    EXPECT_EQ(has("P1 malformed requests: 1000 in all"), 1);
+}
+
 // --- Requests outside their phase or of the wrong side ---
 
 class Requests : public LoadedMatch {};
@@ -261,21 +307,19 @@ TEST_F(Loading, StepsAdvanceOnlyWhenServerAndBothSidesAreReady) {
     EXPECT_FALSE(h->game->minorPool->isLocked(true));
 }
 
-TEST_F(Loading, DecksAreTakenOncePerSideWithinTheLimitsAndOnlyKnownCards) {
+TEST_F(Loading, DecksAndHeroesAreTakenOncePerSide) {
     prepared();
     ASSERT_TRUE(h->game->loader->awaitingPlayerData());
-    step(true, "GameData|type:deck,value:" + server::wire::join(harness::repeat({"T_Brute"}, 25), '-'));
-    step(true, "GameData|type:deck,value:T_Brute-Dragon");
     step(true, "GameData|type:deck,value:T_Brute-");
     step(true, "GameData|type:deck");
-    EXPECT_TRUE(h->game->minorPool->getDeck(true).empty());
-    step(true, "GameData|type:deck,value:T_Brute-T_Fighter");
-    step(true, "GameData|type:deck,value:T_Brute-T_Fighter-T_Cycler");
-    step(false, "GameData|type:deck,value:");
+    EXPECT_EQ(h->game->minorPool->getDeck(true).size(), 1u);
+    EXPECT_FALSE(h->game->minorPool->deckArrived(true));
+    step(false, "GameData|type:deck,value:T_Brute-T_Fighter");
+    step(false, "GameData|type:deck,value:T_Brute-T_Fighter-T_Cycler");
     step(true, "GameData|type:user,value:Dragon");
     step(true, "GameData|type:user,value:T_Hero");
     step(true, "GameData|type:user,value:T_Brute");
-    EXPECT_EQ(h->game->minorPool->getDeck(true).size(), 2u);
+    EXPECT_EQ(h->game->minorPool->getDeck(false).size(), 2u);
     EXPECT_TRUE(h->game->minorPool->deckArrived(false));
     ASSERT_NE(h->game->playerOf(true)->getUser(), nullptr);
     EXPECT_EQ(h->game->playerOf(true)->getUser()->A_name(), "T_Hero");
@@ -288,6 +332,113 @@ TEST_F(Loading, DecksAreTakenOncePerSideWithinTheLimitsAndOnlyKnownCards) {
                   "TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain-TestPlain,"
                   "isP1:False$"),
         h->c2->received.end());
+}
+
+// What a side may bring. A request that no same-version client sends ends the match as a close.
+// Between two people with the default pack (the local-network host) only cards a player can hold
+// are taken; a level's pack, and the computer side's match, take what the level hands out.
+TEST(PlayerData, DeckAndHeroRequestsAreTakenSkippedOrCloseTheMatch) {
+    // Test rows in which T_Pacifist is a story card and T_Cycler a derived one.
+    auto rows = testcards::rows();
+    for (auto [id, source] : {std::pair{906, "Level"}, std::pair{904, "Derive"}}) {
+        auto r = *rows->row(id);
+        r.Source = source;
+        rows->add(r);
+    }
+    struct Case {
+        const char* name;
+        bool localNetwork, againstBot;
+        std::string deck, hero;
+        bool closed;
+        std::vector<std::string> made;  // the P1 deck created
+        const char* heroMade;           // nullptr: none
+    };
+    const std::string full = server::wire::join(harness::repeat({"T_Brute"}, 24), '-');
+    const std::string tooMany = full + "-T_Brute";
+    const Case cases[] = {
+        {"an unknown name is skipped",
+         false,
+         false,
+         "T_Brute-Dragon-T_Fighter",
+         "",
+         false,
+         {"T_Brute", "T_Fighter"},
+         nullptr},
+        {"24 names", false, false, full, "", false, harness::repeat({"T_Brute"}, 24), nullptr},
+        {"25 names", false, false, tooMany, "", true, {}, nullptr},
+        {"25 names against the computer side", false, true, tooMany, "", true, {}, nullptr},
+        {"a level takes a story card and any hero",
+         false,
+         false,
+         "T_Pacifist-T_Cycler",
+         "T_Brute",
+         false,
+         {"T_Pacifist", "T_Cycler"},
+         "T_Brute"},
+        {"a level ignores an unknown hero", false, false, "T_Brute", "Dragon", false, {"T_Brute"}, nullptr},
+        {"host: collectible cards and a hero card",
+         true,
+         false,
+         "T_Brute-Dragon-T_Fighter",
+         "T_Hero",
+         false,
+         {"T_Brute", "T_Fighter"},
+         "T_Hero"},
+        {"host: a story card", true, false, "T_Brute-T_Pacifist", "", true, {}, nullptr},
+        {"host: a derived card", true, false, "T_Cycler", "", true, {}, nullptr},
+        {"host: a card that is no hero as the hero",
+         true,
+         false,
+         "T_Brute",
+         "T_Brute",
+         true,
+         {"T_Brute"},
+         nullptr},
+        {"host: an unknown hero", true, false, "T_Brute", "Dragon", true, {"T_Brute"}, nullptr},
+        {"default pack against the computer side",
+         true,
+         true,
+         "T_Pacifist",
+         "T_Brute",
+         false,
+         {"T_Pacifist"},
+         "T_Brute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options o = c.againstBot ? againstBot() : twoPeople();
+        o.rows = rows;
+        o.deck1 = {};
+        if (c.localNetwork) o.pack = std::make_shared<server::DefaultPack>();
+        MatchHarness h(o);
+        h.c1->answersLoading = false;
+        if (h.c2) h.c2->answersLoading = false;
+        h.start();
+        h.run();
+        auto send = [&](const std::string& text) { h.c1->player->onBytes(text + "$"); };
+        send("GameLoad|type:prepared");
+        if (h.c2) h.c2->player->onBytes("GameLoad|type:prepared$");
+        h.run();
+        ASSERT_TRUE(h.game->loader->awaitingPlayerData());
+        send("GameData|type:deck,value:" + c.deck);
+        if (!c.hero.empty()) send("GameData|type:user,value:" + c.hero);
+        h.run();
+
+        EXPECT_EQ(h.game->isDestroyed(), c.closed);
+        EXPECT_EQ(h.c1->closeSeen, c.closed);
+        if (h.c2) {
+            EXPECT_EQ(h.c2->closeSeen, c.closed);
+        }
+        if (h.bot) {
+            EXPECT_EQ(h.bot->closed, c.closed);
+        }
+        if (c.closed) continue;
+        std::vector<std::string> made;
+        for (Minor* m : h.game->minorPool->getDeck(true)) made.push_back(m->A_name());
+        EXPECT_EQ(made, c.made);
+        Minor* hero = h.game->playerOf(true)->getUser();
+        EXPECT_EQ(hero ? hero->A_name() : "", c.heroMade ? c.heroMade : "");
+    }
 }
 
 TEST_F(Loading, TheTimeLimitSendsCloseAndEmptiesTheBus) {

@@ -1,7 +1,8 @@
 // Over loopback, in one run: the round trip of one "Controller" request through the client socket
 // and a live match (request, dispatch under the match lock, reply, client dispatch) beside a raw TCP
 // ping-pong of the same bytes; and whole matches per second between two socket clients through the
-// local-network host, with every pause of the match on a clock that never waits.
+// local-network host, with every pause of the match on a clock that never waits. Also the parse of
+// one message of thousands of entries, which any peer may send.
 
 #include <benchmark/benchmark.h>
 
@@ -112,3 +113,18 @@ void BM_WholeMatchesBetweenTwoSocketClients(benchmark::State& state) {
 BENCHMARK(BM_WholeMatchesBetweenTwoSocketClients)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A peer's message of n entries (distinct keys), parsed as a human player's receive loop parses it.
+void BM_ParseAMessageOfManyEntries(benchmark::State& state) {
+    std::string text = "Attach|";
+    for (long i = 0; i < state.range(0); ++i) text += (i ? ",k" : "k") + std::to_string(i) + ":v";
+    text += "$";
+    for (auto _ : state) benchmark::DoNotOptimize(Message(text));
+    state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ParseAMessageOfManyEntries)->RangeMultiplier(4)->Range(375, 6000)->Complexity();

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/PeerText.h"
 #include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
@@ -80,7 +81,8 @@ bool BotServerSocket::identify(TcpSocket& conn) {
             Log::Message("Identifying Success");
             return true;
         case handshake::Outcome::VersionMismatch:
-            Log::Message("The version doesn't match: client-" + a.clientVersion + ", server-" + mine);
+            Log::Message("The version doesn't match: client-" + peerText(a.clientVersion) + ", server-" +
+                         mine);
             Log::Message("Connection Refused.");
             return false;
         case handshake::Outcome::BadClient:

@@ -5,13 +5,16 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/Log.h"
 #include "data/FileMgr.h"
 #include "engine/EngineLog.h"
+#include "net/PeerText.h"
 #include "net/Protocol.h"
 #include "server/GameController.h"
 #include "server/GameLoader.h"
@@ -85,6 +88,19 @@ void MainServerSocket::close() {
     for (auto& c : toShut) c->shutdown();
     for (auto& t : toJoin)
         if (t.joinable()) t.join();
+    // No worker starts once closed is set and the accept threads are gone; those still running end
+    // soon, since every connection they wait on is shut down.
+    while (true) {
+        std::vector<Worker> workers;
+        {
+            std::lock_guard<std::mutex> lk(m_);
+            workers.swap(workers_);
+            for (auto& c : busy_) c->shutdown();
+        }
+        if (workers.empty()) break;
+        for (auto& w : workers)
+            if (w.thread.joinable()) w.thread.join();
+    }
     std::deque<Conn> waiting;
     {
         std::lock_guard<std::mutex> lk(m_);
@@ -95,6 +111,51 @@ void MainServerSocket::close() {
     }
     cv_.notify_all();
     for (auto& c : waiting) deny(c);
+}
+
+void MainServerSocket::closeMatches() {
+    std::vector<std::weak_ptr<server::GameController>> started;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        started.swap(started_);
+    }
+    for (auto& weak : started) {
+        if (auto game = weak.lock()) {
+            auto lk = game->lock();
+            if (!game->isDestroyed()) game->DestroyGame();
+        }
+    }
+}
+
+size_t MainServerSocket::identifying() const {
+    std::lock_guard<std::mutex> lk(m_);
+    return identifying_;
+}
+
+bool MainServerSocket::spawn(std::function<void()> f) {
+    std::vector<Worker> finished;
+    std::lock_guard<std::mutex> lk(m_);
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (it->done->load()) {
+            finished.push_back(std::move(*it));
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A finished worker has nothing left to do but return.
+    for (auto& w : finished) w.thread.join();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    try {
+        workers_.push_back({std::thread([f = std::move(f), done] {
+                                f();
+                                *done = true;
+                            }),
+                            done});
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
 }
 
 int MainServerSocket::waitForPort() {
@@ -149,6 +210,18 @@ void MainServerSocket::deny(const Conn& conn) {
     release(conn);
 }
 
+void MainServerSocket::logRefusal(const TcpSocket& conn, const std::string& line) {
+    std::string peer = conn.peerAddress();
+    peer = peer.substr(0, peer.rfind(':'));
+    unsigned long n;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (refusals_.size() >= kCountedPeers && !refusals_.count(peer)) refusals_.clear();
+        n = ++refusals_[peer];
+    }
+    if (auto l = repeated(n, line, "refused connections from " + peer)) Log::Message(*l);
+}
+
 bool MainServerSocket::identify(TcpSocket& conn) {
     const std::string mine = settings_.version();
     auto a =
@@ -159,9 +232,10 @@ bool MainServerSocket::identify(TcpSocket& conn) {
         return true;
     }
     if (a.outcome == handshake::Outcome::VersionMismatch)
-        Log::Message("The version doesn't match: server - " + mine + " client-" + a.clientVersion);
+        logRefusal(conn,
+                   "The version doesn't match: server - " + mine + " client-" + peerText(a.clientVersion));
     else
-        Log::Message("Denied " + conn.peerAddress());
+        logRefusal(conn, "Denied " + conn.peerAddress());
     conn.write(kRefused);
     return false;
 }
@@ -169,7 +243,7 @@ bool MainServerSocket::identify(TcpSocket& conn) {
 bool MainServerSocket::askPrepared(TcpSocket& conn) {
     if (handshake::askPrepared(conn, *settings_.clock, settings_.readyMs, settings_.maxAnswerBytes))
         return true;
-    Log::Message("Denied when Preparing.");
+    logRefusal(conn, "Denied when Preparing.");
     return false;
 }
 
@@ -180,7 +254,7 @@ void MainServerSocket::acceptLoop(uint64_t generation) {
         port = port_;
     }
     std::string error;
-    Conn listener = TcpSocket::listen(settings_.bindAddress, port, 1, &error);
+    Conn listener = TcpSocket::listen(settings_.bindAddress, port, kListenBacklog, &error);
     if (!listener) {
         Log::Message("ServerConnection Failed");
         report(generation, -1);
@@ -205,30 +279,26 @@ void MainServerSocket::acceptLoop(uint64_t generation) {
             Log::Message(Log::TimeNow() + " Identifying connection: " + conn->peerAddress() + " (local " +
                          conn->localAddress() + ")");
             hold(conn);
-            if (queued() >= settings_.maxQueue) {
-                Log::Message("Denied " + conn->peerAddress() + " (queue full)");
-                conn->write(kRefused);
-                deny(conn);
-                continue;
-            }
-            if (!identify(*conn)) {
-                deny(conn);
-                continue;
-            }
-            Log::Message(Log::TimeNow() + " Accepted connection: " + conn->peerAddress());
-            size_t waiting;
+            const char* refusal = nullptr;
             {
                 std::lock_guard<std::mutex> lk(m_);
-                busy_.erase(conn);
-                if (closed) {
-                    conn->shutdown();
-                    break;
-                }
-                players.push_back(conn);
-                waiting = players.size();
+                if (players.size() >= settings_.maxQueue)
+                    refusal = " (queue full)";
+                else if (identifying_ >= settings_.maxHandshakes)
+                    refusal = " (too many connections being identified)";
+                else
+                    ++identifying_;
             }
-            cv_.notify_all();
-            if (waiting >= 2) pairUp();
+            if (!refusal && !spawn([this, conn] { handshake(conn); })) {
+                std::lock_guard<std::mutex> lk(m_);
+                --identifying_;
+                refusal = " (no worker)";
+            }
+            if (refusal) {
+                logRefusal(*conn, "Denied " + conn->peerAddress() + refusal);
+                conn->write(kRefused);
+                deny(conn);
+            }
         } catch (const std::exception& e) {
             if (closed) break;
             settings_.clock->sleepMs(1000);
@@ -238,53 +308,106 @@ void MainServerSocket::acceptLoop(uint64_t generation) {
     }
 }
 
-void MainServerSocket::pairUp() {
-    Log::Message(Log::TimeNow() + " Has " + std::to_string(queued()) + " connection in queue. Checking:");
-    std::vector<Conn> pair;
-    while (pair.size() < 2) {
-        Conn c;
+void MainServerSocket::handshake(const Conn& conn) {
+    bool accepted = identify(*conn);
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        --identifying_;
+    }
+    if (!accepted) {
+        deny(conn);
+        return;
+    }
+    Log::Message(Log::TimeNow() + " Accepted connection: " + conn->peerAddress());
+    enqueue(conn);
+}
+
+void MainServerSocket::enqueue(const Conn& conn) {
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (closed) {
+            busy_.erase(conn);
+            conn->shutdown();
+            return;
+        }
+        if (players.size() < settings_.maxQueue) {
+            busy_.erase(conn);
+            players.push_back(conn);
+            queued = true;
+        }
+    }
+    if (!queued) {
+        logRefusal(*conn, "Denied " + conn->peerAddress() + " (queue full)");
+        deny(conn);
+        return;
+    }
+    cv_.notify_all();
+    pairFromQueue();
+}
+
+void MainServerSocket::pairFromQueue() {
+    while (true) {
+        Conn first, second;
+        size_t waiting;
         {
             std::lock_guard<std::mutex> lk(m_);
-            if (players.empty() || closed) break;
-            c = players.front();
+            if (closed || players.size() < 2) return;
+            waiting = players.size();
+            first = players.front();
             players.pop_front();
-            busy_.insert(c);
+            second = players.front();
+            players.pop_front();
+            busy_.insert(first);
+            busy_.insert(second);
         }
         cv_.notify_all();
-        // A queued connection is checked again: one that vanished meanwhile fails here.
+        Log::Message(Log::TimeNow() + " Has " + std::to_string(waiting) + " connection in queue. Checking:");
+        if (!spawn([this, first, second] { checkPair(first, second); })) checkPair(first, second);
+    }
+}
+
+void MainServerSocket::checkPair(const Conn& first, const Conn& second) {
+    // Both are checked again: one that vanished meanwhile fails here.
+    std::vector<Conn> pair;
+    for (const Conn& c : {first, second}) {
         if (identify(*c))
             pair.push_back(c);
         else
             deny(c);
     }
-    auto putBack = [&](const std::vector<Conn>& back) {
-        {
-            std::lock_guard<std::mutex> lk(m_);
-            for (auto it = back.rbegin(); it != back.rend(); ++it) {
-                busy_.erase(*it);
-                if (closed)
-                    (*it)->shutdown();
-                else
-                    players.push_front(*it);
+    if (pair.size() == 2) {
+        for (size_t i = 0; i < 2; ++i) {
+            if (!askPrepared(*pair[i])) {
+                // The other member is not left without a match: it waits at the front of the queue again.
+                deny(pair[i]);
+                pair = {pair[1 - i]};
+                break;
             }
         }
-        cv_.notify_all();
-    };
-    if (pair.size() < 2) {
-        putBack(pair);
+    }
+    if (pair.size() == 2) {
+        release(first);
+        release(second);
+        startMatch(first, second);
         return;
     }
-    for (size_t i = 0; i < 2; ++i) {
-        if (!askPrepared(*pair[i])) {
-            // The other member is not left without a match: it waits at the front of the queue again.
-            deny(pair[i]);
-            putBack({pair[1 - i]});
-            return;
+    putBack(pair);
+    pairFromQueue();
+}
+
+void MainServerSocket::putBack(const std::vector<Conn>& back) {
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        for (auto it = back.rbegin(); it != back.rend(); ++it) {
+            busy_.erase(*it);
+            if (closed)
+                (*it)->shutdown();
+            else
+                players.push_front(*it);
         }
     }
-    release(pair[0]);
-    release(pair[1]);
-    startMatch(pair[0], pair[1]);
+    cv_.notify_all();
 }
 
 void MainServerSocket::startMatch(const Conn& first, const Conn& second) {
@@ -295,6 +418,9 @@ void MainServerSocket::startMatch(const Conn& first, const Conn& second) {
     {
         std::lock_guard<std::mutex> lk(m_);
         lastMatch_ = game;
+        started_.erase(std::remove_if(started_.begin(), started_.end(), [](auto& w) { return w.expired(); }),
+                       started_.end());
+        started_.push_back(game);
         ++matches_;
     }
     cv_.notify_all();
@@ -307,18 +433,23 @@ int MainServerSocket::Main(const std::function<void()>& serveUntil) {
         std::fprintf(stderr, "cannot install the databases: %s\n", e.what());
         return 1;
     }
-    std::printf("Running Server\n");
-    std::fflush(stdout);
     MainServerSocket::Init();
-    MainServerSocket& host = MainServerSocket::Instance();
+    return Serve(MainServerSocket::Instance(), serveUntil);
+}
+
+int MainServerSocket::Serve(MainServerSocket& host, const std::function<void()>& serveUntil) {
     host.OpenServer();
     if (host.waitForPort() < 0) {
-        std::fprintf(stderr, "the host cannot listen on port %d\n", proto::kLocalNetworkPort);
+        std::fprintf(stderr, "the host cannot listen on port %d\n", host.settings_.port);
         host.close();
         return 1;
     }
+    std::printf("Running Server\n");
+    std::fflush(stdout);
     serveUntil();
     host.close();
+    // Every person still in a match hears that it ends.
+    host.closeMatches();
     return 0;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// The local-network host. Each OpenServer starts an accept thread that binds the host's port; the
-// thread identifies every connection, queues the identified ones (oldest first, a bounded queue),
-// and pairs them two by two into matches between two people with the default rule pack, after
-// checking both again and asking both whether they are ready.
+// The local-network host. Each OpenServer starts an accept thread that binds the host's port. Every
+// accepted connection is identified on a worker of its own (a bounded number at once), so a peer
+// that keeps silent holds up nobody else; the identified ones wait in a bounded queue (earliest
+// identified first) and are paired two by two, each pair on a worker of its own, into matches
+// between two people with the default rule pack, after checking both again and asking both
+// whether they are ready.
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -37,13 +40,17 @@ class MainServerSocket : public Singleton<MainServerSocket> {
 
     // Starts an accept thread (a second one while the first runs cannot bind and ends).
     void OpenServer();
-    // Ends accepting; queued and half-identified connections are refused and closed. Matches
-    // already started go on.
+    // Ends accepting and waits for the workers; queued and half-identified connections are refused
+    // and closed. Matches already started go on.
     void close();
+    // Ends every match this host started: each person hears the close message.
+    void closeMatches();
 
-    // The stand-alone host: installs the databases, prints "Running Server", opens the game's host
-    // and serves until serveUntil returns; then closes it. Answers the process's exit code.
+    // The stand-alone host: installs the databases and serves with the game's host (Serve).
     static int Main(const std::function<void()>& serveUntil);
+    // Opens the host, prints "Running Server" once it listens, serves until serveUntil returns, then
+    // closes it and its matches. Answers the process's exit code (1 when it cannot listen).
+    static int Serve(MainServerSocket& host, const std::function<void()>& serveUntil);
 
     // Blocks until the latest accept thread has bound (its port) or failed (-1); -1 without one.
     int waitForPort();
@@ -52,18 +59,38 @@ class MainServerSocket : public Singleton<MainServerSocket> {
     void waitForQueued(size_t n);
     void waitForMatches(size_t n);
     size_t matchesStarted() const { return matches_; }
+    // Connections being identified now (each on its worker).
+    size_t identifying() const;
     std::shared_ptr<server::GameController> lastMatch() const;
     // The device's address: the first IPv4 address of the first Ethernet or wireless interface.
     static std::string deviceAddress();
 
+    // Pending connections the listening socket keeps while the accept thread hands one over.
+    static constexpr int kListenBacklog = 64;
+    // Peers whose refusals are counted (beyond that the counts start again).
+    static constexpr size_t kCountedPeers = 1024;
+
   private:
     using Conn = std::shared_ptr<TcpSocket>;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     void acceptLoop(uint64_t generation);
     void report(uint64_t generation, int port);
+    // Runs f on a worker of its own; false when no thread can be started.
+    bool spawn(std::function<void()> f);
+    void handshake(const Conn& conn);
     bool identify(TcpSocket& conn);
     bool askPrepared(TcpSocket& conn);
+    void enqueue(const Conn& conn);
+    // Takes pairs from the front of the queue while it holds two, each checked on its own worker.
+    void pairFromQueue();
+    void checkPair(const Conn& first, const Conn& second);
+    void putBack(const std::vector<Conn>& back);
     void deny(const Conn& conn);
-    void pairUp();
+    // A refusal line, counted per peer address: a peer that keeps being refused is summarised.
+    void logRefusal(const TcpSocket& conn, const std::string& line);
     void startMatch(const Conn& first, const Conn& second);
     void hold(const Conn& c);
     void release(const Conn& c);
@@ -75,12 +102,16 @@ class MainServerSocket : public Singleton<MainServerSocket> {
     int port_;
     std::vector<Conn> listeners_;  // the listening sockets of the accept threads
     std::vector<std::thread> threads_;
+    std::vector<Worker> workers_;  // handshakes and pair checks
+    size_t identifying_ = 0;
     bool hasListener_ = false;  // an accept thread exists (until close)
     uint64_t generation_ = 0, reportedGeneration_ = 0;
     int reportedPort_ = -1;
-    std::deque<Conn> players;  // identified, waiting for a partner
-    std::set<Conn> busy_;      // being identified or paired on the accept thread
+    std::deque<Conn> players;                        // identified, waiting for a partner
+    std::set<Conn> busy_;                            // being identified or paired on a worker
+    std::map<std::string, unsigned long> refusals_;  // by peer address
     std::weak_ptr<server::GameController> lastMatch_;
+    std::vector<std::weak_ptr<server::GameController>> started_;
     std::atomic<size_t> matches_{0};
 };
 

@@ -24,6 +24,7 @@ struct ServerSettings {
     int handshakeMs = 3000;                // one deadline for the whole version question
     int readyMs = 3000;                    // one deadline for the readiness question (local network)
     size_t maxQueue = 8;                   // identified connections waiting for a partner (local network)
+    size_t maxHandshakes = 16;             // connections identified at once (local network); more are refused
     size_t maxAnswerBytes = 4096;          // bytes a handshake answer may hold before its "$"
     std::function<std::string()> version;  // default: the installed data version
     server::MatchServices match;           // for every match the server starts

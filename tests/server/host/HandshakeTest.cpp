@@ -51,6 +51,10 @@ void say(net::TcpSocket& s, const std::string& text) {
 }
 
 const auto kOtherVersion = [](net::TcpSocket& s, engine::ManualClock&) { say(s, "Identify|version:kit-2$"); };
+// A version that would write a line of its own into the log, and raw bytes.
+const auto kForgedLine = [](net::TcpSocket& s, engine::ManualClock&) {
+    say(s, "Identify|version:a\nStopping Server\x01\xff$");
+};
 const auto kNoVersion = [](net::TcpSocket& s, engine::ManualClock&) { say(s, "Identify|name:someone$"); };
 const auto kSilence = [](net::TcpSocket&, engine::ManualClock& c) { c.advanceMs(3001); };
 const auto kOversized = [](net::TcpSocket& s, engine::ManualClock&) {
@@ -96,12 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"BotOtherVersion", false, kOtherVersion, "Controller|type:close$",
                 "The version doesn't match: client-kit-2, server-kit-1"},
+        Refusal{"BotForgedLine", false, kForgedLine, "Controller|type:close$",
+                "The version doesn't match: client-a\\nStopping Server\\x01\\xff, server-kit-1"},
         Refusal{"BotNoVersion", false, kNoVersion, "Controller|type:close$", "Bad client."},
         Refusal{"BotSilence", false, kSilence, "Controller|type:close$", "Connection Refused."},
         Refusal{"BotSlowDrip", false, kSlowDrip, "Controller|type:close$", "Connection Refused."},
         Refusal{"BotOversized", false, kOversized, "Controller|type:close$", "Connection Refused."},
         Refusal{"HostOtherVersion", true, kOtherVersion, "Identify|available:0$Controller|type:close$",
                 "The version doesn't match: server - kit-1 client-kit-2"},
+        Refusal{"HostForgedLine", true, kForgedLine, "Identify|available:0$Controller|type:close$",
+                "The version doesn't match: server - kit-1 client-a\\nStopping Server\\x01\\xff"},
         Refusal{"HostNoVersion", true, kNoVersion, "Identify|available:0$Controller|type:close$",
                 "Denied 127.0.0.1:"},
         Refusal{"HostSilence", true, kSilence, "Identify|available:0$Controller|type:close$",

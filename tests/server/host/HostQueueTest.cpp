@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "SocketKit.h"
+#include "server/GameController.h"
 #include "server/host/MainServerSocket.h"
+
+#include <cstring>
 
 using namespace sockkit;
 
@@ -110,4 +113,125 @@ TEST(HostQueueBound, AFullQueueRefusesNewcomers) {
     auto second = connectRaw(port);
     EXPECT_EQ(readToEnd(*second), "Identify|available:0$Controller|type:close$");
     EXPECT_EQ(host.queued(), 1u);
+}
+
+namespace {
+
+// Peers that never answer the version question hold their worker for the whole test.
+net::ServerSettings patientHost() {
+    auto s = hostSettings();
+    s.handshakeMs = 600000;
+    return s;
+}
+
+std::vector<std::shared_ptr<net::TcpSocket>> silentPeers(int port, size_t n) {
+    std::vector<std::shared_ptr<net::TcpSocket>> peers;
+    for (size_t i = 0; i < n; ++i) {
+        peers.push_back(connectRaw(port));
+        EXPECT_EQ(readUntil(*peers.back(), "$"), "Identify|available:check$");
+    }
+    return peers;
+}
+
+}  // namespace
+
+TEST(HostWorkers, SilentPeersHoldUpNobodyAndTheEarliestIdentifiedIsP1) {
+    net::MainServerSocket host(patientHost());
+    host.OpenServer();
+    const int port = host.waitForPort();
+    auto silent = silentPeers(port, 5);
+
+    ProtocolClient a(deckOf("T_Fighter"), "", false), b(deckOf("T_Striker"), "", false);
+    a.connect(port);
+    host.waitForQueued(1);
+    auto late = silentPeers(port, 1);  // between the two: it holds up neither
+    b.connect(port);
+    host.waitForMatches(1);
+    EXPECT_EQ(host.identifying(), 6u);  // every silent peer is still being asked
+    ASSERT_TRUE(a.waitFinal());
+    ASSERT_TRUE(b.waitFinal());
+    EXPECT_EQ(a.firstSummon().rfind("T_Fighter", 0), 0u);
+    host.close();
+    EXPECT_EQ(readToEnd(*silent.front()), "");
+}
+
+TEST(HostWorkers, NewcomersPastTheWorkerBoundAreRefusedAndTheRefusalsSummarised) {
+    drainLog();
+    auto settings = patientHost();
+    net::MainServerSocket host(settings);
+    host.OpenServer();
+    const int port = host.waitForPort();
+    auto silent = silentPeers(port, settings.maxHandshakes);
+    for (int i = 0; i < 20; ++i) {
+        auto late = connectRaw(port);
+        ASSERT_TRUE(late);
+        EXPECT_EQ(readToEnd(*late), "Identify|available:0$Controller|type:close$");
+    }
+    EXPECT_EQ(host.identifying(), settings.maxHandshakes);
+    // One peer refused twenty times: five lines, then a count.
+    auto log = drainLog();
+    EXPECT_EQ(count(log, "(too many connections being identified)"), 5);
+    EXPECT_TRUE(contains(log, "refused connections from 127.0.0.1: 10 so far"));
+    // The workers free again once the silent ones are gone.
+    for (auto& s : silent) s->shutdown();
+    ProtocolClient a(deckOf("T_Fighter"), "", false);
+    a.connect(port);
+    host.waitForQueued(1);
+}
+
+namespace {
+
+// Two raw peers through the whole handshake of the host, into a match that then waits for them.
+std::pair<std::shared_ptr<net::TcpSocket>, std::shared_ptr<net::TcpSocket>> rawMatch(
+    net::MainServerSocket& host, int port) {
+    auto first = connectRaw(port), second = connectRaw(port);
+    identifyRaw(*first, "available:1$");
+    host.waitForQueued(1);
+    identifyRaw(*second, "available:1$");
+    for (auto* p : {first.get(), second.get()}) identifyRaw(*p, "available:1$");  // the check at pairing
+    for (auto* p : {first.get(), second.get()}) {
+        readUntil(*p, "GameReady$");
+        p->write("Identify|available:GameReady$");
+    }
+    host.waitForMatches(1);
+    return {first, second};
+}
+
+}  // namespace
+
+TEST(HostServe, RunningServerIsPrintedOnlyOnceTheHostListens) {
+    auto taken = listenRaw();
+    auto settings = hostSettings();
+    settings.port = taken->localPort();
+    net::MainServerSocket second(settings);
+    bool served = false;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(net::MainServerSocket::Serve(second, [&] { served = true; }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("Running Server"), std::string::npos);
+    EXPECT_FALSE(served);
+
+    net::MainServerSocket host(hostSettings());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(net::MainServerSocket::Serve(host, [&] { served = true; }), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Running Server\n");
+    EXPECT_TRUE(served);
+}
+
+TEST(HostServe, StoppingTheHostTellsEveryPlayerOfARunningMatch) {
+    net::MainServerSocket host(hostSettings());
+    std::shared_ptr<net::TcpSocket> first, second;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(net::MainServerSocket::Serve(host,
+                                           [&] {
+                                               auto peers = rawMatch(host, host.waitForPort());
+                                               first = peers.first;
+                                               second = peers.second;
+                                           }),
+              0);
+    testing::internal::GetCapturedStdout();
+    for (auto* p : {first.get(), second.get()}) {
+        std::string bytes = readToEnd(*p);
+        EXPECT_EQ(bytes.substr(bytes.size() - std::strlen(proto::kCloseText)), proto::kCloseText) << bytes;
+    }
+    EXPECT_TRUE(host.lastMatch() == nullptr || host.lastMatch()->isDestroyed());
 }

@@ -240,7 +240,7 @@ server::MatchServices MatchHarness::services() const {
 }
 
 void MatchHarness::start() {
-    game = server::GameController::create(pack, services());
+    game = server::GameController::create(options.pack ? options.pack : pack, services());
     std::shared_ptr<server::BasePlayer> second;
     if (bot)
         second = bot;

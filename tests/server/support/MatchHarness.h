@@ -129,6 +129,8 @@ struct Options {
     // Card classes and rows (default: the test cards).
     std::shared_ptr<const server::CardRegistry> cards;
     std::shared_ptr<const server::CardRows> rows;
+    // The match's rule pack (default: the harness's TestPack, `pack` below).
+    std::shared_ptr<server::GamePacks> pack;
 };
 
 std::vector<std::string> repeat(const std::vector<std::string>& names, int times);

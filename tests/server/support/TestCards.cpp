@@ -72,6 +72,8 @@ std::shared_ptr<server::TableCardRows> rows() {
         row.InGroup = 1;
         row.SkillType = c.skillType;
         row.GroupDisplay = "测试";
+        row.Source = "Classic";
+        row.HeroSkill = std::string(c.name) == "T_Hero";
         r->add(row);
     }
     return r;

@@ -1,0 +1,48 @@
+#include "menus/MainMenu.h"
+
+#include "engine/Controls.h"
+#include "engine/Effects.h"
+#include "menus/QuitQuestion.h"
+#include "menus/Toolbar.h"
+#include "ui/TransitionDoor.h"
+#include "ui/UIManager.h"
+#include "ui/system/UserInfo.h"
+
+void MainMenu::OnInit(engine::Node*) {
+    m_particleOne = FindChildComponent<engine::ParticleEffect>("m_particleOne");
+    m_btnGetCard = FindChildComponent<engine::Button>("buttons/m_btnGetCard");
+    m_btnMyCard = FindChildComponent<engine::Button>("buttons/m_btnMyCard");
+    m_btnLocalPlay = FindChildComponent<engine::Button>("buttons/m_btnLocalPlay");
+    m_btnSinglePlay = FindChildComponent<engine::Button>("buttons/m_btnSinglePlay");
+    if (m_btnGetCard) m_btnGetCard->onClick.add([this] { OnClickGetCardBtn(); });
+    if (m_btnMyCard) m_btnMyCard->onClick.add([this] { OnClickMyCardBtn(); });
+    if (m_btnLocalPlay) m_btnLocalPlay->onClick.add([this] { OnClickLocalPlayBtn(); });
+    if (m_btnSinglePlay) m_btnSinglePlay->onClick.add([this] { OnClickSinglePlayBtn(); });
+    if (m_particleOne) m_particleOne->stop();
+}
+
+void MainMenu::OnShow() {
+    if (m_particleOne) m_particleOne->play();
+    UIManager::Instance().ShowWindow<Toolbar>();
+    UIManager::Instance().ShowWindow<UserInfo>(0);
+}
+
+void MainMenu::OnHide() {
+    if (m_particleOne) m_particleOne->stop();
+}
+
+void MainMenu::OnEscape() {
+    menus::AskToQuit();
+}
+
+// The lottery window comes with the shop and lottery.
+void MainMenu::OnClickGetCardBtn() {}
+
+// The collection hub comes with the collection.
+void MainMenu::OnClickMyCardBtn() {}
+
+// The local-network window comes with local play.
+void MainMenu::OnClickLocalPlayBtn() {}
+
+// The chapter page comes with the story.
+void MainMenu::OnClickSinglePlayBtn() {}
