@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
+#include "menus/StoryWindows.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
@@ -97,6 +98,7 @@ void registerFirstScene(engine::Engine& e) {
         client::registerClientClasses();
         registerStoryLevels();
         connectStoryToServer();
+        connectMenusToStory();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

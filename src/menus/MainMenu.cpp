@@ -4,6 +4,7 @@
 #include "engine/Effects.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
+#include "story/AllChapters.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/UserInfo.h"
@@ -44,5 +45,12 @@ void MainMenu::OnClickMyCardBtn() {}
 // The local-network window comes with local play.
 void MainMenu::OnClickLocalPlayBtn() {}
 
-// The chapter page comes with the story.
-void MainMenu::OnClickSinglePlayBtn() {}
+void MainMenu::OnClickSinglePlayBtn() {
+    if (auto* door = UIManager::Instance().GetWindow<TransitionDoor>())
+        door->MakeTransition([] {
+            auto& ui = UIManager::Instance();
+            ui.HideWindow<MainMenu>();
+            ui.HideWindow<Toolbar>();
+            ui.ShowWindow<AllChapters>();
+        });
+}

@@ -34,80 +34,88 @@ void Dialogue::OnInit(engine::Node*) {
     HideBlocker();
 }
 
+Dialogue::Work Dialogue::onControls(Work touch) {
+    // The window is never freed, but its instance (and so every control bound to it) may be
+    // destroyed while steps wait: a step then touches nothing.
+    return [this, touch = std::move(touch)] {
+        if (instance()) touch();
+    };
+}
+
+void Dialogue::OnDestroy() {
+    // The steps queued for this instance can show nothing more.
+    queue().clearQueue();
+    queue().cooldown = 0;
+}
+
 void Dialogue::setLine(const std::string& text) {
     if (m_fittextDialogue) m_fittextDialogue->setText(text);
 }
 
 std::string Dialogue::line() const {
-    return m_fittextDialogue ? m_fittextDialogue->text() : std::string{};
+    return instance() && m_fittextDialogue ? m_fittextDialogue->text() : std::string{};
 }
 
 // ---- script operations
 
 void Dialogue::talk(const std::string& message) {
-    queue().addAction(
-        [this, message] {
-            GoOn->store(false);
-            setLine(message);
-        },
-        0);
+    queue().addAction(onControls([this, message] {
+                          GoOn->store(false);
+                          setLine(message);
+                      }),
+                      0);
     queue().addWaiting(GoOn, kTapCheck);
 }
 
 void Dialogue::ShowDialogue(const std::string& character) {
-    queue().addAction(
-        [this, character] {
-            setLine("");
-            if (m_imgCharacter) m_imgCharacter->setSprite(ResourceLoader::LoadImage("Characters", character));
-            if (m_animator) m_animator->setBool("hide", false);
-        },
-        kSpeakerCost);
+    queue().addAction(onControls([this, character] {
+                          setLine("");
+                          if (m_imgCharacter)
+                              m_imgCharacter->setSprite(ResourceLoader::LoadImage("Characters", character));
+                          if (m_animator) m_animator->setBool("hide", false);
+                      }),
+                      kSpeakerCost);
 }
 
 void Dialogue::HideDialogue() {
-    queue().addAction(
-        [this] {
-            if (m_animator) m_animator->setBool("hide", true);
-            setLine("");
-        },
-        kSpeakerCost);
+    queue().addAction(onControls([this] {
+                          if (m_animator) m_animator->setBool("hide", true);
+                          setLine("");
+                      }),
+                      kSpeakerCost);
 }
 
 void Dialogue::moveDialogue(int x, int y) {
-    queue().addAction(
-        [this, x, y] {
-            if (m_tfDialogue) m_tfDialogue->setLocalPosition({double(x), double(y), 0});
-        },
-        kMoveCost);
+    queue().addAction(onControls([this, x, y] {
+                          if (m_tfDialogue) m_tfDialogue->setLocalPosition({double(x), double(y), 0});
+                      }),
+                      kMoveCost);
 }
 
 void Dialogue::ShowBlocker() {
     isBlocking = true;
-    queue().addAction(
-        [this] {
-            if (m_btnBlocker) m_btnBlocker->node()->setActive(true);
-        },
-        1);
+    queue().addAction(onControls([this] {
+                          if (m_btnBlocker) m_btnBlocker->node()->setActive(true);
+                      }),
+                      1);
 }
 
 void Dialogue::HideBlocker() {
     isBlocking = false;
-    queue().addAction(
-        [this] {
-            if (m_rectLighter) m_rectLighter->setSize({0, m_rectLighter->size().y});
-            if (m_btnBlocker) m_btnBlocker->node()->setActive(false);
-        },
-        0);
+    queue().addAction(onControls([this] {
+                          if (m_rectLighter) m_rectLighter->setSize({0, m_rectLighter->size().y});
+                          if (m_btnBlocker) m_btnBlocker->node()->setActive(false);
+                      }),
+                      0);
 }
 
 void Dialogue::lighting(int x, int y, int width, int height) {
-    queue().addAction(
-        [this, x, y, width, height] {
-            if (!m_rectLighter) return;
-            m_rectLighter->setLocalPosition({double(x), double(y), 0});
-            m_rectLighter->setSize({double(width), double(height)});
-        },
-        kLightCost);
+    queue().addAction(onControls([this, x, y, width, height] {
+                          if (!m_rectLighter) return;
+                          m_rectLighter->setLocalPosition({double(x), double(y), 0});
+                          m_rectLighter->setSize({double(width), double(height)});
+                      }),
+                      kLightCost);
 }
 
 void Dialogue::waitMessage(const std::string& pattern) {

@@ -46,7 +46,7 @@ class Dialogue : public UIWindow {
 
     int SortOrder() const override { return isBlocking.load() ? 39 : 15; }
     void OnInit(engine::Node* instance) override;
-    void OnDestroy() override {}
+    void OnDestroy() override;
     void OnShow() override {}
     void OnHide() override {}
     // Escape is a tap, and only while steps run: an idle overlay leaves the key to the windows below.
@@ -119,6 +119,7 @@ class Dialogue : public UIWindow {
     void arm(Await kind, Flag flag, Message pattern = {}, int id = 0, EventArg argument = {});
     void disarm();
     void setLine(const std::string& text);
+    Work onControls(Work touch);
     DialogueQueue& queue() { return DialogueQueue::Instance(); }
 
     mutable std::mutex m_;  // the awaited condition below

@@ -101,7 +101,7 @@ bool StoryDialogue::RunScript() {
     auto clock = engine::clockPtr();
     std::thread([this, run, clock] {
         t_run = run.id;
-        Loom::QueueOnMainThread([this] {
+        show([this] {
             clearScene();
             curtain([this] { showWhilePlaying(); });
         });
@@ -132,7 +132,11 @@ void StoryDialogue::sleep(int ms) const {
 }
 
 void StoryDialogue::show(Work onMain) {
-    Loom::QueueOnMainThread(std::move(onMain));
+    // The window is never freed, but its instance (and every control bound to it) may be destroyed
+    // before the work runs: it then touches nothing.
+    Loom::QueueOnMainThread([this, onMain = std::move(onMain)] {
+        if (instance()) onMain();
+    });
 }
 
 void StoryDialogue::curtain(Work action) {

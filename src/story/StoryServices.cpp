@@ -18,31 +18,18 @@ StoryServices& storyServices() {
 
 namespace {
 
-template <class T>
-StoryServices::MenuWindow windowOf() {
-    return {[] { UIManager::Instance().ShowWindow<T>(); },
-            [] {
-                auto& ui = UIManager::Instance();
-                if (T* w = ui.FindWindow<T>(); w && w->IsShowing()) ui.HideWindow<T>();
-            },
-            [] {
-                auto& ui = UIManager::Instance();
-                if (ui.FindWindow<T>()) ui.DestroyWindow<T>();
-            }};
-}
-
 // The windows the story itself can reach by type: its own and those below it.
 const std::map<std::string, StoryServices::MenuWindow>& ownWindows() {
     static const std::map<std::string, StoryServices::MenuWindow> w = {
-        {"AllChapters", windowOf<AllChapters>()},
-        {"BackGround", windowOf<BackGround>()},
-        {"Dialogue", windowOf<Dialogue>()},
-        {"GetObject", windowOf<GetObject>()},
-        {"LevelChooseInC1", windowOf<LevelChooseInC1>()},
-        {"LevelChooseInC2", windowOf<LevelChooseInC2>()},
-        {"LevelDescription", windowOf<LevelDescription>()},
-        {"StoryDialogue", windowOf<StoryDialogue>()},
-        {"UserInfo", windowOf<UserInfo>()},
+        {"AllChapters", StoryServices::windowOf<AllChapters>()},
+        {"BackGround", StoryServices::windowOf<BackGround>()},
+        {"Dialogue", StoryServices::windowOf<Dialogue>()},
+        {"GetObject", StoryServices::windowOf<GetObject>()},
+        {"LevelChooseInC1", StoryServices::windowOf<LevelChooseInC1>()},
+        {"LevelChooseInC2", StoryServices::windowOf<LevelChooseInC2>()},
+        {"LevelDescription", StoryServices::windowOf<LevelDescription>()},
+        {"StoryDialogue", StoryServices::windowOf<StoryDialogue>()},
+        {"UserInfo", StoryServices::windowOf<UserInfo>()},
     };
     return w;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/UIManager.h"
+
 struct Decks;
 
 namespace server {
@@ -41,6 +43,20 @@ struct StoryServices {
     struct MenuWindow {
         Work show, hide, destroy;
     };
+    // The table entry of a window class: shown through the window manager, hidden only while it
+    // shows, destroyed only while it exists.
+    template <class T>
+    static MenuWindow windowOf() {
+        return {[] { UIManager::Instance().ShowWindow<T>(); },
+                [] {
+                    auto& ui = UIManager::Instance();
+                    if (T* w = ui.FindWindow<T>(); w && w->IsShowing()) ui.HideWindow<T>();
+                },
+                [] {
+                    auto& ui = UIManager::Instance();
+                    if (ui.FindWindow<T>()) ui.DestroyWindow<T>();
+                }};
+    }
     std::map<std::string, MenuWindow> menuWindows;
     // The read-only deck view of an opponent's deck.
     std::function<void(const Decks&)> showDeck;

@@ -292,6 +292,26 @@ TEST_F(DialogueTest, AFailingStepIsLoggedAndTheQueueGoesOn) {
     expectedErrors = 1;
 }
 
+TEST_F(DialogueTest, AnOverlayDestroyedWithStepsQueuedLeavesNothingBehind) {
+    Dialogue* d = readyOverlay();
+    d->PrepareScript([](Dialogue& o) {
+        o.ShowDialogue("The_Yue");
+        o.talk("第一句");
+        o.HideDialogue();
+    });
+    ASSERT_TRUE(d->RunScript());
+    eng->runFixedSteps(3);
+    ui().DestroyWindow<Dialogue>();
+    EXPECT_TRUE(queue().isClear());
+    eng->runFixedSteps(60);
+    // A new overlay starts from its own set-up steps.
+    Dialogue* again = readyOverlay();
+    again->PrepareScript([](Dialogue& o) { o.talk("又见面了"); });
+    ASSERT_TRUE(again->RunScript());
+    eng->runFixedSteps(2);
+    EXPECT_EQ(again->line(), "又见面了");
+}
+
 TEST_F(DialogueTest, EscapeIsATapWhileBusyAndPassesBelowWhileIdle) {
     Dialogue* d = readyOverlay();
     ui().ShowWindow<Dialogue>();
