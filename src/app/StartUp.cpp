@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/LaunchSettings.h"
+#include "client/ClientController.h"
 #include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
@@ -49,6 +50,7 @@ GameApp::Steps gameSteps() {
         ConsoleServices::instance().changeCoin = [](int amount) {
             return EcoController::Instance().ChangeCoin(amount);
         };
+        Singleton<client::ClientController>::Init();  // with the client socket and its receive thread
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
@@ -79,6 +81,9 @@ GameApp::Steps gameSteps() {
         engine::Node* selected = events->currentSelected();
         if (selected && selected->getComponent<engine::Button>() && Singleton<AudioController>::Exists())
             AudioController::Instance().PlaySound("click");
+    };
+    s.closeClientSocket = [] {
+        if (Singleton<net::MainClientSocket>::Exists()) net::MainClientSocket::Instance().close();
     };
     s.closeServerSockets = [] {
         net::BotServerSocket::Instance().close();

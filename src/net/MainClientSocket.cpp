@@ -1,6 +1,7 @@
 #include "net/MainClientSocket.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/EventCenter.h"
@@ -39,13 +40,13 @@ MainClientSocket::~MainClientSocket() {
     }
     cv_.notify_all();
     if (thr.joinable()) thr.join();
-    std::vector<std::thread> connecters;
+    std::vector<Connecter> connecters;
     {
         std::lock_guard<std::mutex> lk(m_);
         connecters.swap(connecters_);
     }
-    for (auto& t : connecters)
-        if (t.joinable()) t.join();
+    for (auto& c : connecters)
+        if (c.thread.joinable()) c.thread.join();
 }
 
 // --- Connecting ---
@@ -77,8 +78,23 @@ void MainClientSocket::Connect() {
         connecting_ = socket;
     }
     EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectStart);
-    std::lock_guard<std::mutex> lk(m_);
-    connecters_.emplace_back([this, socket, id] { socketConnect(socket, id); });
+    // The threads of earlier attempts that have ended are joined here, so a socket that lives for the
+    // run does not keep one per battle. One still running (this call may come from its listener) stays.
+    std::vector<Connecter> ended;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        auto finished = std::partition(connecters_.begin(), connecters_.end(),
+                                       [](const Connecter& c) { return !*c.done; });
+        std::move(finished, connecters_.end(), std::back_inserter(ended));
+        connecters_.erase(finished, connecters_.end());
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        connecters_.push_back({std::thread([this, socket, id, done] {
+                                   socketConnect(socket, id);
+                                   *done = true;
+                               }),
+                               done});
+    }
+    for (auto& c : ended) c.thread.join();
 }
 
 void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt) {
@@ -246,7 +262,7 @@ void MainClientSocket::handlePiece(const std::string& piece) {
             identify(m);
             return;
         }
-        for (MessageListener* l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
+        for (const auto& l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
     } catch (const std::exception& e) {
         Log::Error("解析指令" + piece + "出错 - " + e.what() + " - " + engine::stackTrace(1));
     }
@@ -275,29 +291,35 @@ void MainClientSocket::identify(const Message& mes) {
 // --- Listener registry ---
 
 void MainClientSocket::registerMessageListener(MessageListener* listener) {
+    // Not owned: the caller keeps it alive while it is registered.
+    registerMessageListener(std::shared_ptr<MessageListener>(listener, [](MessageListener*) {}));
+}
+
+void MainClientSocket::registerMessageListener(std::shared_ptr<MessageListener> listener) {
     const std::string id = listener->Identity();
     std::lock_guard<std::mutex> lk(registryLock_);
     for (auto& node : m_listenerList) {
         if (node.identity == id) {
-            node.list.push_back(listener);
+            node.list.push_back(std::move(listener));
             return;
         }
     }
-    m_listenerList.push_back({id, {listener}});
+    m_listenerList.push_back({id, {std::move(listener)}});
 }
 
-void MainClientSocket::unregisterMessageListener(MessageListener* listener) {
+void MainClientSocket::unregisterMessageListener(const MessageListener* listener) {
     const std::string id = listener->Identity();
     std::lock_guard<std::mutex> lk(registryLock_);
     for (auto& node : m_listenerList) {
         if (node.identity != id) continue;
-        auto it = std::find(node.list.begin(), node.list.end(), listener);
+        auto it =
+            std::find_if(node.list.begin(), node.list.end(), [&](auto& l) { return l.get() == listener; });
         if (it != node.list.end()) node.list.erase(it);
         return;
     }
 }
 
-std::vector<MessageListener*> MainClientSocket::getListenerList(const std::string& id) const {
+std::vector<std::shared_ptr<MessageListener>> MainClientSocket::getListenerList(const std::string& id) const {
     std::lock_guard<std::mutex> lk(registryLock_);
     for (const auto& node : m_listenerList)
         if (node.identity == id) return node.list;

@@ -45,7 +45,7 @@ class MainClientSocket : public Singleton<MainClientSocket> {
 
     struct list_node {
         std::string identity;
-        std::vector<MessageListener*> list;
+        std::vector<std::shared_ptr<MessageListener>> list;
         void free() { list.clear(); }
     };
 
@@ -68,9 +68,14 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     // The server ended the link: nothing is sent.
     void close_by_server();
 
+    // A listener the caller keeps alive while it is registered (a manager that lives for the run).
     void registerMessageListener(MessageListener* listener);
-    void unregisterMessageListener(MessageListener* listener);
-    std::vector<MessageListener*> getListenerList(const std::string& id) const;
+    // A listener shared with the registry: each dispatch holds its own copy, so a listener removed
+    // on another thread during a dispatch stays alive until that dispatch is over.
+    void registerMessageListener(std::shared_ptr<MessageListener> listener);
+    void unregisterMessageListener(const MessageListener* listener);
+    // The listeners of an identity, copied under the registry's lock.
+    std::vector<std::shared_ptr<MessageListener>> getListenerList(const std::string& id) const;
 
     // What the battle client does once the server says the match is ready (after the echo): the
     // curtain, the battle scene and the prepared overlay script. Set before connecting.
@@ -103,7 +108,11 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     uint64_t attempts_ = 0;
     bool isClosed = false;
     bool stopping_ = false;
-    std::vector<std::thread> connecters_;
+    struct Connecter {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;  // set as the attempt's thread ends
+    };
+    std::vector<Connecter> connecters_;  // joined when done, at the next attempt or by the destructor
     mutable std::mutex registryLock_;
     std::vector<list_node> m_listenerList;
     std::mutex readyLock_;

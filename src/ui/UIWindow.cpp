@@ -20,6 +20,9 @@ void UIWindow::Hide() {
 }
 
 void UIWindow::UpdateWindow() {
-    // Windows live for the whole run, so the queued work may keep a plain pointer.
-    Loom::QueueOnMainThread([this] { OnUpdate(); });
+    // Windows live for the whole run, so the queued work may keep a plain pointer; a window destroyed
+    // meanwhile (its instance and the controls bound in it gone) is not updated.
+    Loom::QueueOnMainThread([this] {
+        if (!isDestroyed()) OnUpdate();
+    });
 }

@@ -8,6 +8,7 @@
 
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
+#include "client/ClientController.h"
 #include "client/ClientRegistry.h"
 #include "core/Singleton.h"
 #include "data/FileMgr.h"
@@ -22,6 +23,7 @@
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
+#include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "story/Dialogue.h"
 #include "story/StoryDialogue.h"
@@ -155,6 +157,8 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
              {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
         EXPECT_FALSE(eng.input().multiTouchEnabled());
+        EXPECT_TRUE(Singleton<client::ClientController>::Exists());  // and with it the client socket
+        EXPECT_TRUE(Singleton<net::MainClientSocket>::Exists());
         EXPECT_TRUE(Singleton<TapTapAuthme>::Exists());
         auto* login = UIManager::Instance().FindWindow<LoginUI>();
         ASSERT_NE(login, nullptr);

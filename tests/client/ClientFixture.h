@@ -1,6 +1,6 @@
 #pragma once
 // The UI fixture with the shipped databases in a fresh data folder and the battle display's classes
-// registered.
+// registered (card views and the like, for any module's tests). BattleFixture.h adds the battle.
 
 #include <memory>
 

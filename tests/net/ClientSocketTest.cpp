@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include "NetKit.h"
 #include "net/MainClientSocket.h"
 
@@ -146,4 +152,47 @@ TEST_F(ClientSocket, AfterCloseNothingIsSentAndNoEventIsRaised) {
     EXPECT_FALSE(client.send(Message("Controller|type:refresh")));
     EXPECT_EQ(readToEnd(*conn), "Controller|type:refresh$Controller|type:close$");
     EXPECT_TRUE(events.lost().empty());
+}
+
+// A shared listener taken off the registry and let go while its message is being dispatched lives
+// until that dispatch is over.
+TEST_F(ClientSocket, ASharedListenerOutlivesItsRemovalDuringADispatch) {
+    struct Blocking final : MessageListener {
+        std::string Identity() const override { return "env"; }
+        void onMessageReceived(const Message&) override {
+            std::unique_lock<std::mutex> lk(m);
+            entered = true;
+            cv.notify_all();
+            cv.wait(lk, [&] { return released; });
+            handled = true;
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool entered = false, released = false, handled = false;
+    };
+    auto listener = listenRaw();
+    net::MainClientSocket client(clientSettings());
+    auto blocking = std::make_shared<Blocking>();
+    std::weak_ptr<Blocking> alive = blocking;
+    client.registerMessageListener(blocking);
+    client.ConnectTo("127.0.0.1", listener->localPort());
+    auto conn = acceptAndIdentify(*listener);
+    conn->write("env|type:enable,x:1,y:1$");
+    {
+        std::unique_lock<std::mutex> lk(blocking->m);
+        ASSERT_TRUE(blocking->cv.wait_for(lk, std::chrono::seconds(30), [&] { return blocking->entered; }));
+    }
+    client.unregisterMessageListener(blocking.get());
+    EXPECT_TRUE(client.getListenerList("env").empty());
+    Blocking* raw = blocking.get();
+    blocking.reset();
+    ASSERT_FALSE(alive.expired());  // the dispatch's copy
+    {
+        std::lock_guard<std::mutex> lk(raw->m);  // raw is not touched once this lock is let go
+        raw->released = true;
+        raw->cv.notify_all();
+    }
+    for (int i = 0; i < 3000 && !alive.expired(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(alive.expired());
 }

@@ -83,6 +83,35 @@ TEST_F(Widgets, AnimationTextDropsChangesDuringItsCooldown) {
     EXPECT_EQ(t->text, "9");
 }
 
+// Opt-in: the latest change that came during the cool-down is shown when the cool-down ends (the
+// battle's health: a level sets the player's life ticks after the loading set it).
+TEST_F(Widgets, AnimationTextCanKeepTheLatestChangeOfItsCooldown) {
+    engine::Node* n = UIManager::rootNode()->createChild("Health");
+    n->addComponent<engine::Animator>()->setController(
+        engine::resources().loadController("Animations/AnimationText"));
+    auto* t = n->createChild("Label")->addComponent<engine::Text>();
+    auto* at = n->addComponent<AnimationText>();
+    at->keepLatest = true;
+    at->changeTextDirectly("20");
+    at->changeText("19");
+    at->changeText("3");   // dropped for now
+    at->changeText("15");  // the latest
+    eng->runFixedSteps(19);
+    EXPECT_EQ(t->text, "19");
+    eng->runFixedSteps(1 + 6);  // the cool-down ends, the held change plays
+    EXPECT_EQ(t->text, "15");
+    EXPECT_EQ(at->cooldown, 14);
+    at->changeText("10");
+    at->changeText("15");  // back to what shows: nothing is left to show
+    eng->runFixedSteps(40);
+    EXPECT_EQ(t->text, "15");
+    at->changeText("7");
+    at->changeText("9");          // held
+    at->changeTextDirectly("8");  // a direct change drops it
+    eng->runFixedSteps(40);
+    EXPECT_EQ(t->text, "8");
+}
+
 TEST_F(Widgets, LongPressFiresOnlyWhenHeldLongEnough) {
     engine::Node* b = UIManager::rootNode()->createChild("Hold");
     b->setSize({200, 100});

@@ -17,8 +17,9 @@ namespace {
 // Records what the framework calls.
 class Recording : public UIWindow {
   public:
-    int inits = 0, shows = 0, hides = 0, escapes = 0, destroys = 0;
+    int inits = 0, shows = 0, hides = 0, escapes = 0, destroys = 0, updates = 0;
     void OnInit(engine::Node*) override { ++inits; }
+    void OnUpdate() override { ++updates; }
     void OnDestroy() override { ++destroys; }
     void OnShow() override { ++shows; }
     void OnHide() override { ++hides; }
@@ -251,6 +252,19 @@ TEST_F(WindowFramework, AWindowThatDestroyedItselfIsCreatedAnew) {
     EXPECT_EQ(fresh->inits, 1);
     EXPECT_TRUE(fresh->IsShowing());
     EXPECT_EQ(ui().windowOrder().size(), 1u);
+}
+
+// The controls a window bound go with its instance: an update queued before it was destroyed is dropped.
+TEST_F(WindowFramework, AnUpdateQueuedForAWindowDestroyedMeanwhileDoesNotRun) {
+    ui().ShowWindow<FixtureMenu>();
+    auto* w = ui().FindWindow<FixtureMenu>();
+    w->UpdateWindow();
+    eng->runFrames(1);
+    EXPECT_EQ(w->updates, 1);
+    w->UpdateWindow();
+    ui().DestroyWindow<FixtureMenu>();
+    eng->runFrames(1);
+    EXPECT_EQ(w->updates, 1);
 }
 
 TEST_F(WindowFramework, WarningsForAbsentWindowsAndWrongPaths) {

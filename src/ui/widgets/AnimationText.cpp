@@ -10,6 +10,7 @@ AnimationText::AnimationText() {
 
 void AnimationText::fields(engine::FieldVisitor& v) {
     v.field("str", str);
+    v.field("keepLatest", keepLatest);
 }
 
 void AnimationText::awake() {
@@ -19,6 +20,7 @@ void AnimationText::awake() {
 }
 
 void AnimationText::changeTextDirectly(const std::string& s) {
+    pending_.reset();
     str = s;
     if (txt_comp) txt_comp->setText(s);
 }
@@ -28,7 +30,12 @@ void AnimationText::changeText(const std::string& s) {
         changeTextDirectly(s);
         return;
     }
-    if (s == str || cooldown > 0) return;
+    if (cooldown > 0) {
+        if (keepLatest) pending_ = s;
+        return;
+    }
+    pending_.reset();
+    if (s == str) return;
     cooldown = kCooldown;
     str = s;
     if (ani)
@@ -42,5 +49,9 @@ void AnimationText::aniChange() {
 }
 
 void AnimationText::fixedUpdate() {
-    if (cooldown > 0) --cooldown;
+    if (cooldown > 0 && --cooldown == 0 && pending_) {
+        std::string latest = std::move(*pending_);
+        pending_.reset();
+        changeText(latest);
+    }
 }

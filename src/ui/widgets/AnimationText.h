@@ -1,7 +1,9 @@
 #pragma once
 // A text that changes through an animation: changeText plays the animator's state "numberUpdate",
-// whose event "aniChange" shows the new text. Changes during the 20-step cool-down are dropped.
+// whose event "aniChange" shows the new text. Changes during the 20-step cool-down are dropped, unless
+// keepLatest is set (a template field): then the latest of them is shown when the cool-down ends.
 
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -31,4 +33,8 @@ class AnimationText : public engine::Behaviour {
     engine::Animator* ani = nullptr;
     int cooldown = 0;
     std::string str;
+    bool keepLatest = false;
+
+  private:
+    std::optional<std::string> pending_;  // the latest change held back by the cool-down
 };

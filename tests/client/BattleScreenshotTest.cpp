@@ -1,0 +1,76 @@
+// The battle scene drawn under SDL's offscreen driver: both boards with their terrain and terrain
+// names, the heads-up display and the round text in preparation, then the pause and result windows;
+// the PNGs stay in the build tree's "screenshots" folder.
+
+#include "../ui/ScreenshotFixture.h"
+#include "BattleFixture.h"
+#include "client/GameEnd.h"
+#include "client/GamePause.h"
+#include "core/EventCenter.h"
+#include "ui/UIManager.h"
+
+namespace clienttest {
+namespace {
+
+class BattleScreenshot : public uitest::ScreenshotTest<BattleTest> {
+  protected:
+    void preparation() {
+        enterBattle();
+        tell(
+            "GameData|type:pack,user1:The_Light,user2:The_White,health1:20,health2:15,gamemode:0,"
+            "SE:NormalForest-AppleForest-ShrubForest-FireTree-ParasiticVine-IcyTree-AshForest-NormalMountain-"
+            "IcyMountain,isP1:True");
+        tell("GameData|type:coin,value:3,isP1:True");
+        for (const char* cell : {"x:1,y:1", "x:1,y:2", "x:1,y:3"})
+            tell(std::string("env|type:enable,") + cell + ",isP1:True");
+        drainQueue();
+        eng->runFrames(30);
+    }
+    // The terrain name band of a cell: its rectangle on the canvas.
+    static engine::Rect nameBand(int x, int y, bool own) {
+        const double cx = (own ? -1 : 1) * (x * 200.0 - 50) + 2, cy = (2 - y) * 270.0 + 15.5 - 49;
+        return {cx - 91, cy - 23, 182, 46};
+    }
+    static bool green(SDL_Color c) { return c.g > 90 && c.g > c.r + 15 && c.g > c.b + 15; }
+};
+
+TEST_F(BattleScreenshot, PreparationWithTerrainAndHeadsUpDisplay) {
+    preparation();
+    take("client_battle_preparation", 5);
+    // Every cell shows its terrain's picture and, in white on its band, its name.
+    for (bool own : {true, false})
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 3; ++y) {
+                SCOPED_TRACE(std::to_string(own) + " " + std::to_string(x) + "," + std::to_string(y));
+                EXPECT_GT(count(nameBand(x, y, own), white), 60);
+                engine::Rect picture = nameBand(x, y, own);
+                picture.y += 60;
+                picture.h = 100;
+                EXPECT_GT(count(picture, [](SDL_Color c) { return c.r + c.g + c.b > 150; }), 1500);
+            }
+    EXPECT_GT(count(nameBand(2, 2, true), white), 60);
+    EXPECT_GT(count({-590, 438, 300, 80}, gold), 150);   // 回合 1
+    EXPECT_GT(count({-738, -530, 150, 70}, white), 60);  // own health 20
+    EXPECT_GT(count({588, -530, 150, 70}, white), 60);   // enemy health 15
+    EXPECT_GT(count({-40, -520, 140, 80}, white), 20);   // 3 coins
+    EXPECT_GT(count({-190, 440, 380, 80}, white), 150);  // the ready button's label
+    EXPECT_GT(count({-930, 20, 230, 220}, white), 300);  // the own hero's picture
+    EXPECT_EQ(engineErrors(), 0);
+}
+
+TEST_F(BattleScreenshot, PauseAndResult) {
+    preparation();
+    ui().ShowWindow<client::GamePause>();
+    take("client_battle_pause", 3);
+    EXPECT_GT(count({-200, -88, 400, 96}, white), 80);   // 投降
+    EXPECT_GT(count({-200, -208, 400, 96}, white), 80);  // 返回游戏
+    EXPECT_GT(count({-300, 115, 600, 90}, gold), 150);   // 暂停
+    ui().HideWindow<client::GamePause>();
+    EventCenter::Instance().EventTrigger(EventCenter::GAME_EVENT::GameEnd, -1);
+    take("client_battle_lost", 3);
+    EXPECT_GT(count({-350, 50, 700, 160}, [](SDL_Color c) { return c.r > 180 && c.g < 120; }), 300);  // 失败
+    EXPECT_GT(count({-150, -228, 300, 96}, white), 60);  // 返回
+}
+
+}  // namespace
+}  // namespace clienttest
