@@ -12,13 +12,14 @@
 #include "engine/Input.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
-#include "menus/StoryWindows.h"
+#include "menus/MenuWindows.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
 #include "story/Dialogue.h"
+#include "story/StoryBattle.h"
 #include "story/StoryDialogue.h"
 #include "story/levels/StoryLevels.h"
 #include "ui/AudioController.h"
@@ -103,7 +104,8 @@ void registerFirstScene(engine::Engine& e) {
         client::registerClientClasses();
         registerStoryLevels();
         connectStoryToServer();
-        connectMenusToStory();
+        connectStoryToBattle();
+        connectMenuWindows();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

@@ -10,7 +10,7 @@
 #include "engine/Controls.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
-#include "menus/StoryWindows.h"
+#include "menus/MenuWindows.h"
 #include "menus/Toolbar.h"
 #include "story/AllChapters.h"
 #include "story/Dialogue.h"
@@ -29,7 +29,7 @@ class FrontDoor : public MenusTest {
         data = std::make_unique<TempDataFolder>();
         Singleton<EcoController>::Reset();
         Singleton<DialogueQueue>::Reset();
-        connectMenusToStory();
+        connectMenuWindows();
     }
     void TearDown() override {
         storyServices() = StoryServices{};

@@ -1,11 +1,14 @@
-#include "menus/StoryWindows.h"
+#include "menus/MenuWindows.h"
 
+#include "client/BattleHooks.h"
 #include "menus/MainMenu.h"
 #include "menus/Toolbar.h"
 #include "story/StoryServices.h"
+#include "ui/UIManager.h"
 
-void connectMenusToStory() {
+void connectMenuWindows() {
     auto& table = storyServices().menuWindows;
     table["MainMenu"] = StoryServices::windowOf<MainMenu>();
     table["Toolbar"] = StoryServices::windowOf<Toolbar>();
+    client::BattleHooks::instance().showMainMenu = [] { UIManager::Instance().ShowWindow<MainMenu>(); };
 }
