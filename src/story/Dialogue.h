@@ -97,6 +97,11 @@ class Dialogue : public UIWindow {
     void recieveMessage(const Message& mes);
     void listenEvent(int id, const EventArg& argument);
 
+    // A line waits for the player's tap (the head of the queue is a line's wait).
+    bool waitingForTap() const {
+        const DialogueQueue::Task* h = DialogueQueue::Instance().head();
+        return h && h->waituntil == GoOn && !GoOn->load();
+    }
     // What the last matched message wait received.
     Message receivedMessage() const;
     // The line in the bubble.

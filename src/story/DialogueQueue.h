@@ -40,6 +40,8 @@ class DialogueQueue : public Singleton<DialogueQueue> {
     void clearQueue();
     bool isClear() const { return m_runnable.empty(); }
     size_t size() const { return m_runnable.size(); }
+    // The step at the head (none when empty).
+    const Task* head() const { return m_runnable.empty() ? nullptr : &m_runnable.front(); }
 
     // While this answers true (the game is over), a wait at the head that is not a game-end step
     // gives way: the steps before the first game-end step are dropped.

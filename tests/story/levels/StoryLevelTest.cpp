@@ -79,12 +79,9 @@ struct Level : StoryTest {
     }
     // The overlay through its waits to the game's end.
     void playTutorial() {
-        tapOverlay("【拖动卡牌】将我放到右上角的格子。");
+        tapOverlay("迅会替我们挡住敌人。");
+        tapOverlay("【点击“准备好了”按钮】迎接敌人吧！");
         eng->runFixedSteps(60);
-        receive("Attach|x:1,y:1,id:101");
-        EventCenter::Instance().EventTrigger(EventCenter::UI_EVENT::OnWindowShow,
-                                             std::string("InformationCard"));
-        eng->runFixedSteps(25);
         receive("Controller|type:roundEnd,value:win");
         eng->runFixedSteps(25);
     }
@@ -179,9 +176,9 @@ TEST_F(Level, ALostLevelShowsItsLoseLinesPaysNothingAndEndsAtTheMainMenu) {
     tapLine("[耀] 城里明天要铸造一千枚星币。");
     tapLine("[月] 那就去拿。");
     battleStarts();
-    tapOverlay("【拖动卡牌】将我放到右上角的格子。");
+    tapOverlay("迅会替我们挡住敌人。");
     eng->runFixedSteps(30);
-    battle.result = -1;  // lost before the card was even placed: the waits give way to the game's end
+    battle.result = -1;  // lost while the tutorial still talks: the waits give way to the game's end
     tapOverlay("输了。");
     eng->runFixedSteps(30);
     EXPECT_FALSE(overlay()->playing());
