@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "StorySettled.h"
 #include "UiFixture.h"
 #include "client/ClientRegistry.h"
 #include "core/Loom.h"
@@ -192,15 +193,9 @@ class StoryTest : public uitest::UiTest {
         return img && img->sprite() ? img->sprite()->path : std::string();
     }
     TransitionDoor* door() { return ui().GetWindow<TransitionDoor>(); }
-    // Every scene's thread has ended and what they left behind has run. Once no thread is left that
-    // could queue work, nothing pending and the curtain idle stay so.
+    // Every scene has ended and settled (the frames it takes run).
     bool sceneEnded() {
-        return pumpUntil(
-            [&] {
-                return StoryDialogue::scriptThreads() == 0 && BackGround::fadesRunning() == 0 &&
-                       Loom::pendingCount() == 0 && !door()->busy();
-            },
-            100000);
+        return pumpUntil([] { return storySettled(); }, 100000);
     }
     // Clicks a node's centre through the event system.
     void clickNode(engine::Node* n) { click(n->worldRect().center()); }

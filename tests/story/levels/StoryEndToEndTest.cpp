@@ -89,10 +89,7 @@ class StoryEndToEnd : public clienttest::BattleTest {
     // Plays until the scene has ended at its map.
     void playToTheMap() {
         StoryResponder player(*eng);
-        const bool done = player.playUntil([&] {
-            return StoryDialogue::scriptThreads() == 0 && shows<LevelChooseInC1>() &&
-                   !ui().GetWindow<TransitionDoor>()->busy();
-        });
+        const bool done = player.playUntil([&] { return storySettled() && shows<LevelChooseInC1>(); });
         ASSERT_TRUE(done) << "steps: " << player.trail << "\n" << logText();
         trail = player.trail;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "StorySettled.h"
 #include "client/GameEnd.h"
 #include "client/GameQueue.h"
 #include "client/UIInGame.h"
