@@ -14,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/Decimal.h"
 #include "core/Log.h"
 #include "data/GameDatabase.h"
 #include "engine/EngineLog.h"
@@ -156,11 +157,8 @@ long systemWrite(int fd, const char* bytes, size_t n) {
 }
 
 std::optional<int> parseClientID(const std::optional<std::string>& v) {
-    if (!v || v->empty()) return std::nullopt;
-    char* end = nullptr;
-    long n = std::strtol(v->c_str(), &end, 10);
-    if (*end != '\0' || n < 0 || n > 2147483647L) return std::nullopt;
-    return static_cast<int>(n);
+    if (!v) return std::nullopt;
+    return parseDecimal(*v, 0);
 }
 
 // Sets the "reset" or "update" request for the next start.
