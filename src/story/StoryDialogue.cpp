@@ -2,11 +2,12 @@
 
 #include <condition_variable>
 #include <exception>
-#include <thread>
+#include <stop_token>
 
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/ThreadOwner.h"
 #include "data/GameDatabase.h"
 #include "engine/Clock.h"
 #include "engine/Controls.h"
@@ -19,8 +20,10 @@
 
 namespace {
 std::atomic<int> g_threads{0};
-// The scene the calling script thread runs (0 on every other thread).
+// The scene the calling script thread runs (0 on every other thread), and its stop (the application's
+// exit ends a scene where it waits).
 thread_local uint64_t t_run = 0;
+thread_local std::stop_token t_stop;
 }  // namespace
 
 int StoryDialogue::scriptThreads() {
@@ -99,13 +102,14 @@ bool StoryDialogue::RunScript() {
     GoOn = false;
     ++g_threads;
     auto clock = engine::clockPtr();
-    std::thread([this, run, clock] {
+    ThreadOwner::process().spawn("story script", [this, run, clock](std::stop_token stop) {
         t_run = run.id;
+        t_stop = stop;
         show([this] {
             clearScene();
             curtain([this] { showWhilePlaying(); });
         });
-        clock->sleepMs(kStartMs);
+        clock->sleepOrStop(std::chrono::milliseconds(kStartMs), stop);
         try {
             run.fn(*this);
         } catch (const std::exception& e) {
@@ -119,16 +123,16 @@ bool StoryDialogue::RunScript() {
         }
         Quit();
         --g_threads;
-    }).detach();
+    });
     return true;
 }
 
 bool StoryDialogue::live() const {
-    return playing.load() && t_run == run_.load();
+    return playing.load() && t_run == run_.load() && !t_stop.stop_requested();
 }
 
 void StoryDialogue::sleep(int ms) const {
-    engine::clock().sleepMs(ms);
+    engine::clock().sleepOrStop(std::chrono::milliseconds(ms), t_stop);
 }
 
 void StoryDialogue::show(Work onMain) {
@@ -261,7 +265,7 @@ bool StoryDialogue::fightWith(const std::vector<std::string>* deck, std::shared_
             Log::Assertion("StoryDialogue: no overlay for the battle's script");
     }
     if (s.connectBattle) s.connectBattle();
-    while (goFight.load()) {
+    while (goFight.load() && !t_stop.stop_requested()) {
         sleep(kFightPollMs);
         if (lostEarly_.exchange(false)) {
             // No battle came (refused, or lost before the ready notice): no hook will run.
