@@ -50,13 +50,19 @@ void StoryLevel::onLevelStart() {
 }
 
 Dialogue::Script StoryLevel::battleScript() const {
+    // One object per level class, made from the level's data (made again only if the data was read
+    // again, which only tests do).
     static std::mutex lock;
-    static std::map<std::string, Dialogue::Script> scripts;
+    static std::map<std::string, std::pair<std::shared_ptr<const LevelData>, Dialogue::Script>> scripts;
+    auto d = data();
+    if (!d) return nullptr;
     std::lock_guard<std::mutex> lk(lock);
-    Dialogue::Script& s = scripts[levelName()];
-    if (!s)
-        if (auto d = data()) s = overlayScript(d, &d->battle);
-    return s;
+    auto& [madeFrom, script] = scripts[levelName()];
+    if (madeFrom != d) {
+        madeFrom = d;
+        script = overlayScript(d, &d->battle);
+    }
+    return script;
 }
 
 Dialogue::Script StoryLevel::overlayScript(std::shared_ptr<const LevelData> d,
