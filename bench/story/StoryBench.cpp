@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DrawnUi.h"
+#include "common/DrawnScreen.h"
 
 #include <string>
 
@@ -48,9 +48,9 @@ void BM_StoryScreenFrame(benchmark::State& state) {
     registerStoryLevels();
     Singleton<DialogueQueue>::Reset();
     {
-        DrawnUi d(state);
-        if (!d) return;
-        engine::Engine& e = *d.eng;
+        DrawnScreen d;
+        if (!d.ready(state)) return;
+        engine::Engine& e = *d.e;
         auto& ui = UIManager::Instance();
         switch (static_cast<Screen>(state.range(0))) {
             case Story: {

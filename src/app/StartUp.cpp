@@ -15,6 +15,7 @@
 #include "menus/MenuWindows.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
+#include "menus/common/MenusCommonRegistry.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
@@ -102,6 +103,7 @@ void registerFirstScene(engine::Engine& e) {
         registerUiClasses();
         registerUiSystemClasses();
         client::registerClientClasses();
+        registerMenusCommonClasses();
         registerStoryLevels();
         connectStoryToServer();
         connectStoryToBattle();

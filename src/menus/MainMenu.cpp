@@ -2,8 +2,10 @@
 
 #include "engine/Controls.h"
 #include "engine/Effects.h"
+#include "menus/CollectionMainMenu.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
+#include "menus/common/Curtain.h"
 #include "story/AllChapters.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
@@ -39,18 +41,23 @@ void MainMenu::OnEscape() {
 // The lottery window comes with the shop and lottery.
 void MainMenu::OnClickGetCardBtn() {}
 
-// The collection hub comes with the collection.
-void MainMenu::OnClickMyCardBtn() {}
+void MainMenu::OnClickMyCardBtn() {
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<MainMenu>();
+        ui.HideWindow<Toolbar>();
+        ui.ShowWindow<CollectionMainMenu>();
+    });
+}
 
 // The local-network window comes with local play.
 void MainMenu::OnClickLocalPlayBtn() {}
 
 void MainMenu::OnClickSinglePlayBtn() {
-    if (auto* door = UIManager::Instance().GetWindow<TransitionDoor>())
-        door->MakeTransition([] {
-            auto& ui = UIManager::Instance();
-            ui.HideWindow<MainMenu>();
-            ui.HideWindow<Toolbar>();
-            ui.ShowWindow<AllChapters>();
-        });
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<MainMenu>();
+        ui.HideWindow<Toolbar>();
+        ui.ShowWindow<AllChapters>();
+    });
 }

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DrawnUi.h"
+#include "DrawnScreen.h"
 #include "core/Singleton.h"
 #include "data/GameDatabase.h"
 #include "menus/common/GetObject.h"
@@ -15,8 +15,7 @@
 namespace {
 
 void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
-    DrawnUi d(state);
-    if (!d) return;
+    DrawnScreen s;
     Singleton<EcoController>::Reset();
     auto& ui = UIManager::Instance();
     ui.InitWindow<GetObject>();
@@ -24,8 +23,7 @@ void BM_RewardWindowOverTheInfoBar(benchmark::State& state) {
     GameDatabase::gainCard(6);
     EcoController::Instance().ChangeCoin(100);
     if (state.range(0)) ui.ShowWindow<GetObject>();
-    d.eng->runFixedSteps(30);
-    d.frames(state);
+    s.frames(state);
 }
 // 0: the info bar alone; 1: the reward window showing a card over it.
 BENCHMARK(BM_RewardWindowOverTheInfoBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
