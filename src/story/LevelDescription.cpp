@@ -6,7 +6,7 @@
 #include "data/GameDatabase.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
-#include "story/StoryServices.h"
+#include "menus/common/DeckView.h"
 #include "ui/ResourceLoader.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/AutoFitText.h"
@@ -42,8 +42,10 @@ void LevelDescription::setLevel(LevelIcon* icon) {
 
 void LevelDescription::OnClickSeeDetail() {
     LevelIcon* icon = lv.get();
-    auto& s = storyServices();
-    if (icon && s.showDeck) s.showDeck(icon->describeOpponent().deck);
+    if (!icon) return;
+    auto& ui = UIManager::Instance();
+    if (auto* view = ui.GetWindow<DeckView>()) view->loadDeck(icon->describeOpponent().deck);
+    ui.ShowWindow<DeckView>();
 }
 
 void LevelDescription::OnClickStartFight() {

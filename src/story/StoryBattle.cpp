@@ -6,7 +6,9 @@
 #include "client/ClientController.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
+#include "menus/common/DeckChooser.h"
 #include "story/Dialogue.h"
+#include "story/StoryDialogue.h"
 #include "story/StoryServices.h"
 #include "ui/UIManager.h"
 
@@ -22,6 +24,10 @@ void connectStoryToBattle() {
     };
     s.setFixedDeck = [](const std::vector<std::string>& deck) {
         client::GameDataManager::Instance().InitData(deck, std::nullopt);
+    };
+
+    DeckChooser::runPreparedStory() = [] {
+        if (auto* story = UIManager::Instance().GetWindow<StoryDialogue>()) story->RunScript();
     };
 
     auto& hooks = client::BattleHooks::instance();

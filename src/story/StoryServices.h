@@ -13,8 +13,6 @@
 
 #include "ui/UIManager.h"
 
-struct Decks;
-
 namespace server {
 class AIEnemy;
 class GamePacks;
@@ -36,8 +34,8 @@ struct StoryServices {
         loadBattle;
     Work connectBattle;
 
-    // Windows above the story ("MainMenu", "Toolbar", "CollectionMainMenu", "DeckEditMenu",
-    // "DeckChooser", ...), by class name, filled by the menus. show(), hide() and destroy() also reach
+    // Windows above the story ("MainMenu", "Toolbar", "CollectionMainMenu", "DeckEditMenu", ...), by
+    // class name, filled by the menus. show(), hide() and destroy() also reach
     // the story's own windows and those below it ("AllChapters", "Dialogue", "UserInfo", ...); an entry
     // here takes their place, and an unknown name does nothing.
     struct MenuWindow {
@@ -58,8 +56,6 @@ struct StoryServices {
                 }};
     }
     std::map<std::string, MenuWindow> menuWindows;
-    // The read-only deck view of an opponent's deck.
-    std::function<void(const Decks&)> showDeck;
 
     int result() const { return battleResult ? battleResult() : 0; }
     bool queueClear() const { return displayQueueClear ? displayQueueClear() : true; }

@@ -155,7 +155,8 @@ class StoryTest : public uitest::UiTest {
         UiTest::SetUp();
         client::registerClientClasses();
         auto roots = engine::ResourceStore::defaultRoots();
-        roots.insert(roots.begin(), {fixtures(), uitest::fixtures()});
+        roots.insert(roots.begin(), fixtures());
+        roots.push_back(uitest::fixtures());  // its stand-in templates must not shadow the shipped ones
         engine::resources().setRoots(roots);
         engine::setClock(scriptClock);
         data = std::make_unique<TempDataFolder>();

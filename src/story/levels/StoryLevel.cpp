@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "data/GameDatabase.h"
+#include "menus/common/DeckChooser.h"
 #include "menus/common/GetObject.h"
 #include "server/ai/AIEnemy.h"
 #include "story/LevelChooseInC1.h"
@@ -46,7 +47,7 @@ void StoryLevel::onLevelStart() {
     if (d->deck)
         story->RunScript();
     else
-        storyServices().show("DeckChooser");
+        UIManager::Instance().ShowWindow<DeckChooser>();  // its confirmation runs the scene
 }
 
 Dialogue::Script StoryLevel::battleScript() const {

@@ -31,7 +31,8 @@ class StoryEndToEnd : public clienttest::BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         auto roots = engine::ResourceStore::defaultRoots();
-        roots.insert(roots.begin(), {fixtures(), uitest::fixtures()});
+        roots.insert(roots.begin(), fixtures());
+        roots.push_back(uitest::fixtures());  // its stand-in templates must not shadow the shipped ones
         engine::resources().setRoots(roots);
         engine::setClock(scriptClock);  // the scene's and the display's pauses pass at once
         forgetLevelData();

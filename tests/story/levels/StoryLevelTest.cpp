@@ -12,6 +12,8 @@
 #include "data/GameDatabase.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
+#include "menus/common/DeckChooser.h"
+#include "menus/common/DeckView.h"
 #include "menus/common/GetObject.h"
 #include "server/ai/AIEnemy.h"
 #include "story/LevelChooseInC1.h"
@@ -190,10 +192,9 @@ TEST_F(Level, ALostLevelShowsItsLoseLinesPaysNothingAndEndsAtTheMainMenu) {
     EXPECT_EQ(ui().FindWindow<LevelChooseInC1>(), nullptr);  // no closing after a loss
 }
 
-TEST_F(Level, AChapter2LevelWaitsForTheDeckChooser) {
+TEST_F(Level, AChapter2LevelShowsItsOpponentsDeckAndWaitsForTheDeckChooser) {
     GameDatabase::UnlockChpater("Chapter2");
     GameDatabase::UnlockLevel("Level2_3");
-    battle.menuWindowsFor({"DeckChooser"});
     ui().ShowWindow<LevelChooseInC2>();
     eng->runFrames(1);
     clickNode(ui().FindWindow<LevelChooseInC2>()->instance()->find("Level2_3"));
@@ -201,12 +202,18 @@ TEST_F(Level, AChapter2LevelWaitsForTheDeckChooser) {
     ASSERT_TRUE(d && d->IsShowing());
     EXPECT_EQ(d->m_textOpponentHealth->text, "20");
     EXPECT_EQ(spritePath(d->m_imgOpponentMinor), "Image/Characters/II_DiaoLingFaShi");
+    clickNode(d->m_btnSeeDetail->node());
+    auto* view = ui().FindWindow<DeckView>();
+    ASSERT_TRUE(view && view->IsShowing());
+    EXPECT_EQ(view->m_goItemList->childCount(), 9u);  // one tile per card of the opponent's record
+    ui().HideWindow<DeckView>();
     clickNode(d->m_btnStartFight->node());
-    EXPECT_EQ(battle.shown["DeckChooser"], 1);
+    EXPECT_TRUE(ui().FindWindow<DeckChooser>()->IsShowing());
     eng->runFrames(30);
     EXPECT_FALSE(story->playing.load());
     EXPECT_TRUE(story->hasPendingScript());
-    // The chooser's confirmation runs it, with the deck the battle client was given.
+    // The chooser's confirmation runs it (DeckChooser::runPreparedStory), with the deck it gave the
+    // battle client.
     ASSERT_TRUE(story->RunScript());
     ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }, 100000));
     EXPECT_TRUE(battle.deck.empty());
