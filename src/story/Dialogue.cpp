@@ -205,6 +205,20 @@ void Dialogue::listenEvent(int id, const EventArg& argument) {
     checkd->store(true);
 }
 
+Dialogue::Awaited Dialogue::awaited() const {
+    std::lock_guard<std::mutex> lk(m_);
+    Awaited a;
+    if (awaiting_ == Await::Message) {
+        a.kind = Awaited::Message;
+        a.pattern = m_mes.ToString();
+    } else if (awaiting_ == Await::Event) {
+        a.kind = Awaited::Event;
+        a.event = waitEventType;
+        if (const auto* text = parameter.get<std::string>()) a.window = *text;
+    }
+    return a;
+}
+
 Message Dialogue::receivedMessage() const {
     std::lock_guard<std::mutex> lk(m_);
     return m_mes;

@@ -102,6 +102,14 @@ class Dialogue : public UIWindow {
         const DialogueQueue::Task* h = DialogueQueue::Instance().head();
         return h && h->waituntil == GoOn && !GoOn->load();
     }
+    // The condition a message or event wait has armed (kind None while none is, or once it is met).
+    struct Awaited {
+        enum Kind { None, Message, Event } kind = None;
+        std::string pattern;  // a message wait's pattern, in message text form
+        int event = 0;        // an event wait's id
+        std::string window;   // its argument, when it is a text (a window's class name)
+    };
+    Awaited awaited() const;
     // What the last matched message wait received.
     Message receivedMessage() const;
     // The line in the bubble.

@@ -105,9 +105,13 @@ TEST_F(DialogueTest, AWaitHearsOnlyItsOwnCondition) {
     });
     ASSERT_TRUE(d->RunScript());
     eng->runFixedSteps(2);
+    EXPECT_EQ(d->awaited().kind, Dialogue::Awaited::Message);
+    EXPECT_EQ(d->awaited().pattern, "Attach|x:1,y:1$");
     receive("Attach|x:1,y:1,id:105");
+    EXPECT_EQ(d->awaited().kind, Dialogue::Awaited::None);  // met: the wait is no longer armed
     eng->runFixedSteps(25);
     ASSERT_EQ(stage, 1);
+    EXPECT_EQ(d->awaited().window, "InformationCard");
     // The same message again, and the window event with another argument, end nothing.
     receive("Attach|x:1,y:1,id:105");
     windowShows("CardEditMenu");

@@ -1,17 +1,23 @@
 #pragma once
 // A player for a story level, keyed on what the story waits for: it taps the story window's line and
-// the overlay's bubble when they wait for a tap, presses the ready button when the battle screen
-// offers it (and the overlay leaves it free), taps through the reward window and leaves the result
-// window once the overlay has nothing left to say. One step a frame, through the event system.
+// the overlay's bubble when they wait for a tap, presses the ready button when the overlay waits for
+// the round's end (or for nothing) and the battle screen offers it, taps through the reward window
+// and leaves the result window once the overlay has nothing left to say. One step a frame, through
+// the event system. (Placing cards and the detail window come with the battle display's shop strip.)
 
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "StorySettled.h"
+#include "client/ChessBoard.h"
+#include "client/ChessGrid.h"
 #include "client/GameEnd.h"
 #include "client/GameQueue.h"
+#include "client/InformationCard.h"
+#include "client/Minor.h"
 #include "client/UIInGame.h"
+#include "core/EventCenter.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -79,8 +85,13 @@ class StoryResponder {
             return;
         }
         if (auto* hud = showing<client::UIInGame>()) {
+            // The ready button, when the overlay waits for the round's end (or for nothing) and leaves
+            // the screen free.
+            const Dialogue::Awaited a = overlay ? overlay->awaited() : Dialogue::Awaited{};
+            const bool roundEndAwaited =
+                a.kind == Dialogue::Awaited::Message && a.pattern.rfind("Controller|type:roundEnd", 0) == 0;
             const bool blocked = overlay && overlay->m_btnBlocker->node()->activeSelf();
-            if (!blocked && hud->m_goTimer->localScale().x > 0 &&
+            if ((overlayIdle || roundEndAwaited) && !blocked && hud->m_goTimer->localScale().x > 0 &&
                 hud->m_goTimer->anchoredPosition() == client::UIInGame::kTimerBetweenFights &&
                 client::GameQueue::Instance().isClear()) {
                 click(hud->m_btnReadyForFight->node());
