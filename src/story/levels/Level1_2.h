@@ -2,6 +2,8 @@
 // Level 1-2, coins, card attributes and protection. Its opponent, scene, set-up, overlay and reward are the
 // data file "Story/Level1_2".
 
+#include "server/ActionEvents.h"
+#include "server/ActionListener.h"
 #include "story/levels/StoryLevel.h"
 
 class Level1_2 final : public StoryLevelOf<Level1_2> {
@@ -9,9 +11,15 @@ class Level1_2 final : public StoryLevelOf<Level1_2> {
     static constexpr const char* kName = "Level1_2";
 
     // The level's rule pack.
-    class Pack1_2 final : public StoryPack {
+    class Pack1_2 final : public StoryPack, public server::ActionListener<server::FightFinishEvent> {
       public:
         using StoryPack::StoryPack;
+        // After round 1's fight the opponent gets 10 coins, after round 2's the player 2.
+        void onEventCallBack(server::FightFinishEvent& e) override;
+        int piority() const override { return 5; }
+
+      protected:
+        void listen() override;
     };
     using Pack = Pack1_2;
 
