@@ -1,8 +1,9 @@
-// The story battles that use the cards of tiers III to V and the story-level cards, played with the
-// shipped rows: each level's computer opponent (deck, life and hero), its terrain group and its rules,
-// against a scripted player with the level's fixed deck (chapter 1) or a plain deck of the collection
-// by chapter 2 (later levels). Every battle must end, and the simple scripted player must win some of them,
-// so that a person can win each level.
+// The story battles of chapters 2 and 3, which use the cards of tiers III to V and the story-level
+// cards, played with the shipped rows: each level's computer opponent (deck, life and hero), its terrain
+// group and its rules, against a scripted player with a plain deck of the collection by chapter 2. Every
+// battle must end, and the simple scripted player must win some of them, so that a person can win each
+// level. (Chapter 1's battles, with their fixed decks and real rule packs, are played by the tutorial
+// walk of the story's tests.)
 
 #include <gtest/gtest.h>
 
@@ -100,80 +101,6 @@ void afterRounds(LevelPack& p, std::function<void(GameController&, int round)> f
 
 const std::vector<Level>& levels() {
     static const std::vector<Level> all = {
-        {"Level1_3",
-         "I_ShuangRenCiKe",
-         3,
-         {{"IV_AnYingLieShou", 1}},
-         {"I_DiJieShiZhe", "The_Light", "The_Yue"},
-         "The_Yue",
-         1,
-         4,
-         [](GameController& g, LevelPack& p) {
-             g.coinManager->changeBlueCoin(5);
-             p.rule<MinorIntoBoardEvent>(5, [](MinorIntoBoardEvent& e) {
-                 if (!e.getMinor()->getIsRed()) e.getMinor()->Safe(true);
-             });
-         }},
-        {"Level1_4",
-         "II_DiaoLingFaShi",
-         10,
-         {{"I_FuZhouShangFan", 1},
-          {"I_ShuangRenCiKe", 2},
-          {"III_ZuZhouShi", 1},
-          {"II_DiaoLingFaShi", 2},
-          {"IV_AnYingLieShou", 2},
-          {"III_WuDuWaWa", 1}},
-         {"I_DiJieShiZhe", "I_DiJieShiZhe", "I_ShiXiMuShi", "II_GuangMingZhuiSuiZhe", "III_ZhengYiDiaoXiang",
-          "The_Yue", "The_Light", "The_Elin"},
-         "The_Light",
-         4,
-         10,
-         [](GameController& g, LevelPack& p) {
-             g.board->getGrid(1, 1, true)->setEnvironment(TerrainRegistry::getType("SE_LightMountain"));
-             afterRounds(p, [](GameController& c, int r) {
-                 if (r == 2 || r == 4) c.coinManager->changeBlueCoin(1);
-             });
-         }},
-        {"Level1_5",
-         "II_DiaoLingFaShi",
-         4,
-         {{"Lv1_5_HeiAnFengBao", 1},
-          {"I_ShuangRenCiKe", 2},
-          {"II_DiaoLingFaShi", 2},
-          {"II_LingHunShouJiZhe", 1},
-          {"IV_AnYingLieShou", 2},
-          {"III_WuDuWaWa", 2}},
-         {"I_DiJieShiZhe", "I_DiJieShiZhe", "II_GuangMingZhuiSuiZhe", "III_ZhengYiDiaoXiang",
-          "IV_XingYueXinShi", "IV_CaiJueZhe", "The_Yue", "The_Light", "The_Elin"},
-         "The_Yue",
-         3,
-         15,
-         [](GameController& g, LevelPack& p) {
-             g.board->getGrid(2, 2, true)->setEnvironment(TerrainRegistry::getType("SE_Shelter"));
-             afterRounds(p, [](GameController& c, int r) {
-                 if (r == 1) c.coinManager->changeBlueCoin(-1);
-                 if (r == 2) c.coinManager->changeBlueCoin(-2);
-             });
-         }},
-        {"Level1_6",
-         "V_HeiAnZhuJiao",
-         20,
-         {{"Lv1_6_AnYingMoDian", 1},
-          {"I_FuZhouShangFan", 1},
-          {"I_ShuangRenCiKe", 2},
-          {"II_DiaoLingFaShi", 3},
-          {"III_WuDuWaWa", 1},
-          {"V_HeiAnZhuJiao", 1}},
-         {"Lv1_6_Elin", "The_Elin_YueGuangMoDian", "The_Elin_ShengGuangMoDian"},
-         "Lv1_6_Elin",
-         4,
-         20,
-         [](GameController&, LevelPack& p) {
-             afterRounds(p, [](GameController& c, int r) {
-                 c.minorPool->CreateCardIntoDeck(false, {"Lv1_6_AnYingMoDian"});
-                 if (r <= 3) c.coinManager->changeRedCoin(5);  // the hero power the tutorial asks for
-             });
-         }},
         {"Level2_1",
          "III_HuoYanWuNv",
          20,
