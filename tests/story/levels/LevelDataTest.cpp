@@ -12,6 +12,7 @@
 #include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "server/CardRegistry.h"
 #include "server/SmallEnvironment.h"
 #include "server/ai/AIEnemy.h"
@@ -28,6 +29,14 @@ using nlohmann::json;
 const char* const kLevels[] = {"Level1_1", "Level1_2", "Level1_3", "Level1_4", "Level1_5",
                                "Level1_6", "Level2_1", "Level2_2", "Level2_3", "Level2_4",
                                "Level2_5", "Level2_6", "Level2_7", "Level2_8", "Level3_1"};
+
+// Whether a template's node tree holds a node of that name.
+bool holds(const json& node, const std::string& name) {
+    if (node.value("name", "") == name) return true;
+    for (const json& c : node.value("children", json::array()))
+        if (holds(c, name)) return true;
+    return false;
+}
 
 json readShipped(const std::string& level) {
     std::ifstream in(fs::path(QUORVANE_ASSETS_DIR) / "Story" / (level + ".json"));
@@ -72,6 +81,14 @@ TEST(LevelContent, EveryShippedLevelFileParsesAndNamesWhatExists) {
             for (auto& op : *list) {
                 if (op.kind == LevelData::OverlayOp::ShowDialogue) {
                     EXPECT_NE(GameDatabase::LoadMinor(op.text), nullptr) << op.text;
+                }
+                // A main-thread step names windows that have a template, and objects their template holds.
+                for (const std::string& target : op.targets) {
+                    const auto slash = target.find('/');
+                    auto t = engine::resources().loadJson("UIPrefab/" + target.substr(0, slash));
+                    ASSERT_NE(t, nullptr) << target;
+                    if (slash != std::string::npos)
+                        EXPECT_TRUE(holds(*t, target.substr(slash + 1))) << target;
                 }
             }
         }
