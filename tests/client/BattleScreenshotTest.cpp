@@ -29,8 +29,8 @@ class BattleScreenshot : public uitest::ScreenshotTest<BattleTest> {
     }
     // The terrain name band of a cell: its rectangle on the canvas.
     static engine::Rect nameBand(int x, int y, bool own) {
-        const double cx = (own ? -1 : 1) * (x * 200.0 - 50) + 2, cy = (2 - y) * 270.0 + 15.5 - 49;
-        return {cx - 91, cy - 23, 182, 46};
+        const double cx = (own ? -1 : 1) * (x * 200.0 - 50), cy = (2 - y) * 270.0 - 64;
+        return {cx - 88, cy - 22, 176, 44};
     }
     static bool green(SDL_Color c) { return c.g > 90 && c.g > c.r + 15 && c.g > c.b + 15; }
 };

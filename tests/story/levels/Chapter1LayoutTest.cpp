@@ -1,0 +1,111 @@
+// Where chapter 1's tutorials point on the battle screen: every highlight rectangle of the level files
+// (top-left corner, width and height in the overlay's local coordinates, the canvas's) holds the node
+// its line names, laid out by the shipped templates. (The guided tour's rectangles over the menus are
+// checked by the menus' own tests.)
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "client/ChessBoard.h"
+#include "client/ChessGrid.h"
+#include "client/InformationCard.h"
+#include "client/UIInGame.h"
+#include "engine/Ui.h"
+
+namespace storytest {
+namespace {
+
+struct Lit {
+    const char* where;  // the level and what its line names
+    int x, y, w, h;
+    const char* node;  // "Window:path" below a window's instance, "cell:x,y", "column:x" (three cells)
+};
+
+// Every highlight of chapter 1's tutorials that frames a part of the battle screen.
+const Lit kHighlights[] = {
+    {"1-1 the battle zone", -675, 411, 635, 862, "Board:OwnBoard"},
+    {"1-1 the opponent's health", 587, -426, 153, 122, "UIInGame:m_animEnemyUser/health"},
+    {"1-1 cell (1, 1)", -251, 407, 206, 243, "cell:1,1"},
+    {"1-1 the card's numbers", -645, 466, 629, 561, "InformationCard:Pic/m_goMinorData"},
+    {"1-1 the card's effect", -641, -73, 675, 409, "InformationCard:Pic/m_goMinorData/effects"},
+    {"1-1 the back button", -877, -158, 293, 247, "InformationCard:Pic/m_btnBack"},
+    {"1-1 the ready button", -208, 548, 401, 137, "UIInGame:m_goTimer/bg/m_btnReadyForFight"},
+    {"1-1 the heal button", -889, 218, 296, 209, "InformationCard:Pic/m_goAlter/m_btnHeal"},
+    {"1-1 the ready button again", -209, 538, 393, 131, "UIInGame:m_goTimer/bg/m_btnReadyForFight"},
+    {"1-2 the coins", -145, -405, 298, 158, "UIInGame:Coin"},
+    {"1-2 the ready button", -179, 539, 342, 131, "UIInGame:m_goTimer/bg/m_btnReadyForFight"},
+    {"1-2 the protect button", -941, 435, 377, 230, "InformationCard:Pic/m_goAlter/m_btnSafe"},
+    {"1-2 the ready button again", -220, 538, 396, 136, "UIInGame:m_goTimer/bg/m_btnReadyForFight"},
+    {"1-2 the final's ready button", -210, 536, 394, 124, "UIInGame:m_goTimer/bg/m_btnReadyForFight"},
+    {"1-3 the skill icon", -804, -258, 190, 169, "UIInGame:m_animOwnUser/m_goSkillIcon"},
+    {"1-3 the coins", -156, -411, 321, 133, "UIInGame:Coin"},
+    {"1-4 the terrain's effect", 74, 39, 626, 442, "InformationCard:Pic/m_goEnvData"},
+    {"1-4 the skill icon", -817, -239, 215, 202, "UIInGame:m_animOwnUser/m_goSkillIcon"},
+    {"1-6 the first cell to act", -269, 444, 237, 287, "cell:1,1"},
+    {"1-6 the second", -248, 126, 198, 249, "cell:1,2"},
+    {"1-6 the third", -261, -175, 216, 262, "cell:1,3"},
+    {"1-6 the front column", -270, 444, 237, 873, "column:1"},
+    {"1-6 the middle column", -448, 413, 204, 843, "column:2"},
+    {"1-6 the back column", -649, 411, 206, 837, "column:3"},
+};
+
+void PrintTo(const Lit& l, std::ostream* os) {
+    *os << l.where;
+}
+
+class Chapter1Layout : public clienttest::BattleTest {
+  protected:
+    // The battle screen in preparation with the detail window open over it.
+    void SetUp() override {
+        BattleTest::SetUp();
+        enterBattle();
+        tell(
+            "GameData|type:pack,user1:The_Yue,user2:I_DiJieShiZhe,health1:15,health2:3,gamemode:0,"
+            "SE:NormalForest-AppleForest-ShrubForest-FireTree-ParasiticVine-IcyTree-AshForest-NormalMountain-"
+            "IcyMountain,isP1:True");
+        drainQueue();
+        ui().ShowWindow<client::InformationCard>();
+        eng->runFrames(30);
+        // The action panel, as for one of the player's cards on the board.
+        ui().FindWindow<client::InformationCard>()->m_goAlter->setLocalScale({1, 1, 1});
+    }
+    std::vector<engine::Node*> nodes(const std::string& name) {
+        auto* board = client::ChessBoard::inst();
+        if (name.rfind("cell:", 0) == 0) return {board->getGrid(name[5] - '0', name[7] - '0', true)->node()};
+        if (name.rfind("column:", 0) == 0) {
+            std::vector<engine::Node*> out;
+            for (int lane = 1; lane <= 3; ++lane)
+                out.push_back(board->getGrid(name[7] - '0', lane, true)->node());
+            return out;
+        }
+        const auto colon = name.find(':');
+        const std::string window = name.substr(0, colon), path = name.substr(colon + 1);
+        engine::Node* root = window == "Board" ? board->node() : nullptr;
+        for (UIWindow* w : ui().windowOrder())
+            if (!root && window == w->className() && w->instance()) root = w->instance();
+        engine::Node* n = root ? root->find(path) : nullptr;
+        return n ? std::vector<engine::Node*>{n} : std::vector<engine::Node*>{};
+    }
+};
+
+TEST_F(Chapter1Layout, EveryHighlightHoldsWhatItsLineNames) {
+    for (const Lit& l : kHighlights) {
+        SCOPED_TRACE(l.where);
+        const engine::Rect lit{double(l.x), double(l.y - l.h), double(l.w), double(l.h)};
+        const std::vector<engine::Node*> found = nodes(l.node);
+        ASSERT_FALSE(found.empty()) << l.node;
+        for (engine::Node* n : found) {
+            const engine::Rect r = n->worldRect();
+            EXPECT_GT(r.w * r.h, 0) << l.node << " is not shown";
+            const double e = 0.5;  // rounding of the layout
+            EXPECT_TRUE(r.x >= lit.x - e && r.y >= lit.y - e && r.xMax() <= lit.xMax() + e &&
+                        r.yMax() <= lit.yMax() + e)
+                << l.node << " at (" << r.x << ", " << r.yMax() << ", " << r.w << ", " << r.h << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace storytest
