@@ -4,12 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "Chapter1.h"
 #include "ShippedMatch.h"
 #include "TutorialWalk.h"
 #include "data/TempDataFolder.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "Chapter1.h"
 #include "client/ChessBoard.h"
 #include "client/ChessGrid.h"
 #include "client/InformationCard.h"
@@ -61,10 +62,7 @@ class Chapter1Layout : public clienttest::BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         enterBattle();
-        tell(
-            "GameData|type:pack,user1:The_Yue,user2:I_DiJieShiZhe,health1:15,health2:3,gamemode:0,"
-            "SE:NormalForest-AppleForest-ShrubForest-FireTree-ParasiticVine-IcyTree-AshForest-NormalMountain-"
-            "IcyMountain,isP1:True");
+        tell(kLevel1_1Pack);
         drainQueue();
         ui().ShowWindow<client::InformationCard>();
         eng->runFrames(30);

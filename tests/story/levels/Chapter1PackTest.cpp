@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "Chapter1.h"
 #include "MatchHarness.h"
 #include "ShippedMatch.h"
 #include "data/TempDataFolder.h"
@@ -36,11 +34,6 @@ namespace {
 using server::FightFinishEvent;
 using server::GameController;
 
-std::shared_ptr<const LevelData> shipped(const std::string& level) {
-    std::ifstream in(std::filesystem::path(QUORVANE_ASSETS_DIR) / "Story" / (level + ".json"));
-    return std::make_shared<const LevelData>(parseLevelData(nlohmann::json::parse(in), level));
-}
-
 // What one fight's end looked like around the pack's rule.
 struct AtFightEnd {
     int round = 0, winner = 0;
@@ -63,7 +56,7 @@ class Chapter1Pack : public ::testing::Test {
     // Plays one battle of the level with a new pack of class L.
     template <class L>
     std::vector<AtFightEnd> play(uint64_t seed, const Hooks& hooks = {}) {
-        auto d = shipped(L::kName);
+        auto d = shippedLevel(L::kName);
         harness::Options o;
         o.seed = seed;
         o.againstBot = true;

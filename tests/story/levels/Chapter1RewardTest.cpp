@@ -2,13 +2,11 @@
 // database, in the order a player clears the levels: what each unlocks, the cards and hero it gives, the
 // coins and experience, the level-finish event and the reward window; and a second clear of each.
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "Chapter1.h"
 #include "StoryFixture.h"
 #include "core/EventCenter.h"
 #include "core/Singleton.h"
@@ -36,11 +34,6 @@ const Reward kChapter1[] = {
     {"Level1_5", "Level1_6", nullptr, {{8, 1}}, 0},
     {"Level1_6", "Level2_1", "Chapter2", {{56, 1}}, 0},
 };
-
-LevelData shipped(const std::string& level) {
-    std::ifstream in(std::filesystem::path(QUORVANE_ASSETS_DIR) / "Story" / (level + ".json"));
-    return parseLevelData(nlohmann::json::parse(in), level);
-}
 
 struct Chapter1Reward : StoryTest {
     void SetUp() override {
@@ -91,7 +84,7 @@ TEST_F(Chapter1Reward, EachFirstClearPaysItsRewardOnceAndOnlyLevel1_1PaysAReplay
     ASSERT_FALSE(chapter2Open());
     for (const Reward& r : kChapter1) {
         SCOPED_TRACE(r.level);
-        const LevelData d = shipped(r.level);
+        const LevelData d = *shippedLevel(r.level);
         ASSERT_FALSE(levelOpen(r.unlocks));
         const auto cardsBefore = owned();
         const int coinsBefore = GameDatabase::LoadEco("coin"), heroesBefore = heroes(), expBefore = exp;

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "Chapter1.h"
 #include "ShippedMatch.h"
 #include "TutorialWalk.h"
 #include "data/TempDataFolder.h"
@@ -40,11 +38,6 @@ std::shared_ptr<StoryPack> packOf(std::shared_ptr<const LevelData> d) {
     return std::make_shared<typename L::Pack>(std::move(d));
 }
 
-std::shared_ptr<const LevelData> shipped(const std::string& level) {
-    std::ifstream in(std::filesystem::path(QUORVANE_ASSETS_DIR) / "Story" / (level + ".json"));
-    return std::make_shared<const LevelData>(parseLevelData(nlohmann::json::parse(in), level));
-}
-
 constexpr int kSeeds = 24;
 
 class TutorialWalk : public ::testing::TestWithParam<Chapter1Level> {};
@@ -53,7 +46,7 @@ TEST_P(TutorialWalk, EveryWaitIsMetInOrderOrTheGameEndsFirst) {
     TempDataFolder data;
     const cardtest::ShippedNumbers numbers;
     const Chapter1Level& level = GetParam();
-    auto d = shipped(level.name);
+    auto d = shippedLevel(level.name);
     int wins = 0, rounds = 0, atGameEnd = 0;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         WalkOptions o;
