@@ -52,10 +52,6 @@ const Lit kHighlights[] = {
     {"1-6 the back column", -649, 411, 206, 837, "column:3"},
 };
 
-void PrintTo(const Lit& l, std::ostream* os) {
-    *os << l.where;
-}
-
 class Chapter1Layout : public clienttest::BattleTest {
   protected:
     // The battle screen in preparation with the detail window open over it.

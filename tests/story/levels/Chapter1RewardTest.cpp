@@ -99,7 +99,9 @@ TEST_F(Chapter1Reward, EachFirstClearPaysItsRewardOnceAndOnlyLevel1_1PaysAReplay
         std::erase_if(cards, [](const auto& c) { return c.second == 0; });
         EXPECT_EQ(cards, r.copies);
         EXPECT_EQ(heroes() - heroesBefore, r.hero ? 1 : 0);
-        if (r.hero) EXPECT_TRUE(GameDatabase::checkUserUnlocked(r.hero));
+        if (r.hero) {
+            EXPECT_TRUE(GameDatabase::checkUserUnlocked(r.hero));
+        }
         EXPECT_EQ(GameDatabase::LoadEco("coin") - coinsBefore, 100);
         EXPECT_EQ(exp - expBefore, 100);
         EXPECT_EQ(finished, std::string(r.level) == "Level1_1" ? std::vector<std::string>{"Level1_1"}

@@ -87,8 +87,9 @@ TEST(LevelContent, EveryShippedLevelFileParsesAndNamesWhatExists) {
                     const auto slash = target.find('/');
                     auto t = engine::resources().loadJson("UIPrefab/" + target.substr(0, slash));
                     ASSERT_NE(t, nullptr) << target;
-                    if (slash != std::string::npos)
+                    if (slash != std::string::npos) {
                         EXPECT_TRUE(holds(*t, target.substr(slash + 1))) << target;
+                    }
                 }
             }
         }
