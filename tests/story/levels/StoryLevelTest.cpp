@@ -212,9 +212,17 @@ TEST_F(Level, AChapter2LevelShowsItsOpponentsDeckAndWaitsForTheDeckChooser) {
     eng->runFrames(30);
     EXPECT_FALSE(story->playing.load());
     EXPECT_TRUE(story->hasPendingScript());
-    // The chooser's confirmation runs it (DeckChooser::runPreparedStory), with the deck it gave the
-    // battle client.
+    // The chooser's confirmation hides it and runs the scene (DeckChooser::runPreparedStory), with the
+    // deck it gave the battle client.
+    ui().HideWindow<DeckChooser>();
     ASSERT_TRUE(story->RunScript());
+    // The scene's first line, then skip: the rest of the lines pass and the battle starts.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return story->m_textDialogue->text == "[月] 迅，烈焰城以前也是这样吗？" && !door()->IsShowing();
+        },
+        100000));
+    clickNode(story->m_btnSkip->node());
     ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }, 100000));
     EXPECT_TRUE(battle.deck.empty());
     battle.leaveResult(-1);
