@@ -21,6 +21,7 @@
 #include "story/StoryDialogue.h"
 #include "story/StoryServices.h"
 #include "story/levels/StoryLevels.h"
+#include "ui/BackGround.h"
 #include "ui/ResourceLoader.h"
 #include "ui/UIManager.h"
 
@@ -64,6 +65,10 @@ void BM_StoryScreenFrame(benchmark::State& state) {
                 s->m_textName1->setText("耀");
                 s->m_textName2->setText("月");
                 s->m_textDialogue->setText("[月] 听说明天城里要铸造一千枚星币，机会难得。");
+                // The background fades in over 3.2 s when the story shows (64 steps of 50 ms): the
+                // frame is timed once it stands.
+                for (int i = 0; i < 2000 && BackGround::fadesRunning() > 0; ++i) e.runFrames(1);
+                e.runFrames(5);
                 break;
             }
             case Chapters:

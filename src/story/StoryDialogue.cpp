@@ -65,10 +65,15 @@ void StoryDialogue::OnHide() {
 }
 
 void StoryDialogue::clearScene() {
+    // The controls only: the script thread keeps its own copy of the name plates (clearNames), which
+    // this must not wipe when it runs after the scene's first characters came in.
     for (engine::Image* img : {m_imgCharacter1, m_imgCharacter2})
         if (img) img->node()->setLocalScale(0.0);
     for (engine::Text* t : {m_textName1, m_textName2, m_textDialogue})
         if (t) t->setText("");
+}
+
+void StoryDialogue::clearNames() {
     std::lock_guard<std::mutex> lk(namesLock_);
     names_[0].clear();
     names_[1].clear();
@@ -105,6 +110,7 @@ bool StoryDialogue::RunScript() {
     ThreadOwner::process().spawn("story script", [this, run, clock](std::stop_token stop) {
         t_run = run.id;
         t_stop = stop;
+        clearNames();
         show([this] {
             clearScene();
             curtain([this] { showWhilePlaying(); });

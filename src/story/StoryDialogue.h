@@ -122,6 +122,7 @@ class StoryDialogue : public UIWindow {
                    Dialogue::Script talk, std::shared_ptr<server::GamePacks> pack);
     void onConnectionLost(const std::string& reason);
     void clearScene();
+    void clearNames();
     void showWhilePlaying();
     static void curtain(Work action);
 

@@ -27,7 +27,7 @@ struct StoryWindow : StoryTest {
         clickNode(n);
     }
     bool lineIs(const std::string& s) {
-        return pumpUntil([&] { return shownLine() == s; }, 20000);
+        return pumpUntil([&] { return shownLine() == s; });
     }
     // The scene has ended and its thread is gone.
     StoryDialogue* story = nullptr;

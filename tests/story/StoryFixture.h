@@ -172,9 +172,9 @@ class StoryTest : public uitest::UiTest {
         // A scene still playing (a failed test) ends with its battle lost.
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->playing = false;
         if (auto* story = ui().FindWindow<StoryDialogue>()) story->goFight = false;
-        EXPECT_TRUE(pumpUntil([] { return StoryDialogue::scriptThreads() == 0; }, 100000))
+        EXPECT_TRUE(pumpUntil([] { return StoryDialogue::scriptThreads() == 0; }))
             << "a scene's thread is still running";
-        pumpUntil([] { return BackGround::fadesRunning() == 0; }, 100000);
+        pumpUntil([] { return BackGround::fadesRunning() == 0; });
         storyServices() = StoryServices{};
         Singleton<DialogueQueue>::Reset();
         data.reset();
@@ -196,7 +196,7 @@ class StoryTest : public uitest::UiTest {
     TransitionDoor* door() { return ui().GetWindow<TransitionDoor>(); }
     // Every scene has ended and settled (the frames it takes run).
     bool sceneEnded() {
-        return pumpUntil([] { return storySettled(); }, 100000);
+        return pumpUntil([] { return storySettled(); });
     }
     // Clicks a node's centre through the event system.
     void clickNode(engine::Node* n) { click(n->worldRect().center()); }

@@ -19,7 +19,7 @@ namespace {
 
 struct Shots : uitest::ScreenshotTest<StoryTest> {
     bool curtainOpen() {
-        return pumpUntil([&] { return !ui().GetWindow<TransitionDoor>()->busy(); }, 100000);
+        return pumpUntil([&] { return !ui().GetWindow<TransitionDoor>()->busy(); });
     }
     static bool bright(SDL_Color c) { return c.r + c.g + c.b > 300; }
 };
@@ -35,10 +35,9 @@ TEST_F(Shots, StoryWindowWithTwoCharactersAndAChineseLine) {
         shown = true;
     });
     ASSERT_TRUE(story->RunScript());
-    ASSERT_TRUE(
-        pumpUntil([&] { return story->m_textDialogue->text.size() > 10 && story->IsShowing(); }, 100000));
+    ASSERT_TRUE(pumpUntil([&] { return story->m_textDialogue->text.size() > 10 && story->IsShowing(); }));
     ASSERT_TRUE(curtainOpen());
-    ASSERT_TRUE(pumpUntil([] { return BackGround::fadesRunning() == 0; }, 100000));
+    ASSERT_TRUE(pumpUntil([] { return BackGround::fadesRunning() == 0; }));
     take("story_dialogue");
     EXPECT_GT(count({-780, -120, 520, 520}, bright), 2000);  // the left character
     EXPECT_GT(count({260, -120, 520, 520}, bright), 2000);   // the right one
@@ -48,7 +47,7 @@ TEST_F(Shots, StoryWindowWithTwoCharactersAndAChineseLine) {
     EXPECT_GT(count({760, 450, 160, 60}, white), 40);        // 跳过
     EXPECT_FALSE(shown.load());
     story->Continue();
-    ASSERT_TRUE(pumpUntil([] { return StoryDialogue::scriptThreads() == 0; }, 100000));
+    ASSERT_TRUE(pumpUntil([] { return StoryDialogue::scriptThreads() == 0; }));
 }
 
 TEST_F(Shots, OverlayHighlightIsBrighterInsideOverTheChapterPage) {

@@ -63,7 +63,7 @@ class StoryEndToEnd : public clienttest::BattleTest {
         eng->runFixedSteps(42);
     }
     void TearDown() override {
-        pumpUntil([] { return StoryDialogue::scriptThreads() == 0; }, 100000);
+        pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
         client::socket().close();
         server->close();
         server.reset();

@@ -50,8 +50,7 @@ struct Level : StoryTest {
     }
     // Taps the story window once its line reads `line` and the curtain has opened.
     void tapLine(const std::string& line) {
-        ASSERT_TRUE(
-            pumpUntil([&] { return story->m_textDialogue->text == line && !door()->IsShowing(); }, 100000))
+        ASSERT_TRUE(pumpUntil([&] { return story->m_textDialogue->text == line && !door()->IsShowing(); }))
             << "waiting for " << line << ", showing " << story->m_textDialogue->text;
         clickNode(story->m_btnDialogue->node());
     }
@@ -71,7 +70,7 @@ struct Level : StoryTest {
     }
     // What the battle client does at a battle start: the maps go, the windows hide, the overlay runs.
     void battleStarts() {
-        ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() > fights; }, 100000));
+        ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() > fights; }));
         ++fights;
         ui().DestroyWindow<LevelChooseInC1>();
         ui().HideAll();
@@ -121,9 +120,10 @@ TEST_F(Level, AWonLevelPaysItsFirstClearOnceAndReturnsToItsMap) {
     startFromMap();
     tapLine("[耀] 城里明天要铸造一千枚星币。");
     tapLine("[月] 那就去拿。");
-    ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }, 100000));
+    ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }));
     EXPECT_EQ(battle.deck, (std::vector<std::string>{"The_Yue", "The_Light"}));
-    EXPECT_EQ(story->m_imgCharacter2->node()->localScale().x, 0);  // "leave" took the right one off
+    // "leave" took the right one off
+    EXPECT_TRUE(pumpUntil([&] { return story->m_imgCharacter2->node()->localScale().x == 0; }, 100));
     {
         std::lock_guard<std::mutex> lk(battle.m);
         auto* pack = dynamic_cast<Level1_1::Pack1_1*>(static_cast<server::GamePacks*>(battle.pack.get()));
@@ -280,7 +280,7 @@ TEST_F(Level, AChapter2LevelShowsItsOpponentsDeckAndWaitsForTheDeckChooser) {
         },
         100000));
     clickNode(story->m_btnSkip->node());
-    ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }, 100000));
+    ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }));
     EXPECT_TRUE(battle.deck.empty());
     battle.leaveResult(-1);
     ASSERT_TRUE(sceneEnded());

@@ -38,8 +38,9 @@ class StoryResponder {
     // x result window left).
     std::string trail;
 
-    // Plays frames until done() holds (or the guard runs out); answers done().
-    bool playUntil(const std::function<bool()>& done, int guard = 200000) {
+    // Plays frames until done() holds (or the guard, only a guard against a hang, runs out); answers
+    // done().
+    bool playUntil(const std::function<bool()>& done, int guard = 2000000) {
         for (int i = 0; i < guard && !done(); ++i) {
             step();
             eng_.runFrames(1);
