@@ -30,6 +30,7 @@
 #include "server/SmallEnvironment.h"
 #include "server/ai/AIEnemy.h"
 #include "server/terrain/TerrainRegistry.h"
+#include "story/levels/Dungeons.h"
 #include "story/levels/Level2_1.h"
 #include "story/levels/Level2_2.h"
 #include "story/levels/Level2_3.h"
@@ -346,6 +347,31 @@ TEST_P(ChapterTwoPacks, Levels2_4And3_1HaveNoEventRule) {
         for (int round = 1; round <= 5; ++round) fightFinish(round);
         EXPECT_EQ(g->coinManager->getBlueCoin(), blue);
         EXPECT_EQ(terrain(false), before);
+    }
+}
+
+// The travel encounters' packs: terrain group 2 on both sides alike, then the row's lives (an opponent
+// without one keeps its record's).
+TEST_P(ChapterTwoPacks, EncounterPacksLayGroupTwoAndSetTheirLives) {
+    for (const char* name : {"Dungeon1_1", "Dungeon2_1"}) {
+        SCOPED_TRACE(name);
+        TearDown();
+        const EncounterData& row = encounterData(name);
+        harness::Options o;
+        o.seed = GetParam();
+        o.againstBot = true;
+        o.deck1 = kDeck;
+        h = std::make_unique<harness::MatchHarness>(o);
+        h->c1->autoPlay = false;
+        server::AIEnemy enemy(row.hero, row.life);
+        for (auto& [c, n] : row.cards) enemy.addMinors(c, n);
+        cardtest::startShipped(*h, numbers, std::make_shared<Dungeon1_1::Pack1_1>(row), enemy, 50'000'000);
+        ASSERT_TRUE(h->run([&] { return h->game->isGameStarted(); }));
+        g = h->game.get();
+        EXPECT_EQ(g->dataManager->getHealth(true), row.playerLife);
+        EXPECT_EQ(g->dataManager->getHealth(false), row.opponentLife ? row.opponentLife : row.life);
+        const auto cells = terrain(false);
+        for (size_t i = 0; i < 9; ++i) EXPECT_EQ(cells[i]->className(), cells[i + 9]->className()) << i;
     }
 }
 
