@@ -7,14 +7,12 @@
 
 #include "common/DrawnScreen.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "MatchHarness.h"
+#include "ShippedLevels.h"
 #include "ShippedMatch.h"
 #include "core/Singleton.h"
 #include "server/ServerGameDataManager.h"
@@ -22,57 +20,13 @@
 #include "story/ChooseOneController.h"
 #include "story/ChooseOneUI.h"
 #include "story/TravelChapterUI.h"
-#include "story/levels/Level2_1.h"
-#include "story/levels/Level2_2.h"
-#include "story/levels/Level2_3.h"
-#include "story/levels/Level2_4.h"
-#include "story/levels/Level2_5.h"
-#include "story/levels/Level2_6.h"
-#include "story/levels/Level2_7.h"
-#include "story/levels/Level2_8.h"
-#include "story/levels/Level3_1.h"
 #include "story/levels/StoryLevels.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-using MakePack = std::shared_ptr<StoryPack> (*)(std::shared_ptr<const LevelData>);
-template <class L>
-std::shared_ptr<StoryPack> packOf(std::shared_ptr<const LevelData> d) {
-    return std::make_shared<typename L::Pack>(std::move(d));
-}
-struct Level {
-    const char* name;
-    MakePack pack;
-};
-const Level kLevels[] = {
-    {"Level2_1", &packOf<Level2_1>}, {"Level2_2", &packOf<Level2_2>}, {"Level2_3", &packOf<Level2_3>},
-    {"Level2_4", &packOf<Level2_4>}, {"Level2_5", &packOf<Level2_5>}, {"Level2_6", &packOf<Level2_6>},
-    {"Level2_7", &packOf<Level2_7>}, {"Level2_8", &packOf<Level2_8>}, {"Level3_1", &packOf<Level3_1>}};
-
-const std::vector<std::string> kDeck = {"IV_XingYueXinShi",
-                                        "III_ZhengYiDiaoXiang",
-                                        "The_Elin",
-                                        "The_Light",
-                                        "The_Yue",
-                                        "II_GuangMingZhuiSuiZhe",
-                                        "II_GuangMingZhuiSuiZhe",
-                                        "II_ShengTanJiSi",
-                                        "II_LianJinShuShi",
-                                        "II_HuoYanZaShuaZhe",
-                                        "II_HuDunJiQiRen",
-                                        "II_DiaoLingFaShi",
-                                        "I_DiJieShiZhe",
-                                        "I_DiJieShiZhe",
-                                        "I_ShiXiMuShi",
-                                        "I_ShiXiMuShi",
-                                        "I_ShuangRenCiKe",
-                                        "I_ShuangRenCiKe",
-                                        "I_JinGuLingHun",
-                                        "I_JinGuLingHun"};
-
 void BM_ChapterTwoBattle(benchmark::State& state) {
-    const Level& level = kLevels[state.range(0)];
+    const shipped::Level& level = shipped::chapterTwo()[static_cast<size_t>(state.range(0))];
     state.SetLabel(level.name);
     TempDataFolder data;
     const cardtest::ShippedNumbers numbers;
@@ -88,7 +42,7 @@ void BM_ChapterTwoBattle(benchmark::State& state) {
         o.seed = seed++;
         o.againstBot = true;
         o.transcript = false;
-        o.deck1 = kDeck;
+        o.deck1 = shipped::collectionDeck();
         o.hero1 = "The_Light";
         harness::MatchHarness h(o);
         cardtest::startShipped(h, numbers, level.pack(d), opponent, 50'000'000);

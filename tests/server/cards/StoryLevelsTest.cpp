@@ -9,17 +9,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "MatchHarness.h"
+#include "ShippedLevels.h"
 #include "ShippedMatch.h"
 #include "TestListeners.h"
 #include "data/TempDataFolder.h"
@@ -36,16 +34,6 @@
 #include "server/ServerGameDataManager.h"
 #include "server/ServerGrid.h"
 #include "server/terrain/TerrainRegistry.h"
-#include "story/levels/Level2_1.h"
-#include "story/levels/Level2_2.h"
-#include "story/levels/Level2_3.h"
-#include "story/levels/Level2_4.h"
-#include "story/levels/Level2_5.h"
-#include "story/levels/Level2_6.h"
-#include "story/levels/Level2_7.h"
-#include "story/levels/Level2_8.h"
-#include "story/levels/Level3_1.h"
-#include "story/levels/LevelData.h"
 
 namespace {
 
@@ -77,34 +65,6 @@ struct Level {
     int group;
     int playerLife;
     std::function<void(GameController&, LevelPack&)> rules;
-};
-
-// What a player owns by chapter 2 (starting cards and chapter 1's rewards), as a plain deck.
-const std::vector<std::string> kCollectionDeck = {
-    "IV_XingYueXinShi",
-    "III_ZhengYiDiaoXiang",
-    "The_Elin",
-    "The_Light",
-    "The_Yue",
-    "II_GuangMingZhuiSuiZhe",
-    "II_GuangMingZhuiSuiZhe",
-    "II_ShengTanJiSi",
-    "II_LianJinShuShi",
-    "II_HuoYanZaShuaZhe",
-    "II_HuDunJiQiRen",
-    "II_DiaoLingFaShi",
-    "II_DaKuaiTou",
-    "II_DaKuaiTou",
-    "I_DiJieShiZhe",
-    "I_DiJieShiZhe",
-    "I_ShiXiMuShi",
-    "I_ShiXiMuShi",
-    "I_ShiXiSheng",
-    "I_ShiXiSheng",
-    "I_ShuangRenCiKe",
-    "I_ShuangRenCiKe",
-    "I_JinGuLingHun",
-    "I_JinGuLingHun",
 };
 
 void afterRounds(LevelPack& p, std::function<void(GameController&, int round)> f) {
@@ -218,7 +178,7 @@ Outcome play(const Battle& level, const cardtest::ShippedNumbers& numbers) {
         harness::Options o;
         o.seed = seed;
         o.againstBot = true;
-        o.deck1 = level.playerDeck.empty() ? kCollectionDeck : level.playerDeck;
+        o.deck1 = level.playerDeck.empty() ? shipped::collectionDeck() : level.playerDeck;
         o.hero1 = level.playerHero;
         harness::MatchHarness h(o);
         auto pack = level.pack();
@@ -280,35 +240,15 @@ INSTANTIATE_TEST_SUITE_P(Cards, StoryLevels, ::testing::ValuesIn(levels()),
 
 // The levels played from their shipped files with their real rule packs: the opponent record and the
 // pack's terrain, lives, heroes, set-up and event rules.
-struct Shipped {
-    const char* name;
-    std::shared_ptr<StoryPack> (*pack)(std::shared_ptr<const LevelData>);
-};
-
-template <class L>
-std::shared_ptr<StoryPack> packOf(std::shared_ptr<const LevelData> d) {
-    return std::make_shared<typename L::Pack>(std::move(d));
-}
-
-void PrintTo(const Shipped& level, std::ostream* os) {
-    *os << level.name;
-}
-
-class ShippedStoryLevels : public ::testing::TestWithParam<Shipped> {};
+class ShippedStoryLevels : public ::testing::TestWithParam<shipped::Level> {};
 
 TEST_P(ShippedStoryLevels, EveryBattleEndsAndTheScriptedPlayerWinsSome) {
     TempDataFolder data;
     const cardtest::ShippedNumbers numbers;
-    const Shipped& level = GetParam();
-    std::ifstream in(std::filesystem::path(QUORVANE_ASSETS_DIR) / "Story" /
-                     (std::string(level.name) + ".json"));
-    auto d = std::make_shared<const LevelData>(parseLevelData(nlohmann::json::parse(in), level.name));
+    const shipped::Level& level = GetParam();
+    auto d = shipped::level(level.name);
     Battle b{level.name,
-             [d] {
-                 AIEnemy opponent(d->opponent.hero, d->opponent.life);
-                 for (auto& [cls, copies] : d->opponent.cards) opponent.addMinors(cls, copies);
-                 return opponent;
-             },
+             [d] { return shipped::opponent(*d); },
              [d, &level] { return std::shared_ptr<GamePacks>(level.pack(d)); },
              {},
              "The_Light"};
@@ -317,13 +257,9 @@ TEST_P(ShippedStoryLevels, EveryBattleEndsAndTheScriptedPlayerWinsSome) {
     EXPECT_GE(o.wins, kSeeds / 8) << level.name << " is too hard for the scripted player";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs, ShippedStoryLevels,
-    ::testing::Values(Shipped{"Level2_1", &packOf<Level2_1>}, Shipped{"Level2_2", &packOf<Level2_2>},
-                      Shipped{"Level2_3", &packOf<Level2_3>}, Shipped{"Level2_4", &packOf<Level2_4>},
-                      Shipped{"Level2_5", &packOf<Level2_5>}, Shipped{"Level2_6", &packOf<Level2_6>},
-                      Shipped{"Level2_7", &packOf<Level2_7>}, Shipped{"Level2_8", &packOf<Level2_8>},
-                      Shipped{"Level3_1", &packOf<Level3_1>}),
-    [](const ::testing::TestParamInfo<Shipped>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Packs, ShippedStoryLevels, ::testing::ValuesIn(shipped::chapterTwo()),
+                         [](const ::testing::TestParamInfo<shipped::Level>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MatchHarness.h"
+#include "ShippedLevels.h"
 #include "ShippedMatch.h"
 #include "TestListeners.h"
 #include "data/TempDataFolder.h"
@@ -50,17 +51,6 @@ using server::SmallEnvironment;
 
 const uint64_t kSeeds[] = {3, 8, 21};
 
-// A deck of what a player owns by chapter 2.
-const std::vector<std::string> kDeck = {"I_DiJieShiZhe",   "I_DiJieShiZhe",          "I_ShiXiMuShi",
-                                        "I_ShiXiMuShi",    "II_GuangMingZhuiSuiZhe", "II_LianJinShuShi",
-                                        "II_HuDunJiQiRen", "III_ZhengYiDiaoXiang",   "IV_XingYueXinShi",
-                                        "The_Yue"};
-
-std::shared_ptr<const LevelData> shipped(const std::string& level) {
-    std::ifstream in(std::filesystem::path(QUORVANE_ASSETS_DIR) / "Story" / (level + ".json"));
-    return std::make_shared<const LevelData>(parseLevelData(nlohmann::json::parse(in), level));
-}
-
 // The level's pack, with the terrain its group laid before the set-up ran (the player's cells, in
 // the board's order).
 class Recorded final : public server::GamePacks {
@@ -83,21 +73,33 @@ class ChapterTwoPacks : public ::testing::TestWithParam<uint64_t> {
   protected:
     template <class Level>
     typename Level::Pack& start() {
-        auto level = shipped(Level::kName);
+        auto level = shipped::level(Level::kName);
         auto pack = std::make_shared<typename Level::Pack>(level);
         recorded = std::make_shared<Recorded>(pack);
         harness::Options o;
         o.seed = GetParam();
         o.againstBot = true;
-        o.deck1 = kDeck;
+        o.deck1 = shipped::collectionDeck();
         h = std::make_unique<harness::MatchHarness>(o);
         h->c1->autoPlay = false;
-        server::AIEnemy enemy(level->opponent.hero, level->opponent.life);
-        for (auto& [c, n] : level->opponent.cards) enemy.addMinors(c, n);
-        cardtest::startShipped(*h, numbers, recorded, enemy, 50'000'000);
+        cardtest::startShipped(*h, numbers, recorded, shipped::opponent(*level), 50'000'000);
         EXPECT_TRUE(h->run([&] { return h->game->isGameStarted(); }));
         g = h->game.get();
         return *pack;
+    }
+    // Runs the check on a fresh match of each of two levels (second: the second one).
+    template <class A, class B>
+    void forBoth(const std::function<void(bool second)>& check) {
+        for (bool second : {false, true}) {
+            SCOPED_TRACE(second ? B::kName : A::kName);
+            if (second) {
+                TearDown();
+                start<B>();
+            } else {
+                start<A>();
+            }
+            check(second);
+        }
     }
     void TearDown() override {
         if (h) {
@@ -197,14 +199,7 @@ TEST_P(ChapterTwoPacks, Level2_1TheEscortsDeathInAFightLosesTheBattle) {
 // The death bounty of 2-1 and 2-3: the opponent's dying cards pay it 1 coin each, the player's pay
 // nobody, and (2-1) the player's other cards' deaths cost nothing.
 TEST_P(ChapterTwoPacks, TheBountyPaysTheOpponentForItsOwnDeadOnly) {
-    for (int level = 0; level < 2; ++level) {
-        SCOPED_TRACE(level ? "Level2_3" : "Level2_1");
-        if (level) {
-            TearDown();
-            start<Level2_3>();
-        } else {
-            start<Level2_1>();
-        }
+    forBoth<Level2_1, Level2_3>([&](bool) {
         // On terrain without effect, so no terrain's rule pays for a death.
         for (ServerGrid* c : g->board->getAllGirds())
             c->setEnvironment(server::TerrainRegistry::getType("SE_NormalMountain"));
@@ -220,7 +215,7 @@ TEST_P(ChapterTwoPacks, TheBountyPaysTheOpponentForItsOwnDeadOnly) {
         kill(foe2);
         EXPECT_EQ(g->coinManager->getBlueCoin(), blue + 2);
         EXPECT_EQ(g->coinManager->getRedCoin(), red);
-    }
+    });
 }
 
 TEST_P(ChapterTwoPacks, Level2_2TwoYanBaoJoinThePlayersDeckAtRoundTwosFightStartOnly) {
@@ -308,14 +303,7 @@ TEST_P(ChapterTwoPacks, Level2_6BurnsThePlayersSideAndRestoresOneCellARoundInThe
 }
 
 TEST_P(ChapterTwoPacks, Levels2_7And2_8PayTheOpponentACoinAfterLateFights) {
-    for (int level = 0; level < 2; ++level) {
-        SCOPED_TRACE(level ? "Level2_8" : "Level2_7");
-        if (level) {
-            TearDown();
-            start<Level2_8>();
-        } else {
-            start<Level2_7>();
-        }
+    forBoth<Level2_7, Level2_8>([&](bool second) {
         std::vector<int> paid;
         for (int round = 1; round <= 6; ++round) {
             int blue = 0;
@@ -324,30 +312,25 @@ TEST_P(ChapterTwoPacks, Levels2_7And2_8PayTheOpponentACoinAfterLateFights) {
             fightFinish(round);
             paid.push_back(g->coinManager->getBlueCoin() - blue);
         }
-        EXPECT_EQ(paid, level ? (std::vector<int>{0, 0, 0, 1, 1, 1}) : (std::vector<int>{0, 0, 1, 1, 1, 1}));
-    }
+        EXPECT_EQ(paid, second ? (std::vector<int>{0, 0, 0, 1, 1, 1}) : (std::vector<int>{0, 0, 1, 1, 1, 1}));
+    });
 }
 
 // 2-4 and 3-1 set only the heroes and lives; no rule acts after a fight or on a death.
 TEST_P(ChapterTwoPacks, Levels2_4And3_1HaveNoEventRule) {
-    for (int level = 0; level < 2; ++level) {
-        SCOPED_TRACE(level ? "Level3_1" : "Level2_4");
-        if (level) {
-            TearDown();
-            start<Level3_1>();
-        } else {
-            start<Level2_4>();
-        }
+    forBoth<Level2_4, Level3_1>([&](bool second) {
         EXPECT_EQ(g->dataManager->getHealth(true), 20);
         EXPECT_EQ(g->dataManager->getHealth(false), 20);
-        if (!level) EXPECT_EQ(g->dataManager->getUser(false), "III_HuoYanWuNv");
+        if (!second) {
+            EXPECT_EQ(g->dataManager->getUser(false), "III_HuoYanWuNv");
+        }
         const auto before = terrain(false);
         const int blue = g->coinManager->getBlueCoin();
         kill(place(false));
         for (int round = 1; round <= 5; ++round) fightFinish(round);
         EXPECT_EQ(g->coinManager->getBlueCoin(), blue);
         EXPECT_EQ(terrain(false), before);
-    }
+    });
 }
 
 // The travel encounters' packs: terrain group 2 on both sides alike, then the row's lives (an opponent
@@ -360,7 +343,7 @@ TEST_P(ChapterTwoPacks, EncounterPacksLayGroupTwoAndSetTheirLives) {
         harness::Options o;
         o.seed = GetParam();
         o.againstBot = true;
-        o.deck1 = kDeck;
+        o.deck1 = shipped::collectionDeck();
         h = std::make_unique<harness::MatchHarness>(o);
         h->c1->autoPlay = false;
         server::AIEnemy enemy(row.hero, row.life);
