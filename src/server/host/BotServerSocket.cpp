@@ -178,9 +178,9 @@ void BotServerSocket::startMatch(const std::shared_ptr<TcpSocket>& conn) {
     cv_.notify_all();
 }
 
-void BotServerSocket::waitForMatches(size_t n) {
+bool BotServerSocket::waitForMatches(size_t n, std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lk(m_);
-    cv_.wait(lk, [&] { return matches_ >= n; });
+    return cv_.wait_for(lk, limit, [&] { return matches_ >= n; });
 }
 
 }  // namespace net

@@ -41,7 +41,7 @@ std::shared_ptr<net::TcpSocket> seatRawPeer(net::BotServerSocket& server) {
     if (!peer) return nullptr;
     EXPECT_NE(identifyRaw(*peer, "GameReady,isP1:True$").find("Identify|available:GameReady,isP1:True$"),
               std::string::npos);
-    server.waitForMatches(before + 1);
+    EXPECT_TRUE(server.waitForMatches(before + 1, kGuard));
     return peer;
 }
 
@@ -88,9 +88,9 @@ TEST_F(SocketMatch, TwoPeoplePlayAWholeMatchThroughTheHost) {
     ProtocolClient first(repeat("T_Fighter", 12), "T_Hero", false);
     ProtocolClient second(repeat("T_Striker", 12), "", false);
     first.connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     second.connect(port);
-    host.waitForMatches(1);
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
 
     ASSERT_TRUE(first.waitFinal());
     ASSERT_TRUE(second.waitFinal());
