@@ -128,10 +128,11 @@ void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t
     }
     cv_.notify_all();
     if (ok) return;
-    // The attempt is over before anyone hears of it, so a listener may connect again at once.
+    // The attempt is over, and logged, before anyone hears of it, so a listener may connect again
+    // at once and the log reads in order.
     socket->shutdown();
-    lost(kNotFound);
     Log::Message("Connection Failed");
+    lost(kNotFound);
 }
 
 bool MainClientSocket::attemptInProgress() const {
