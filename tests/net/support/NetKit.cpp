@@ -44,8 +44,7 @@ std::shared_ptr<net::TcpSocket> connectRaw(int port) {
     return s;
 }
 
-std::string readUntil(net::TcpSocket& s, const std::string& needle) {
-    std::string bytes;
+std::string readUntil(net::TcpSocket& s, const std::string& needle, std::string bytes) {
     if (!readGuarded(s, bytes, [&] { return bytes.find(needle) != std::string::npos; }))
         ADD_FAILURE() << "no \"" << needle << "\" from " << s.peerAddress() << " within " << kGuard.count()
                       << " ms; read: \"" << bytes << "\"";

@@ -32,8 +32,9 @@ bool waitUntil(std::mutex& m, std::condition_variable& cv, const std::function<b
 // A peer that speaks raw bytes.
 std::shared_ptr<net::TcpSocket> connectRaw(int port);
 // Reads until the bytes read hold the needle (or the connection ends); answers everything read.
-// The test fails, saying what was read, when neither happens within kGuard.
-std::string readUntil(net::TcpSocket& s, const std::string& needle);
+// The test fails, saying what was read, when neither happens within kGuard. Bytes read earlier go
+// in first (what an earlier read took past its own needle).
+std::string readUntil(net::TcpSocket& s, const std::string& needle, std::string bytes = {});
 // Answers the version question with the kit's version; answers what the server said next, up to
 // the needle.
 std::string identifyRaw(net::TcpSocket& s, const std::string& until = "$");
