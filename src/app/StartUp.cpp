@@ -13,6 +13,7 @@
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
+#include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
 #include "menus/common/MenusCommonRegistry.h"
 #include "net/MainClientSocket.h"
@@ -48,6 +49,7 @@ GameApp::Steps gameSteps() {
             return EcoController::Instance().ChangeCoin(amount);
         };
         Singleton<client::ClientController>::Init();  // with the client socket and its receive thread
+        Singleton<client::AchieveController>::Init();  // then the pop-up, hidden
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };

@@ -3,6 +3,7 @@
 #include "engine/Controls.h"
 #include "engine/Effects.h"
 #include "menus/CollectionMainMenu.h"
+#include "menus/Lottery.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
 #include "menus/common/Curtain.h"
@@ -37,8 +38,9 @@ void MainMenu::OnEscape() {
     menus::AskToQuit();
 }
 
-// The lottery window comes with the shop and lottery.
-void MainMenu::OnClickGetCardBtn() {}
+void MainMenu::OnClickGetCardBtn() {
+    Lottery::PayAndShow();
+}
 
 void MainMenu::OnClickMyCardBtn() {
     menus::BehindCurtain([] {

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -55,15 +54,14 @@ class Backend : public ::testing::Test {
         return img;
     }
 
-    // Renders and loads the frame.
+    // Renders and loads the frame; the PNG stays in the build tree's "screenshots" folder.
     SDL_Surface* shot(int frames = 2) {
-        auto path = (std::filesystem::temp_directory_path() /
-                     ("quorvane_backend_" + std::to_string(getpid()) + ".png"))
-                        .string();
+        std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
+        const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/backend_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         std::string error;
         EXPECT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
         SDL_Surface* s = IMG_Load(path.c_str());
-        std::filesystem::remove(path);
         SDL_Surface* c = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_FreeSurface(s);
         return c;
