@@ -147,8 +147,8 @@ TEST_F(ClientSocket, DispatchesInOrderSkipsStrayTextAndSurvivesAFailingListener)
 // traffic reads as it was sent.
 TEST_F(ClientSocket, ServerTextIsLoggedEscapedAndCutAndAFailedMessageOnceWithoutAStackTrace) {
     auto listener = listenRaw();
+    Recorder minor("Minor", true);  // first, so it outlives the receive thread that calls it
     net::MainClientSocket client(clientSettings());
-    Recorder minor("Minor", true);
     client.registerMessageListener(&minor);
     client.ConnectTo("127.0.0.1", listener->localPort());
     auto conn = acceptAndIdentify(*listener);
