@@ -162,12 +162,14 @@ void BotServerSocket::startMatch(const std::shared_ptr<TcpSocket>& conn) {
     if (!pack) pack = settings_.pack();
     auto game = server::GameController::create(pack, settings_.match);
     auto human = std::make_shared<server::HumanPlayer>(std::make_shared<SocketTransport>(conn));
-    game->loader->init(human, ai);
     Message ready;
     ready.setIdentity(proto::id::Identify);
     ready.add(proto::key::Available, proto::value::GameReady);
     {
+        // The ready notice goes out before the first loading step, which init queues and which
+        // waits for the match: a match that ran on meanwhile kept the notice back, at worst to its end.
         auto matchLock = game->lock();
+        game->loader->init(human, ai);
         game->player1Send(ready);
     }
     {
