@@ -171,8 +171,7 @@ void BotServerSocket::startMatch(const std::shared_ptr<TcpSocket>& conn) {
         auto matchLock = game->lock();
         game->loader->init(human, ai);
         game->player1Send(ready);
-    }
-    {
+        // Counted before the match can move on, so whoever plays it finds it counted.
         std::lock_guard<std::mutex> lk(m_);
         lastMatch_ = game;
         ++matches_;
