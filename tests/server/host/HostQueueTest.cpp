@@ -65,11 +65,13 @@ TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
     EventRecorder events;
     ProtocolClient b(deckOf("T_Striker"), "", false), c(deckOf("T_Fighter"), "", false);
     b.connect(port);
-    // Once b is identified the host checks the pair again: the vanished one fails, b waits alone.
-    ASSERT_TRUE(events.waitSuccesses(1));
+    // Once b is queued the host checks the pair again: the vanished one fails, b waits alone at the
+    // front. b hears it is identified twice, at its own handshake (before it is queued: a newcomer
+    // then could be queued first) and at the pair's check (after the vanished one was refused).
+    ASSERT_TRUE(events.waitSuccesses(2));
+    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));
     c.connect(port);
     ASSERT_TRUE(host.waitForMatches(1, kGuard));
-    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));  // before the match's lines crowd it out
     ASSERT_TRUE(b.waitFinal());
     ASSERT_TRUE(c.waitFinal());
     EXPECT_EQ(b.firstSummon().rfind("T_Striker", 0), 0u);
