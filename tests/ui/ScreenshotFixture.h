@@ -77,6 +77,17 @@ class ScreenshotTest : public Base {
             for (int x = std::max(0, x0); x < std::min(1280, x1); ++x) n += match(at(x, y));
         return n;
     }
+    // The mean brightness (0..255, the average of the three channels) of a rectangle as count() takes it.
+    double brightness(engine::Rect canvas) const {
+        double sum = 0;
+        int n = 0;
+        count(canvas, [&](SDL_Color c) {
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++n;
+            return false;
+        });
+        return n ? sum / n : 0;
+    }
     static bool white(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
     static bool gold(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b < 160; }
 

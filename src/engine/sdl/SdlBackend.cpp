@@ -248,19 +248,44 @@ void SdlBackend::draw() {
         it = frameNo_ - it->second.lastUsed > 120 ? textCache_.erase(it) : std::next(it);
 }
 
+SDL_Rect SdlBackend::screenRect(const Rect& world) const {
+    const ReferenceCanvas& c = window_->canvas();
+    ScreenPoint a = c.toScreen({float(world.x), float(world.yMax())});
+    ScreenPoint b = c.toScreen({float(world.xMax()), float(world.y)});
+    return SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
+                    int(std::ceil(b.y - a.y))};
+}
+
 bool SdlBackend::clipFor(const DrawItem& d, SDL_Rect* clip) const {
     if (!d.masked) return true;
-    const ReferenceCanvas& c = window_->canvas();
-    ScreenPoint a = c.toScreen({float(d.mask.x), float(d.mask.yMax())});
-    ScreenPoint b = c.toScreen({float(d.mask.xMax()), float(d.mask.y)});
-    *clip = SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
-                     int(std::ceil(b.y - a.y))};
+    *clip = screenRect(d.mask);
     return clip->w > 0 && clip->h > 0;
 }
 
 void SdlBackend::drawItem(const DrawItem& d) {
     SDL_Rect clip{0, 0, 0, 0};
     if (!clipFor(d, &clip)) return;
+    if (d.cut) {
+        // Drawn piece by piece around the hole, each piece a clip rectangle (inside the mask).
+        const SDL_Rect hole = screenRect(d.hole);
+        const SDL_Rect all = d.masked ? clip : screenRect(d.rect);
+        const int hx1 = hole.x + hole.w, hy1 = hole.y + hole.h, ax1 = all.x + all.w, ay1 = all.y + all.h;
+        const SDL_Rect pieces[4] = {
+            {all.x, all.y, all.w, std::min(hole.y, ay1) - all.y},              // above
+            {all.x, std::max(hy1, all.y), all.w, ay1 - std::max(hy1, all.y)},  // below
+            {all.x, std::max(hole.y, all.y), std::min(hole.x, ax1) - all.x,
+             std::min(hy1, ay1) - std::max(hole.y, all.y)},  // left
+            {std::max(hx1, all.x), std::max(hole.y, all.y), ax1 - std::max(hx1, all.x),
+             std::min(hy1, ay1) - std::max(hole.y, all.y)},  // right
+        };
+        for (const SDL_Rect& p : pieces) {
+            if (p.w <= 0 || p.h <= 0) continue;
+            frame_.setClip(&p);
+            drawGraphic(d);
+        }
+        frame_.setClip(nullptr);
+        return;
+    }
     frame_.setClip(clip.w > 0 ? &clip : nullptr);
     if (auto* line = dynamic_cast<const LineRenderer*>(d.graphic))
         drawLine(*line, d);

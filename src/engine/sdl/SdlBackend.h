@@ -89,6 +89,8 @@ class SdlBackend {
     void drawParticles(const ParticleEffect& p, const DrawItem& item);
     // Masked items (scroll views' viewports) show only inside their mask; false when nothing is left.
     bool clipFor(const DrawItem& item, SDL_Rect* clip) const;
+    // A world rectangle in window pixels (rounded outwards).
+    SDL_Rect screenRect(const Rect& world) const;
     void applyResolution(int w, int h, bool fullScreen);
 
     Engine& engine_;

@@ -152,6 +152,26 @@ TEST_F(Backend, ScrollViewsShowTheirContentOnlyInTheViewport) {
     SDL_FreeSurface(s);
 }
 
+TEST_F(Backend, AnImagesCutoutIsLeftUndrawnWhileItShows) {
+    image(root, "Ground", {-960, -540, 1920, 1080}, {1, 1, 1, 1});
+    Image* shade = image(root, "Shade", {-960, -540, 1920, 1080}, {0, 0, 0, 0.8});
+    Node* hole = box(root, "Hole", {-300, -150, 600, 300});  // window pixels 440..840 by 260..460
+    shade->cutout = hole;
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(bright(s, {442, 262, 396, 196}), 396 * 196);  // the ground shows through, undimmed
+    for (SDL_Rect band : {SDL_Rect{0, 0, 1280, 258}, SDL_Rect{0, 462, 1280, 258}, SDL_Rect{0, 262, 438, 196},
+                          SDL_Rect{842, 262, 438, 196}})
+        EXPECT_EQ(bright(s, band, 80), 0);  // dimmed everywhere else, with no seam between pieces
+    SDL_FreeSurface(s);
+
+    hole->setActive(false);  // a hidden cutout cuts nothing
+    s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(bright(s, {0, 0, 1280, 720}, 80), 0);
+    SDL_FreeSurface(s);
+}
+
 TEST_F(Backend, LinesAndParticlesAreDrawnWhereTheyAre) {
     Node* ln = box(root, "Line", {-10, -10, 20, 20});
     auto* line = ln->addComponent<LineRenderer>();
