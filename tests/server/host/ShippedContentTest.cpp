@@ -82,9 +82,9 @@ TEST_F(ShippedContent, TwoPeoplePlayThroughTheHostToTheEnd) {
     auto first = person(deckOf(0), "The_Light", false);
     auto second = person(deckOf(3), "", false);
     first->connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     second->connect(port);
-    host.waitForMatches(1);
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
     ASSERT_TRUE(first->waitFinal());
     ASSERT_TRUE(second->waitFinal());
     EXPECT_NE(first->finalResult(), second->finalResult());

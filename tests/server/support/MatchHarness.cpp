@@ -191,6 +191,10 @@ void ScriptedClient::plan() {
         taken.insert(*free);
         left -= level;
     }
+    if (skillUses > 0) {
+        out.push_back("Controller|type:skill");
+        --skillUses;
+    }
     if (sendsStartFight) out.push_back("Controller|type:startFight");
     for (auto it = out.rbegin(); it != out.rend(); ++it) outbox_.push_front(*it);
 }

@@ -81,6 +81,7 @@ class ScriptedClient {
     // After this many round results the client surrenders (0: never).
     int surrenderAfterRounds = 0;
     bool sendsStartFight = false;  // against the computer side, the ready button
+    int skillUses = 0;             // a global hero skill, used at the end of each turn while uses are left
     bool autoPlay = true;
     bool answersLoading = true;
     bool finalSeen = false;
