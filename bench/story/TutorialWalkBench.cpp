@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Chapter1.h"
+#include "ShippedLevels.h"
 #include "ShippedMatch.h"
 #include "TutorialWalk.h"
 #include "data/TempDataFolder.h"

@@ -4,7 +4,7 @@
 
 #include "../ui/ScreenshotFixture.h"
 #include "BattleFixture.h"
-#include "Chapter1.h"
+#include "ShippedLevels.h"
 #include "client/UIInGame.h"
 #include "core/Singleton.h"
 #include "engine/Controls.h"
@@ -28,7 +28,7 @@ class OverlayOverBattle : public uitest::ScreenshotTest<clienttest::BattleTest> 
     // The battle screen in preparation, as Level 1-1 starts.
     void preparation() {
         enterBattle();
-        tell(kLevel1_1Pack);
+        tell(shipped::kLevel1_1MatchData);
         drainQueue();
     }
 };
@@ -58,7 +58,7 @@ TEST_F(OverlayOverBattle, TheHighlightedBoardShowsBrighterThanTheDimmedScreen) {
 
 TEST_F(OverlayOverBattle, Level1_1sTutorialUpToItsFirstHighlightFramesThePlayersBoard) {
     preparation();
-    auto level = shippedLevel("Level1_1");
+    auto level = shipped::level("Level1_1");
     auto* d = ui().GetWindow<Dialogue>();
     eng->runFixedSteps(42);
     d->PrepareScript(StoryLevel::overlayScript(level, &level->battle));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
-#include "Chapter1.h"
+#include "ShippedLevels.h"
 #include "client/ChessBoard.h"
 #include "client/ChessGrid.h"
 #include "client/InformationCard.h"
@@ -58,7 +58,7 @@ class Chapter1Layout : public clienttest::BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         enterBattle();
-        tell(kLevel1_1Pack);
+        tell(shipped::kLevel1_1MatchData);
         drainQueue();
         ui().ShowWindow<client::InformationCard>();
         eng->runFrames(30);

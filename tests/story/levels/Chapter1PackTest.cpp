@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Chapter1.h"
 #include "MatchHarness.h"
+#include "ShippedLevels.h"
 #include "ShippedMatch.h"
 #include "data/TempDataFolder.h"
 #include "engine/Resources.h"
@@ -56,15 +56,14 @@ class Chapter1Pack : public ::testing::Test {
     // Plays one battle of the level with a new pack of class L.
     template <class L>
     std::vector<AtFightEnd> play(uint64_t seed, const Hooks& hooks = {}) {
-        auto d = shippedLevel(L::kName);
+        auto d = shipped::level(L::kName);
         harness::Options o;
         o.seed = seed;
         o.againstBot = true;
         o.deck1 = *d->deck;
         harness::MatchHarness h(o);
-        server::AIEnemy enemy(d->opponent.hero, d->opponent.life);
-        for (auto& [c, n] : d->opponent.cards) enemy.addMinors(c, n);
-        cardtest::startShipped(h, numbers, std::make_shared<typename L::Pack>(d), enemy, 50'000'000);
+        cardtest::startShipped(h, numbers, std::make_shared<typename L::Pack>(d), shipped::opponent(*d),
+                               50'000'000);
         GameController& g = *h.game;
         std::vector<std::shared_ptr<void>> keep;
         if (hooks.created) hooks.created(g, keep);

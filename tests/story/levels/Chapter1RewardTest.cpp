@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Chapter1.h"
+#include "ShippedLevels.h"
 #include "StoryFixture.h"
 #include "core/EventCenter.h"
 #include "core/Singleton.h"
@@ -84,7 +84,7 @@ TEST_F(Chapter1Reward, EachFirstClearPaysItsRewardOnceAndOnlyLevel1_1PaysAReplay
     ASSERT_FALSE(chapter2Open());
     for (const Reward& r : kChapter1) {
         SCOPED_TRACE(r.level);
-        const LevelData d = *shippedLevel(r.level);
+        const LevelData d = *shipped::level(r.level);
         ASSERT_FALSE(levelOpen(r.unlocks));
         const auto cardsBefore = owned();
         const int coinsBefore = GameDatabase::LoadEco("coin"), heroesBefore = heroes(), expBefore = exp;

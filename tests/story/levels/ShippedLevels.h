@@ -75,6 +75,12 @@ inline const std::vector<Level>& chapterTwo() {
     return all;
 }
 
+// The match data the server sends as Level 1-1 starts: its heroes, health and group 4's terrain.
+inline constexpr const char* kLevel1_1MatchData =
+    "GameData|type:pack,user1:The_Yue,user2:I_DiJieShiZhe,health1:15,health2:3,gamemode:0,"
+    "SE:NormalForest-AppleForest-ShrubForest-FireTree-ParasiticVine-IcyTree-AshForest-NormalMountain-"
+    "IcyMountain,isP1:True";
+
 // What a player owns by chapter 2 (starting cards and chapter 1's rewards), as a plain deck.
 inline const std::vector<std::string>& collectionDeck() {
     static const std::vector<std::string> deck = {"IV_XingYueXinShi",

@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "ShippedLevels.h"
 #include "data/GameDatabase.h"
 #include "net/Message.h"
-#include "server/ai/AIEnemy.h"
 
 namespace storytest {
 namespace {
@@ -62,9 +62,7 @@ class Walker {
             skillTarget_ = skill->SkillType == "Target";
             skillUses_ = skill->SkillType == "Global" || skillTarget_ ? skill->UseTime : 0;
         }
-        server::AIEnemy enemy(level.opponent.hero, level.opponent.life);
-        for (const auto& [card, copies] : level.opponent.cards) enemy.addMinors(card, copies);
-        cardtest::startShipped(*h_, numbers, std::move(pack), enemy, 50'000'000);
+        cardtest::startShipped(*h_, numbers, std::move(pack), shipped::opponent(level), 50'000'000);
     }
 
     WalkOutcome run() {

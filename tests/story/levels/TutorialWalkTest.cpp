@@ -9,44 +9,23 @@
 #include <memory>
 #include <string>
 
-#include "Chapter1.h"
+#include "ShippedLevels.h"
 #include "ShippedMatch.h"
 #include "TutorialWalk.h"
 #include "data/TempDataFolder.h"
-#include "story/levels/Level1_1.h"
-#include "story/levels/Level1_2.h"
-#include "story/levels/Level1_3.h"
-#include "story/levels/Level1_4.h"
-#include "story/levels/Level1_5.h"
-#include "story/levels/Level1_6.h"
 
 namespace storytest {
 namespace {
 
-struct Chapter1Level {
-    const char* name;
-    StoryLevel::PackFactory pack;
-    int seedsEndingAtTheGameEnd;  // at least this many reach the game-end step
-};
-
-void PrintTo(const Chapter1Level& l, std::ostream* os) {
-    *os << l.name;
-}
-
-template <class L>
-std::shared_ptr<StoryPack> packOf(std::shared_ptr<const LevelData> d) {
-    return std::make_shared<typename L::Pack>(std::move(d));
-}
-
 constexpr int kSeeds = 24;
 
-class TutorialWalk : public ::testing::TestWithParam<Chapter1Level> {};
+class TutorialWalk : public ::testing::TestWithParam<shipped::Level> {};
 
 TEST_P(TutorialWalk, EveryWaitIsMetInOrderOrTheGameEndsFirst) {
     TempDataFolder data;
     const cardtest::ShippedNumbers numbers;
-    const Chapter1Level& level = GetParam();
-    auto d = shippedLevel(level.name);
+    const shipped::Level& level = GetParam();
+    auto d = shipped::level(level.name);
     int wins = 0, rounds = 0, atGameEnd = 0;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         WalkOptions o;
@@ -68,17 +47,12 @@ TEST_P(TutorialWalk, EveryWaitIsMetInOrderOrTheGameEndsFirst) {
     std::printf("%s: %d of %d won, %d reached the game-end step, %.1f rounds a battle\n", level.name, wins,
                 kSeeds, atGameEnd, double(rounds) / kSeeds);
     EXPECT_GE(wins, kSeeds / 8) << level.name << " is too hard for the tutorial's player";
-    EXPECT_GE(atGameEnd, level.seedsEndingAtTheGameEnd);
+    // Only 1-2 may end before its script's game-end step: won in two rounds, while it waits for the coins.
+    EXPECT_GE(atGameEnd, std::string(level.name) == "Level1_2" ? 1 : kSeeds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, TutorialWalk,
-                         ::testing::Values(Chapter1Level{"Level1_1", &packOf<Level1_1>, kSeeds},
-                                           Chapter1Level{"Level1_2", &packOf<Level1_2>, 1},
-                                           Chapter1Level{"Level1_3", &packOf<Level1_3>, 1},
-                                           Chapter1Level{"Level1_4", &packOf<Level1_4>, kSeeds},
-                                           Chapter1Level{"Level1_5", &packOf<Level1_5>, kSeeds},
-                                           Chapter1Level{"Level1_6", &packOf<Level1_6>, kSeeds}),
-                         [](const ::testing::TestParamInfo<Chapter1Level>& i) {
+INSTANTIATE_TEST_SUITE_P(Chapter1, TutorialWalk, ::testing::ValuesIn(shipped::chapterOne()),
+                         [](const ::testing::TestParamInfo<shipped::Level>& i) {
                              return std::string(i.param.name);
                          });
 
