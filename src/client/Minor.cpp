@@ -120,7 +120,10 @@ void BuffInfo::destroy() {
     buffIcon = {};
 }
 
-Minor::~Minor() = default;
+// A card freed without its destruction callbacks (an engine going away) still leaves the lookup.
+Minor::~Minor() {
+    forget(this);
+}
 
 std::unique_ptr<Minor> Minor::getType(const std::string& name) {
     return CardRegistry::game().create(name);
@@ -322,7 +325,7 @@ void Minor::fixedUpdate() {
     } else if (!uniqueId.empty()) {
         glow();
     }
-    if (!dragging) glide();
+    if (!dragging && isEnable) glide();  // a record's copy is a still picture
 }
 
 // --- gestures -----------------------------------------------------------------------------------

@@ -101,7 +101,8 @@ class Minor : public engine::Behaviour,
     void onTriggerEnter2D(engine::BoxCollider2D* other) override;
     void onTriggerExit2D(engine::BoxCollider2D* other) override;
     void onPointerUp(engine::PointerEventData& e) override;
-    void onPointerDown(engine::PointerEventData&) override {}
+    // A press starts a new gesture, which is a tap until it goes past the threshold.
+    void onPointerDown(engine::PointerEventData&) override { denied_click = false; }
     void onBeginDrag(engine::PointerEventData& e) override;
     void onDrag(engine::PointerEventData& e) override;
     void onEndDrag(engine::PointerEventData& e) override;

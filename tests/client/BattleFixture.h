@@ -103,6 +103,7 @@ class BattleTest : public ClientTest {
         std::lock_guard<std::mutex> lk(m);
         std::string out;
         for (const auto& l : sink) out += l.text + "\n";
+        for (const auto& e : engineLines) out += e.text + "\n";
         return out;
     }
     // Sounds or music started whose path holds the text ("Sound/gamelose").
