@@ -1,14 +1,18 @@
 // Costs of the core services on their hot paths: firing an event, queuing and dispatching
-// main-thread work, a fixed step's callback pass, comparing delegates.
+// main-thread work, a fixed step's callback pass, comparing delegates, and a background item on the
+// thread owner's pool beside a thread started for it.
 
 #include <benchmark/benchmark.h>
 
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "core/Loom.h"
 #include "core/MonoUpdateManager.h"
+#include "core/ThreadOwner.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 
@@ -87,3 +91,23 @@ static void BM_DelegateEqualityBoundMember(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DelegateEqualityBoundMember);
+
+// One background item handed over and waited for: on the owner's pool (a worker reused) and on a
+// thread of its own, as the match tasks ran before.
+void BM_PooledItemRoundTrip(benchmark::State& state) {
+    ThreadOwner owner;
+    for (auto _ : state) {
+        std::promise<void> done;
+        owner.post([&] { done.set_value(); });
+        done.get_future().wait();
+    }
+}
+BENCHMARK(BM_PooledItemRoundTrip);
+
+void BM_ThreadPerItemRoundTrip(benchmark::State& state) {
+    for (auto _ : state) {
+        std::thread t([] { benchmark::ClobberMemory(); });
+        t.join();
+    }
+}
+BENCHMARK(BM_ThreadPerItemRoundTrip);

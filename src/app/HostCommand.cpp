@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/ThreadOwner.h"
 #include "data/FileMgr.h"
 #include "server/host/MainServerSocket.h"
 
@@ -25,12 +26,15 @@ int runHostCommand(const std::string& dataDir) {
     sigaddset(&stop, SIGTERM);
     sigaddset(&stop, SIGHUP);  // the terminal closed: every player still hears that its match ends
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    return net::MainServerSocket::Main([&stop] {
+    const int status = net::MainServerSocket::Main([&stop] {
         int sig = 0;
         sigwait(&stop, &sig);
         std::printf("Stopping Server\n");
         std::fflush(stdout);
     });
+    // The matches still running end with their players' connections.
+    ThreadOwner::process().stopAll();
+    return status;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// What the command line of `quorvane` decided, for the parts of the game that start up after it
-// (the data layer reads the data folder from here).
+// What the command line of `quorvane` decided for the start-up steps that run after it (StartUp.cpp
+// hands the data folder to the data layer).
 
 #include <cstdlib>
 #include <string>

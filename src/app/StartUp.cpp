@@ -13,7 +13,9 @@
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
+#include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
+#include "menus/common/MenusCommonRegistry.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
@@ -47,6 +49,7 @@ GameApp::Steps gameSteps() {
             return EcoController::Instance().ChangeCoin(amount);
         };
         Singleton<client::ClientController>::Init();  // with the client socket and its receive thread
+        Singleton<client::AchieveController>::Init();  // then the pop-up, hidden
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
@@ -94,6 +97,7 @@ void registerFirstScene(engine::Engine& e) {
         registerUiClasses();
         registerUiSystemClasses();
         client::registerClientClasses();
+        registerMenusCommonClasses();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

@@ -10,6 +10,7 @@
 #include "app/HostCommand.h"
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
+#include "core/Decimal.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
@@ -26,12 +27,10 @@ struct Run {
     engine::sdl::BackendOptions backend;
 };
 
-bool intIn(const std::string& s, long lo, long hi, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end || v < lo || v > hi) return false;
-    out = int(v);
-    return true;
+bool intIn(const std::string& s, int lo, int hi, int& out) {
+    auto v = parseDecimal(s, lo, hi);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool positiveInt(const std::string& s, int& out) {

@@ -18,6 +18,7 @@
 #include "client/UIInGame.h"
 #include "core/EventCenter.h"
 #include "core/Loom.h"
+#include "core/ThreadOwner.h"
 #include "data/GameDatabase.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -272,10 +273,10 @@ void ClientController::startPoll() {
     auto& socket = client::socket();
     auto clock = engine::clockPtr();
     ++polls_;
-    std::thread([this, link, &socket, clock] {
+    ThreadOwner::process().spawn("readiness", [this, link, &socket, clock](std::stop_token stop) {
         auto current = [&] { return link_.load() == link && socket.isConnected(); };
         while (current()) {
-            clock->sleepMs(kPollMs);
+            if (!clock->sleepMsOrStop(kPollMs, stop)) break;
             std::this_thread::yield();
             if (!current()) break;
             if (sceneReady()) {
@@ -284,7 +285,7 @@ void ClientController::startPoll() {
             }
         }
         --polls_;
-    }).detach();
+    });
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 
 #include "core/EventCenter.h"
 #include "core/Loom.h"
+#include "core/ThreadOwner.h"
 
 int GameApp::localMillisecond() {
     // Time zones move whole minutes, so the local millisecond is the system clock's.
@@ -47,6 +48,8 @@ void GameApp::onApplicationQuit() {
     run(steps_.closeClientSocket);
     run(steps_.closeServerSockets);
     run(steps_.quitLogin);
+    // Every background thread ends here, before the process frees what they use.
+    ThreadOwner::process().stopAll();
 }
 
 GameApp* GameApp::populateFirstScene(engine::Engine& engine, Steps steps) {

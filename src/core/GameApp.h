@@ -1,6 +1,7 @@
 #pragma once
 // The start-up behaviour of the first scene. When the scene starts it brings the application up in a
-// fixed order; at exit it closes the sockets and tells the login service the player leaves.
+// fixed order; at exit it closes the sockets, tells the login service the player leaves, and ends
+// and joins every background thread (ThreadOwner::stopAll).
 //
 // Core does the steps it owns itself (frame rate, surviving scene changes, the event bus). The steps
 // of the window manager, data store, sockets, audio, menus and login belong to later layers, which

@@ -1,13 +1,13 @@
 #include "core/Loom.h"
 
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <vector>
 
 #include "core/Log.h"
 #include "core/MonoUpdateManager.h"
+#include "core/ThreadOwner.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -34,12 +34,10 @@ struct State {
     std::atomic<std::thread::id> mainThread{};
     std::atomic<double> engineTime{0};  // as of the last frame, for queuing from other threads
 
-    // The pool.
+    // RunAsync's slots on the thread owner's pool.
     std::mutex poolLock;
     std::condition_variable poolCv;
-    std::deque<Loom::Work> poolItems;
     int running = 0;  // items handed to the pool and not finished
-    int workers = 0;
     std::atomic<int> numThreads{0};
 };
 
@@ -66,21 +64,13 @@ void runWrapped(Wrapped& w) {
     w.record->finished.store(true);
 }
 
-void poolWorker() {
-    State& s = state();
-    for (;;) {
-        Loom::Work item;
-        {
-            std::unique_lock<std::mutex> lk(s.poolLock);
-            s.poolCv.wait(lk, [&] { return !s.poolItems.empty(); });
-            item = std::move(s.poolItems.front());
-            s.poolItems.pop_front();
-        }
-        try {
-            item();
-        } catch (...) {
-            // pool items drop their exceptions
-        }
+// One of RunAsync's slots, given back when the item is done or dropped unrun (at exit).
+struct PoolSlot {
+    PoolSlot() = default;
+    PoolSlot(const PoolSlot&) = delete;
+    PoolSlot& operator=(const PoolSlot&) = delete;
+    ~PoolSlot() {
+        State& s = state();
         {
             std::lock_guard<std::mutex> lk(s.poolLock);
             --s.running;
@@ -88,7 +78,7 @@ void poolWorker() {
         }
         s.poolCv.notify_all();
     }
-}
+};
 
 }  // namespace
 
@@ -191,13 +181,15 @@ void Loom::RunAsync(Work action) {
         s.poolCv.wait(lk, [&] { return s.running < maxThreads; });
         ++s.running;
         s.numThreads.store(s.running);
-        s.poolItems.push_back(std::move(action));
-        if (s.workers < s.running) {
-            ++s.workers;
-            std::thread(poolWorker).detach();  // pool threads live for the run
-        }
     }
-    s.poolCv.notify_all();
+    auto slot = std::make_shared<PoolSlot>();
+    ThreadOwner::process().post([slot, action = std::move(action)] {
+        try {
+            action();
+        } catch (...) {
+            // pool items drop their exceptions
+        }
+    });
 }
 
 int Loom::numThreads() {

@@ -1,46 +1,67 @@
 #include "core/PulseTimer.h"
 
-#include <atomic>
 #include <exception>
-#include <thread>
+#include <mutex>
 
 #include "core/CallbackList.h"
+#include "core/ThreadOwner.h"
 #include "engine/Clock.h"
 #include "engine/EngineLog.h"
 
 struct PulseTimer::State {
-    std::atomic<bool> running{true};
     CallbackList<> actions;
+    std::mutex m;  // the thread below
+    std::shared_ptr<ThreadOwner::Thread> thread;
 };
 
-PulseTimer::PulseTimer() : s_(std::make_shared<State>()) {
-    std::thread([s = s_] {
-        while (s->running.load()) {
-            auto list = s->actions.snapshot();
-            for (const auto& action : *list) {
-                try {
-                    action();
-                } catch (const std::exception& e) {
-                    engine::EngineLog::exception(e.what(), engine::stackTrace(2));
-                } catch (...) {
-                    engine::EngineLog::exception("unknown exception in a pulse action",
-                                                 engine::stackTrace(2));
-                }
+namespace {
+
+void pulse(CallbackList<>& actions, const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        auto list = actions.snapshot();
+        for (const auto& action : *list) {
+            try {
+                action();
+            } catch (const std::exception& e) {
+                engine::EngineLog::exception(e.what(), engine::stackTrace(2));
+            } catch (...) {
+                engine::EngineLog::exception("unknown exception in a pulse action", engine::stackTrace(2));
             }
-            if (!s->running.load()) break;
-            // Holding the clock while asleep keeps it alive even if it is replaced or freed at exit.
-            std::shared_ptr<engine::Clock> clock = engine::clockPtr();
-            clock->sleepMs(1000);
         }
-    }).detach();  // the thread keeps its own share of the state
+        // Holding the clock while asleep keeps it alive even if it is replaced or freed at exit.
+        std::shared_ptr<engine::Clock> clock = engine::clockPtr();
+        clock->sleepMsOrStop(1000, stop);
+    }
+}
+
+}  // namespace
+
+PulseTimer::PulseTimer() : s_(std::make_shared<State>()) {
+    startThread();
 }
 
 PulseTimer::~PulseTimer() {
-    s_->running.store(false);
+    std::shared_ptr<ThreadOwner::Thread> t;
+    {
+        std::lock_guard<std::mutex> lk(s_->m);
+        t = std::move(s_->thread);
+    }
+    if (!t) return;
+    t->requestStop();
+    t->join();
+}
+
+void PulseTimer::startThread() {
+    std::lock_guard<std::mutex> lk(s_->m);
+    if (s_->thread && !s_->thread->finished()) return;
+    // The thread keeps its own share of the state.
+    s_->thread =
+        ThreadOwner::process().spawn("pulse", [s = s_](std::stop_token stop) { pulse(s->actions, stop); });
 }
 
 void PulseTimer::AddPulseAction(Action action) {
     s_->actions.add(std::move(action));
+    startThread();  // again after the application's exit stopped it
 }
 
 void PulseTimer::RemovePulseAction(const Action& action) {
@@ -48,5 +69,6 @@ void PulseTimer::RemovePulseAction(const Action& action) {
 }
 
 bool PulseTimer::running() const {
-    return s_->running.load();
+    std::lock_guard<std::mutex> lk(s_->m);
+    return s_->thread && !s_->thread->finished();
 }

@@ -1,18 +1,15 @@
-#include <charconv>
 #include <string_view>
 #include <vector>
 
+#include "core/Decimal.h"
 #include "data/PlayerRecords.h"
 #include "data/Sqlite.h"
 
 namespace {
 
 int parseNumber(std::string_view s, std::string_view piece) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size())
-        throw sqlite::Error("bad deck entry \"" + std::string(piece) + "\"");
-    return v;
+    if (auto v = parseDecimal(s)) return *v;
+    throw sqlite::Error("bad deck entry \"" + std::string(piece) + "\"");
 }
 
 struct Piece {

@@ -14,9 +14,11 @@
 #include <mutex>
 #include <vector>
 
+#include "core/Decimal.h"
 #include "core/Log.h"
 #include "data/GameDatabase.h"
 #include "engine/EngineLog.h"
+#include "engine/LocalTime.h"
 #include "engine/Random.h"
 
 namespace fs = std::filesystem;
@@ -156,11 +158,8 @@ long systemWrite(int fd, const char* bytes, size_t n) {
 }
 
 std::optional<int> parseClientID(const std::optional<std::string>& v) {
-    if (!v || v->empty()) return std::nullopt;
-    char* end = nullptr;
-    long n = std::strtol(v->c_str(), &end, 10);
-    if (*end != '\0' || n < 0 || n > 2147483647L) return std::nullopt;
-    return static_cast<int>(n);
+    if (!v) return std::nullopt;
+    return parseDecimal(*v, 0);
 }
 
 // Sets the "reset" or "update" request for the next start.
@@ -372,13 +371,8 @@ void FileMgr::ResetDatabase() {
 
 void FileMgr::loadClientID() {
     if (GameDatabase::clientID == 0) {
-        auto now = std::chrono::system_clock::now();
-        std::time_t t = std::chrono::system_clock::to_time_t(now);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-        engine::Random r(static_cast<uint64_t>(tm.tm_sec * 1000 + ms));
+        const engine::LocalTime now = engine::localNow();
+        engine::Random r(static_cast<uint64_t>(now.second * 1000 + now.millisecond));
         GameDatabase::clientID = r.Next(100000, 999999);
     }
     auto c = gameData();

@@ -1,9 +1,16 @@
 #include "engine/Clock.h"
 
+#include <condition_variable>
 #include <thread>
 #include <vector>
 
 namespace engine {
+
+bool Clock::sleepOrStop(Duration d, std::stop_token stop) {
+    if (stop.stop_requested()) return false;
+    sleepFor(d);
+    return !stop.stop_requested();
+}
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
 
@@ -13,6 +20,15 @@ Clock::Duration RealClock::now() const {
 
 void RealClock::sleepFor(Duration d) {
     if (d > Duration::zero()) std::this_thread::sleep_for(d);
+}
+
+bool RealClock::sleepOrStop(Duration d, std::stop_token stop) {
+    std::mutex m;
+    std::condition_variable_any cv;
+    std::unique_lock<std::mutex> lk(m);
+    // Woken only by the stop (the predicate stays false), so it answers false in either case.
+    cv.wait_for(lk, stop, d, [] { return false; });
+    return !stop.stop_requested();
 }
 
 Clock::Duration ManualClock::now() const {
@@ -34,6 +50,29 @@ void ManualClock::sleepFor(Duration d) {
     cv_.wait(lk, [&] { return now_ >= wake || autoAdvance_; });
     --sleepers_;
     cv_.notify_all();
+}
+
+bool ManualClock::sleepOrStop(Duration d, std::stop_token stop) {
+    // Registered before the lock is taken: a stop already requested runs the callback at once.
+    std::stop_callback onStop(stop, [this] {
+        std::lock_guard<std::mutex> lk(m_);
+        cv_.notify_all();
+    });
+    std::unique_lock<std::mutex> lk(m_);
+    if (stop.stop_requested()) return false;
+    if (d < Duration::zero()) d = Duration::zero();
+    if (autoAdvance_) {
+        now_ += d;
+        cv_.notify_all();
+        return true;
+    }
+    const Duration wake = now_ + d;
+    ++sleepers_;
+    cv_.notify_all();
+    cv_.wait(lk, [&] { return now_ >= wake || autoAdvance_ || stop.stop_requested(); });
+    --sleepers_;
+    cv_.notify_all();
+    return !stop.stop_requested();
 }
 
 void ManualClock::advance(Duration d) {

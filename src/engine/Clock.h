@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 
 namespace engine {
 
@@ -19,6 +20,12 @@ class Clock {
     virtual void sleepFor(Duration d) = 0;
 
     void sleepMs(long long ms) { sleepFor(std::chrono::milliseconds(ms)); }
+    // Sleeps like sleepFor but wakes as soon as stop is requested (a thread asked to end); answers
+    // whether the whole time was slept. Clocks that cannot be woken sleep the whole time.
+    virtual bool sleepOrStop(Duration d, std::stop_token stop);
+    bool sleepMsOrStop(long long ms, std::stop_token stop) {
+        return sleepOrStop(std::chrono::milliseconds(ms), std::move(stop));
+    }
     double seconds() const { return std::chrono::duration<double>(now()).count(); }
 };
 
@@ -27,6 +34,7 @@ class RealClock final : public Clock {
     RealClock();
     Duration now() const override;
     void sleepFor(Duration d) override;
+    bool sleepOrStop(Duration d, std::stop_token stop) override;
 
   private:
     std::chrono::steady_clock::time_point start_;
@@ -40,6 +48,7 @@ class ManualClock final : public Clock {
     explicit ManualClock(bool autoAdvance = false) : autoAdvance_(autoAdvance) {}
     Duration now() const override;
     void sleepFor(Duration d) override;
+    bool sleepOrStop(Duration d, std::stop_token stop) override;
 
     void advance(Duration d);
     void advanceMs(long long ms) { advance(std::chrono::milliseconds(ms)); }

@@ -2,8 +2,11 @@
 
 #include "engine/Controls.h"
 #include "engine/Effects.h"
+#include "menus/CollectionMainMenu.h"
+#include "menus/Lottery.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
+#include "menus/common/Curtain.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/UserInfo.h"
@@ -35,11 +38,18 @@ void MainMenu::OnEscape() {
     menus::AskToQuit();
 }
 
-// The lottery window comes with the shop and lottery.
-void MainMenu::OnClickGetCardBtn() {}
+void MainMenu::OnClickGetCardBtn() {
+    Lottery::PayAndShow();
+}
 
-// The collection hub comes with the collection.
-void MainMenu::OnClickMyCardBtn() {}
+void MainMenu::OnClickMyCardBtn() {
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<MainMenu>();
+        ui.HideWindow<Toolbar>();
+        ui.ShowWindow<CollectionMainMenu>();
+    });
+}
 
 // The local-network window comes with local play.
 void MainMenu::OnClickLocalPlayBtn() {}

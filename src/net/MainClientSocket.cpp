@@ -1,7 +1,6 @@
 #include "net/MainClientSocket.h"
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 #include "core/EventCenter.h"
@@ -29,24 +28,34 @@ MainClientSocket::MainClientSocket() : MainClientSocket(clientDefaults()) {}
 MainClientSocket::MainClientSocket(ClientSettings settings) : settings_(std::move(settings)) {
     if (!settings_.version) throw std::invalid_argument("client socket: no data version in its settings");
     if (!settings_.clock) settings_.clock = engine::clockPtr();
-    thr = std::thread([this] { connectServer(); });
+    thr =
+        ThreadOwner::process().spawn("client receive", [this](std::stop_token stop) { connectServer(stop); });
 }
 
 MainClientSocket::~MainClientSocket() {
     close();
-    {
-        std::lock_guard<std::mutex> lk(m_);
-        stopping_ = true;
-    }
-    cv_.notify_all();
-    if (thr.joinable()) thr.join();
-    std::vector<Connecter> connecters;
+    stop();
+    thr->join();
+    std::vector<std::shared_ptr<ThreadOwner::Thread>> connecters;
     {
         std::lock_guard<std::mutex> lk(m_);
         connecters.swap(connecters_);
     }
-    for (auto& c : connecters)
-        if (c.thread.joinable()) c.thread.join();
+    for (auto& t : connecters) {
+        t->requestStop();
+        t->join();
+    }
+}
+
+void MainClientSocket::stop() {
+    std::shared_ptr<TcpSocket> attempt;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        stopping_ = true;
+        attempt = connecting_;
+    }
+    cv_.notify_all();
+    if (attempt) attempt->shutdown();
 }
 
 // --- Connecting ---
@@ -78,23 +87,14 @@ void MainClientSocket::Connect() {
         connecting_ = socket;
     }
     EventCenter::Instance().EventTrigger(EventCenter::MULPLAY_EVENT::ConnectStart);
-    // The threads of earlier attempts that have ended are joined here, so a socket that lives for the
-    // run does not keep one per battle. One still running (this call may come from its listener) stays.
-    std::vector<Connecter> ended;
-    {
-        std::lock_guard<std::mutex> lk(m_);
-        auto finished = std::partition(connecters_.begin(), connecters_.end(),
-                                       [](const Connecter& c) { return !*c.done; });
-        std::move(finished, connecters_.end(), std::back_inserter(ended));
-        connecters_.erase(finished, connecters_.end());
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        connecters_.push_back({std::thread([this, socket, id, done] {
-                                   socketConnect(socket, id);
-                                   *done = true;
-                               }),
-                               done});
-    }
-    for (auto& c : ended) c.thread.join();
+    auto t = ThreadOwner::process().spawn("client connect", [this, socket, id](std::stop_token stop) {
+        std::stop_callback cut(stop, [&socket] { socket->shutdown(); });
+        socketConnect(socket, id);
+    });
+    std::lock_guard<std::mutex> lk(m_);
+    // Attempts that are over are let go (the owner joins them).
+    std::erase_if(connecters_, [](const auto& c) { return c->finished(); });
+    connecters_.push_back(std::move(t));
 }
 
 void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt) {
@@ -207,7 +207,12 @@ void MainClientSocket::setOnGameReady(std::function<void()> action) {
 
 // --- Receiving ---
 
-void MainClientSocket::connectServer() {
+void MainClientSocket::connectServer(std::stop_token stop) {
+    // At the application's exit the link ends and the thread with it.
+    std::stop_callback atExit(stop, [this] {
+        closeCurrent(false, nullptr);
+        this->stop();
+    });
     MessageFramer framer(settings_.maxPending);
     std::shared_ptr<TcpSocket> framed;  // the connection whose bytes the framer holds
     while (true) {
@@ -237,7 +242,7 @@ void MainClientSocket::connectServer() {
                 closeCurrent(false, nullptr);
                 lost(kIdentifyFailed);
             }
-            settings_.clock->sleepMs(kRetryPauseMs);
+            settings_.clock->sleepMsOrStop(kRetryPauseMs, stop);
             continue;
         }
         auto pieces = framer.push(bytes);

@@ -10,11 +10,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/ThreadOwner.h"
 #include "engine/Clock.h"
 #include "net/MessageFramer.h"
 #include "net/MessageListener.h"
@@ -52,7 +53,8 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     // The game's socket, with clientDefaults(). Both throw std::invalid_argument without a version.
     MainClientSocket();
     explicit MainClientSocket(ClientSettings settings);
-    // Closes the link and ends the receive thread (the game's socket is never destroyed).
+    // Closes the link and ends the receive thread (the game's socket is never destroyed: the
+    // application's exit ends its threads, after which it connects no more).
     ~MainClientSocket();
     MainClientSocket(const MainClientSocket&) = delete;
     MainClientSocket& operator=(const MainClientSocket&) = delete;
@@ -89,7 +91,8 @@ class MainClientSocket : public Singleton<MainClientSocket> {
 
   private:
     void socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t attempt);
-    void connectServer();
+    void connectServer(std::stop_token stop);
+    void stop();
     void handlePiece(const std::string& piece);
     void identify(const Message& mes);
     bool sendText(const std::string& text);
@@ -108,16 +111,12 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     uint64_t attempts_ = 0;
     bool isClosed = false;
     bool stopping_ = false;
-    struct Connecter {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;  // set as the attempt's thread ends
-    };
-    std::vector<Connecter> connecters_;  // joined when done, at the next attempt or by the destructor
+    std::vector<std::shared_ptr<ThreadOwner::Thread>> connecters_;
     mutable std::mutex registryLock_;
     std::vector<list_node> m_listenerList;
     std::mutex readyLock_;
     std::function<void()> onGameReady_;
-    std::thread thr;
+    std::shared_ptr<ThreadOwner::Thread> thr;
 };
 
 }  // namespace net

@@ -12,7 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
+
+#include "core/ThreadOwner.h"
 
 namespace net {
 
@@ -93,10 +94,11 @@ TcpSocket::~TcpSocket() {
     // yet; so the end of the stream goes out first and the peer's bytes are read until it closes.
     ::shutdown(fd_, SHUT_WR);
     const int fd = fd_;
-    std::thread([fd] {
+    // At the application's exit the linger is cut short.
+    ThreadOwner::process().spawn("linger", [fd](std::stop_token stop) {
         char buf[4096];
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLingerMs);
-        while (std::chrono::steady_clock::now() < until) {
+        while (std::chrono::steady_clock::now() < until && !stop.stop_requested()) {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, kSliceMs) < 0 && errno != EINTR) break;
             if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -104,7 +106,7 @@ TcpSocket::~TcpSocket() {
             if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
         }
         ::close(fd);
-    }).detach();
+    });
 }
 
 bool TcpSocket::waitFor(short events, int timeoutMs) {

@@ -193,9 +193,10 @@ void ActionController::passes() {
                 return;
             }
             ++act_round;
-            if (act_round % 5 == 0) {
+            const auto& passBonus = game->services().passBonus;
+            if (act_round % 5 == 0 && passBonus) {
                 for (Minor* m : game->board->getAllMinor()) {
-                    if (auto bonus = makePassPowerBonus(*game)) {
+                    if (auto bonus = passBonus(*game)) {
                         game->retain(bonus);
                         bonus->setOwner(m);
                     }

@@ -32,10 +32,3 @@ class Buff {
 };
 
 }  // namespace server
-
-namespace server {
-class GameController;
-// The buff the fight loop gives every board card on every fifth pass: +1 power, locked, for the rest
-// of the fight. None until the buff classes provide it.
-std::shared_ptr<Buff> makePassPowerBonus(GameController& game);
-}  // namespace server

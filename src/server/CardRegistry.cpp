@@ -23,13 +23,4 @@ std::vector<std::string> CardRegistry::names() const {
     return out;
 }
 
-std::shared_ptr<const CardRegistry> CardRegistry::game() {
-    static std::shared_ptr<const CardRegistry> registry = [] {
-        auto r = std::make_shared<CardRegistry>();
-        registerGameCards(*r);
-        return std::shared_ptr<const CardRegistry>(r);
-    }();
-    return registry;
-}
-
 }  // namespace server

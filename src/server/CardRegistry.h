@@ -1,6 +1,7 @@
 #pragma once
 // Rules-side card classes by class name. The game's classes are added in one place
-// (registerGameCards, server/cards/CardRegistry.cpp); tests build registries of their own.
+// (registerGameCards, server/cards/CardRegistry.cpp, library quorvane_server_cards, which also
+// defines game()); tests build registries of their own.
 
 #include <functional>
 #include <map>
@@ -27,7 +28,8 @@ class CardRegistry {
     std::unique_ptr<Minor> create(const std::string& name) const;
     std::vector<std::string> names() const;
 
-    // The registry of the game's card classes, filled once by registerGameCards.
+    // The registry of the game's card classes, filled once by registerGameCards (defined with the card
+    // classes: link quorvane_server_cards).
     static std::shared_ptr<const CardRegistry> game();
 
   private:

@@ -1,8 +1,7 @@
 #include "server/HumanPlayer.h"
 
-#include <thread>
-
 #include "core/Log.h"
+#include "core/ThreadOwner.h"
 #include "engine/EngineLog.h"
 #include "net/PeerText.h"
 #include "net/Protocol.h"
@@ -63,7 +62,12 @@ void HumanPlayer::onActive() {
         loopRunning_ = true;
     }
     auto self = shared_from_this();
-    std::thread([self] { self->receiveLoop(); }).detach();
+    // A dedicated thread of the process: at exit the connection is shut, which ends the loop as the
+    // player's close.
+    ThreadOwner::process().spawn("receive", [self](std::stop_token stop) {
+        std::stop_callback shut(stop, [&self] { self->m_socket->close(); });
+        self->receiveLoop();
+    });
 }
 
 void HumanPlayer::receiveLoop() {

@@ -2,12 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 
 #include "core/PulseTimer.h"
-#include "server/CardRegistry.h"
 #include "server/CardRows.h"
 #include "server/TaskRunner.h"
-#include "server/terrain/TerrainRegistry.h"
 
 namespace server {
 
@@ -17,9 +16,8 @@ MatchServices MatchServices::withDefaults() const {
         s.pulses = std::shared_ptr<PulseTimer>(&PulseTimer::Instance(), [](PulseTimer*) {});
     if (!s.clock) s.clock = engine::clockPtr();
     if (!s.tasks) s.tasks = ThreadTaskRunner::shared();
-    if (!s.cards) s.cards = CardRegistry::game();
+    if (!s.cards) throw std::invalid_argument("a match needs its card classes (MatchServices::cards)");
     if (!s.rows) s.rows = databaseCardRows();
-    if (!s.terrain) s.terrain = TerrainRegistry::game();
     if (s.seed == 0) {
         static std::atomic<uint64_t> counter{0};
         auto t = std::chrono::system_clock::now().time_since_epoch().count();

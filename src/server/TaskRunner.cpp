@@ -1,11 +1,11 @@
 #include "server/TaskRunner.h"
 
-#include <thread>
+#include "core/ThreadOwner.h"
 
 namespace server {
 
 void ThreadTaskRunner::post(std::function<void()> task) {
-    std::thread(std::move(task)).detach();
+    ThreadOwner::process().post(std::move(task));
 }
 
 std::shared_ptr<TaskRunner> ThreadTaskRunner::shared() {

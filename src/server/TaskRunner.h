@@ -1,6 +1,8 @@
 #pragma once
 // Where a match runs its background work (loading steps, the preparation countdown). The game runs
-// each item on a thread of its own; tests queue items and run them on their own thread, in order.
+// each item on the process's pool (ThreadOwner: an idle worker, or a new one when all are busy, so
+// a countdown never holds up another match); tests queue items and run them on their own thread, in
+// order.
 
 #include <deque>
 #include <functional>
@@ -15,7 +17,8 @@ class TaskRunner {
     virtual void post(std::function<void()> task) = 0;
 };
 
-// Runs every item at once on a new background thread. Items keep alive what they touch.
+// Runs every item at once on the process's pool (ThreadOwner::post). Items keep alive what they
+// touch; at the application's exit, items not begun are dropped.
 class ThreadTaskRunner final : public TaskRunner {
   public:
     void post(std::function<void()> task) override;

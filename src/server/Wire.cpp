@@ -2,28 +2,14 @@
 
 #include <cstdio>
 
-#include <climits>
+#include "core/Decimal.h"
 #include "net/Protocol.h"
 
 namespace server::wire {
 
 int parseInt(const std::string& text) {
-    size_t i = 0;
-    bool neg = false;
-    if (i < text.size() && text[i] == '-') {
-        neg = true;
-        ++i;
-    }
-    if (i == text.size() || text.size() - i > 10) throw MalformedRequest("malformed number \"" + text + "\"");
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c < '0' || c > '9') throw MalformedRequest("malformed number \"" + text + "\"");
-        v = v * 10 + (c - '0');
-    }
-    if (neg) v = -v;
-    if (v < INT_MIN || v > INT_MAX) throw MalformedRequest("number out of range \"" + text + "\"");
-    return static_cast<int>(v);
+    if (auto v = parseDecimal(text)) return *v;
+    throw MalformedRequest("malformed number \"" + text + "\"");
 }
 
 Message typed(const std::string& identity, const std::string& type) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "core/Loom.h"
+#include "core/ThreadOwner.h"
 #include "engine/Clock.h"
 #include "engine/Ui.h"
 
@@ -33,14 +33,14 @@ void BackGround::OnShow() {
     auto clock = engine::clockPtr();
     // The window lives for the whole run, so the fade may keep a plain pointer.
     ++g_fades;
-    std::thread([this, clock] {
+    ThreadOwner::process().spawn("fade", [this, clock](std::stop_token stop) {
         for (int k = 1; k <= 64; ++k) {
-            clock->sleepMs(50);
+            if (!clock->sleepMsOrStop(50, stop)) break;
             const double a = std::min(1.0, k * 4 / 255.0);
             Loom::QueueOnMainThread([this, a] { setAlpha(a); });
         }
         --g_fades;
-    }).detach();
+    });
 }
 
 void BackGround::OnHide() {

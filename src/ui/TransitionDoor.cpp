@@ -1,10 +1,9 @@
 #include "ui/TransitionDoor.h"
 
-#include <thread>
-
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/ThreadOwner.h"
 #include "engine/Animator.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -135,12 +134,13 @@ void TransitionDoor::onDoorClosed() {
         return;
     }
     auto clock = engine::clockPtr();
-    std::thread([this, work, m, clock] {
+    ThreadOwner::process().spawn("curtain", [this, work, m, clock](std::stop_token stop) {
         if (work) engine::Engine::guard("transition", work);
         if (m == 2)
-            while (locked.load()) clock->sleepMs(100);
+            while (locked.load() && clock->sleepMsOrStop(100, stop)) {
+            }
         Loom::QueueOnMainThread([this] { openDoors(); });
-    }).detach();
+    });
 }
 
 void TransitionDoor::openDoors() {

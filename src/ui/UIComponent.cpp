@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -173,13 +174,31 @@ UIComponent* UIComponent::CreateUIComponent(const std::string& name, engine::Nod
 }
 
 void UIComponent::DestoryAllChildComponent() {
-    auto list = std::make_shared<std::vector<std::unique_ptr<UIComponent>>>(std::move(m_childComponents));
+    auto list = std::move(m_childComponents);
     m_childComponents.clear();
-    for (auto& c : *list)
+    destroyLater(std::move(list));
+}
+
+void UIComponent::DestroyChildComponents(const std::vector<UIComponent*>& which) {
+    std::vector<std::unique_ptr<UIComponent>> gone;
+    auto keep = m_childComponents.begin();
+    for (auto& c : m_childComponents) {
+        if (std::find(which.begin(), which.end(), c.get()) != which.end())
+            gone.push_back(std::move(c));
+        else
+            *keep++ = std::move(c);
+    }
+    m_childComponents.erase(keep, m_childComponents.end());
+    destroyLater(std::move(gone));
+}
+
+void UIComponent::destroyLater(std::vector<std::unique_ptr<UIComponent>> list) {
+    auto held = std::make_shared<std::vector<std::unique_ptr<UIComponent>>>(std::move(list));
+    for (auto& c : *held)
         if (!c->isDestroyed()) c->Destroy();
     // The objects go at the next frame, not now: the call may come from a handler of one of them
     // (a tile's own button rebuilding its list), which still runs on it after this returns.
-    if (Loom::hasDispatcher()) Loom::QueueOnMainThread([list] {});
+    if (Loom::hasDispatcher()) Loom::QueueOnMainThread([held] {});
 }
 
 namespace {

@@ -92,6 +92,9 @@ class UIComponent {
     // Destroys every element this one created and forgets them (the objects are freed at the next
     // frame, so a handler of one of them may call this).
     void DestoryAllChildComponent();
+    // The same for some of them: destroys and forgets the given elements of this one (others are
+    // left alone); the objects are freed at the next frame.
+    void DestroyChildComponents(const std::vector<UIComponent*>& which);
     const std::vector<std::unique_ptr<UIComponent>>& childComponents() const { return m_childComponents; }
 
     bool isDestroyed() const { return m_isDestroyed; }
@@ -118,6 +121,7 @@ class UIComponent {
     void missingComponent(const std::string& path, const std::string& type) const;
     void adoptChild(std::unique_ptr<UIComponent> c, engine::Node* parent);
     void loadFrom(int id);
+    static void destroyLater(std::vector<std::unique_ptr<UIComponent>> list);
 };
 
 // Elements created by class name: filled in one place (registerUiClasses, UiRegistry.h).

@@ -22,6 +22,8 @@
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
+#include "menus/achievements/AchieveController.h"
+#include "menus/achievements/AchievementTip.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
@@ -160,6 +162,12 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
         checkEconomyAndRewards(eng);
+        // The achievements listen from start-up; their pop-up waits hidden.
+        ASSERT_TRUE(Singleton<client::AchieveController>::Exists());
+        EXPECT_EQ(client::AchieveController::Instance().count(), 19);
+        auto* tip = UIManager::Instance().FindWindow<client::AchievementTip>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FALSE(tip->IsShowing());
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
     });

@@ -15,12 +15,17 @@ Entries entriesOf(const Message& m) {
 }
 
 struct ParseCase {
+    const char* name;
     const char* text;
     const char* identity;
     Entries entries;
     bool isP1;
     bool setted;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MessageParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -36,30 +41,80 @@ TEST_P(MessageParse, GivesIdentityEntriesAndSide) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageParse,
     ::testing::Values(
-        ParseCase{"Identify|available:check$", "Identify", {{"available", "check"}}, true, false},
-        ParseCase{"Controller|type:close", "Controller", {{"type", "close"}}, true, false},
+        ParseCase{"QuestionWithItsEnd",
+                  "Identify|available:check$",
+                  "Identify",
+                  {{"available", "check"}},
+                  true,
+                  false},
+        ParseCase{"WithoutAnEnd", "Controller|type:close", "Controller", {{"type", "close"}}, true, false},
         // Everything after the first "$" of a text ending in "$" is dropped.
-        ParseCase{"Controller|type:close$Minor|type:death$", "Controller", {{"type", "close"}}, true, false},
+        ParseCase{"OnlyTheFirstOfSeveralMessages",
+                  "Controller|type:close$Minor|type:death$",
+                  "Controller",
+                  {{"type", "close"}},
+                  true,
+                  false},
         // A text not ending in "$" keeps a "$" inside a value.
+        ParseCase{"DollarInsideAValue",
+                  "GameData|type:coin,value:1$2",
+                  "GameData",
+                  {{"type", "coin"}, {"value", "1$2"}},
+                  true,
+                  false},
+        ParseCase{"EntriesWithoutAColonAreSkipped",
+                  "Minor|type:update,,bad,uuid:101",
+                  "Minor",
+                  {{"type", "update"}, {"uuid", "101"}},
+                  true,
+                  false},
+        ParseCase{"ColonsAndEmptyKeysOrValues",
+                  "Minor|a:b:c,d:,:e",
+                  "Minor",
+                  {{"a", "b"}, {"d", ""}, {"", "e"}},
+                  true,
+                  false},
         ParseCase{
-            "GameData|type:coin,value:1$2", "GameData", {{"type", "coin"}, {"value", "1$2"}}, true, false},
-        ParseCase{
-            "Minor|type:update,,bad,uuid:101", "Minor", {{"type", "update"}, {"uuid", "101"}}, true, false},
-        ParseCase{"Minor|a:b:c,d:,:e", "Minor", {{"a", "b"}, {"d", ""}, {"", "e"}}, true, false},
-        ParseCase{"Minor|k:1,k:2,j:3", "Minor", {{"k", "2"}, {"j", "3"}}, true, false},
-        ParseCase{
-            "Minor|isRed:true,k:1,isRed:false", "Minor", {{"isRed", "false"}, {"k", "1"}}, false, false},
-        ParseCase{"Attach|x:1,y:2|uuid:300", "Attach", {{"x", "1"}, {"y", "2"}}, true, false},
-        ParseCase{"Controller|$", "Controller|", {}, true, false},
-        ParseCase{"Controller", "Controller", {}, true, false},
-        ParseCase{"Minor|type:Safe,isP1:True", "Minor", {{"type", "Safe"}, {"isP1", "True"}}, true, true},
-        ParseCase{"Minor|type:Safe,isP1:true", "Minor", {{"type", "Safe"}, {"isP1", "true"}}, false, true},
-        ParseCase{"Minor|type:Safe,isP1:False", "Minor", {{"type", "Safe"}, {"isP1", "False"}}, false, true},
-        ParseCase{"GameData|type:user,value:英雄",
+            "ALaterKeyReplacesItsValue", "Minor|k:1,k:2,j:3", "Minor", {{"k", "2"}, {"j", "3"}}, true, false},
+        ParseCase{"ALaterSideReplacesItsValue",
+                  "Minor|isRed:true,k:1,isRed:false",
+                  "Minor",
+                  {{"isRed", "false"}, {"k", "1"}},
+                  false,
+                  false},
+        ParseCase{"ASecondBarEndsTheEntries",
+                  "Attach|x:1,y:2|uuid:300",
+                  "Attach",
+                  {{"x", "1"}, {"y", "2"}},
+                  true,
+                  false},
+        ParseCase{"BarAndEndOnly", "Controller|$", "Controller|", {}, true, false},
+        ParseCase{"IdentityOnly", "Controller", "Controller", {}, true, false},
+        ParseCase{"SideTrue",
+                  "Minor|type:Safe,isP1:True",
+                  "Minor",
+                  {{"type", "Safe"}, {"isP1", "True"}},
+                  true,
+                  true},
+        ParseCase{"SideLowerCaseTrueIsNotTrue",
+                  "Minor|type:Safe,isP1:true",
+                  "Minor",
+                  {{"type", "Safe"}, {"isP1", "true"}},
+                  false,
+                  true},
+        ParseCase{"SideFalse",
+                  "Minor|type:Safe,isP1:False",
+                  "Minor",
+                  {{"type", "Safe"}, {"isP1", "False"}},
+                  false,
+                  true},
+        ParseCase{"ChineseValue",
+                  "GameData|type:user,value:英雄",
                   "GameData",
                   {{"type", "user"}, {"value", "英雄"}},
                   true,
-                  false}));
+                  false}),
+    [](const ::testing::TestParamInfo<ParseCase>& i) { return std::string(i.param.name); });
 
 TEST(Message, ColonWithoutBarFailsToParse) {
     EXPECT_THROW(Message("Controller type:close"), MessageParseError);

@@ -15,6 +15,10 @@ struct CooldownCase {
     int cooldownAfter;
 };
 
+void PrintTo(const CooldownCase& c, std::ostream* os) {
+    *os << c.cls;
+}
+
 class CooldownTable : public LoadedMatch, public ::testing::WithParamInterface<CooldownCase> {};
 
 TEST_P(CooldownTable, SkillComesByTheCooldownCount) {
@@ -39,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Cards, CooldownTable,
                              // Cooldown 0 and "Cycle": the skill every turn.
                              CooldownCase{"T_Cycler", {true, true, true}, 0},
                              // Cooldown 3, once.
-                             CooldownCase{"T_Fighter", {false, false, false, true, false}, -1}));
+                             CooldownCase{"T_Fighter", {false, false, false, true, false}, -1}),
+                         [](const ::testing::TestParamInfo<CooldownCase>& i) {
+                             return std::string(i.param.cls);
+                         });
 
 struct Canceller : server::ActionListener<server::MinorActionEvent> {
     void onEventCallBack(server::MinorActionEvent& e) override { e.setCancelled(true); }

@@ -4,6 +4,7 @@
 
 #include "LoadedMatch.h"
 #include "server/IdPool.h"
+#include "server/TaskRunner.h"
 #include "server/Wire.h"
 
 namespace {
@@ -44,6 +45,13 @@ TEST(Wire, NumbersAreStrict) {
     EXPECT_EQ(server::wire::parseInt("-12"), -12);
     for (const char* bad : {"", "-", "1a", " 1", "+1", "99999999999", "2147483648"})
         EXPECT_THROW(server::wire::parseInt(bad), server::wire::MalformedRequest) << bad;
+}
+
+TEST(MatchServices, AMatchWithoutCardClassesIsRefused) {
+    server::MatchServices s;
+    s.tasks = std::make_shared<server::ManualTaskRunner>();
+    EXPECT_THROW(server::GameController::create(std::make_shared<testcards::TestPack>(), s),
+                 std::invalid_argument);
 }
 
 class Receiving : public LoadedMatch {};

@@ -198,7 +198,8 @@ TEST_F(Settings, ValuesThatDoNotParseFallBackToTheirDefaults) {
     EXPECT_EQ(stored("Volum"), "1");
     EXPECT_EQ(GameSetting::parseVolume("0.3").value_or(-1), static_cast<double>(0.3f));
     EXPECT_EQ(GameSetting::parseRatio("1366*768"), std::make_pair(1366, 768));
-    EXPECT_FALSE(GameSetting::parseRatio("1366*"));
+    for (const char* bad : {"1366*", "*768", "+1366*768", "1366* 768", "0*768", "1366*768*2", "1366x768"})
+        EXPECT_FALSE(GameSetting::parseRatio(bad)) << bad;
     EXPECT_EQ(GameSetting::parseBool("false"), false);
 }
 

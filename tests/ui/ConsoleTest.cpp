@@ -145,8 +145,11 @@ TEST_F(Console, CoinGrantsAreRangeCheckedAndARefusalIsReported) {
     EXPECT_TRUE(said("金币变更被拒绝。"));
     EXPECT_FALSE(said("获得金币成功。"));
     EXPECT_EQ(rewards, 0);
-    EXPECT_TRUE(console->InputCommand("coin +100000000"));
+    EXPECT_TRUE(console->InputCommand("coin 100000000"));
     EXPECT_TRUE(console->InputCommand("coin -0"));
+    clearConsole();
+    EXPECT_FALSE(console->InputCommand("coin +100"));  // a decimal int has no plus sign
+    EXPECT_TRUE(said("数据不合法。"));
 }
 
 TEST_F(Console, ShowsTwoHundredPiecesAtMost) {

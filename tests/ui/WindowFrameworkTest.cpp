@@ -360,6 +360,28 @@ TEST_F(WindowFramework, ClearingTheElementsFromAnElementsOwnHandlerFreesThemOnly
     EXPECT_TRUE(freed);
 }
 
+TEST_F(WindowFramework, DestroyingSomeElementsKeepsTheOthersAndFreesTheGoneAtTheNextFrame) {
+    ui().ShowWindow<FixtureMenu>();
+    auto* menu = ui().FindWindow<FixtureMenu>();
+    bool freedA = false, freedB = false;
+    auto* a = menu->CreateUIComponent<ListTile>();
+    auto* b = menu->CreateUIComponent<ListTile>();
+    auto* c = menu->CreateUIComponent<ListTile>();
+    a->freed = &freedA;
+    b->freed = &freedB;
+    menu->DestroyChildComponents({a});
+    EXPECT_TRUE(a->isDestroyed());
+    EXPECT_FALSE(b->isDestroyed());
+    ASSERT_EQ(menu->childComponents().size(), 2u);
+    EXPECT_EQ(menu->childComponents()[0].get(), b);  // the others keep their order
+    EXPECT_EQ(menu->childComponents()[1].get(), c);
+    EXPECT_FALSE(freedA);
+    eng->runFrames(1);
+    EXPECT_TRUE(freedA);
+    EXPECT_FALSE(freedB);
+    b->freed = nullptr;
+}
+
 TEST_F(WindowFramework, TheUiRootIsTheCameraTemplateKeptAcrossScenes) {
     ASSERT_NE(UIManager::rootNode(), nullptr);
     EXPECT_NE(UIManager::root(), nullptr);

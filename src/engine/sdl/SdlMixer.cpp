@@ -2,12 +2,38 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine::sdl {
 
+namespace {
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With the driver left to SDL, SDL tries ALSA among others, and without a sound card the ALSA library
+// writes a dozen lines of its own errors to the terminal. The game says once in its log that it runs
+// without sound instead (SdlBackend), so ALSA's error handler is replaced by one that drops them.
+// SDL loads ALSA at run time; loaded here first (and kept), it is the same library.
+void quietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&ignoreAlsaError);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 SdlMixer::SdlMixer(int channels) {
+    // A driver chosen by the player keeps its own messages.
+    if (!std::getenv("SDL_AUDIODRIVER")) quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = std::string("no audio: ") + SDL_GetError();
         return;

@@ -1,7 +1,9 @@
 #pragma once
 // Sound through SDL_mixer: decoded clips cached by file, one mixer channel per audio source.
 // Without an audio device (or with SDL_AUDIODRIVER=dummy and no mixer) it stays silent: every call
-// is accepted and does nothing, so the game runs the same.
+// is accepted and does nothing, so the game runs the same. With the driver left to SDL
+// (SDL_AUDIODRIVER unset), a missing device writes nothing to the terminal: the sound libraries' own
+// error lines are dropped, and error() says what was missing.
 
 #include <map>
 #include <memory>

@@ -53,7 +53,11 @@ void drawImage(SDL_Renderer* r, SDL_Texture* tex, PixelBox box, ByteColor c, Fil
         }
         if (!tex) {
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+            // An opaque fill covers what lies below as blending would, without the per-pixel blend
+            // (the software renderer fills it at memory speed).
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(r, &dst);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             return;
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

@@ -19,4 +19,9 @@ class PowerChange final : public buffs::SummingBuff {
     void change(Minor& card, int delta) override;
 };
 
+class GameController;
+// The buff the fight loop gives every board card on every fifth pass: +1 power, locked, for the rest
+// of the fight (the game's MatchServices::passBonus).
+std::shared_ptr<Buff> makePassPowerBonus(GameController& game);
+
 }  // namespace server

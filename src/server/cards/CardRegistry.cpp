@@ -162,4 +162,13 @@ void registerGameCards(CardRegistry& registry) {
     registry.add<Lv2_8_HeiAnFengYin>("Lv2_8_HeiAnFengYin");
 }
 
+std::shared_ptr<const CardRegistry> CardRegistry::game() {
+    static std::shared_ptr<const CardRegistry> registry = [] {
+        auto r = std::make_shared<CardRegistry>();
+        registerGameCards(*r);
+        return std::shared_ptr<const CardRegistry>(r);
+    }();
+    return registry;
+}
+
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include "data/GameDatabase.h"
 #include "server/GamePacks.h"
+#include "server/game/GameServices.h"
 
 namespace net {
 
@@ -35,6 +36,7 @@ ServerSettings ServerSettings::withDefaults() const {
     if (!s.clock) s.clock = engine::clockPtr();
     if (!s.version) s.version = [] { return GameDatabase::version; };
     if (!s.pack) s.pack = [] { return std::make_shared<server::DefaultPack>(); };
+    s.match = server::gameServices(s.match);
     return s;
 }
 

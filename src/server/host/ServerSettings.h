@@ -27,7 +27,7 @@ struct ServerSettings {
     size_t maxHandshakes = 16;             // connections identified at once (local network); more are refused
     size_t maxAnswerBytes = 4096;          // bytes a handshake answer may hold before its "$"
     std::function<std::string()> version;  // default: the installed data version
-    server::MatchServices match;           // for every match the server starts
+    server::MatchServices match;           // for every match the server starts; unset: the game's content
     // The rule pack of each local-network match; default: the default pack.
     std::function<std::shared_ptr<server::GamePacks>()> pack;
 

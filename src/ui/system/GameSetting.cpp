@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
+#include "core/Decimal.h"
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "data/GameDatabase.h"
@@ -40,13 +42,11 @@ std::optional<double> GameSetting::parseVolume(const std::string& s) {
 std::optional<std::pair<int, int>> GameSetting::parseRatio(const std::string& s) {
     auto star = s.find('*');
     if (star == std::string::npos) return std::nullopt;
-    int w = 0, h = 0;
-    auto a = std::from_chars(s.data(), s.data() + star, w);
-    auto b = std::from_chars(s.data() + star + 1, s.data() + s.size(), h);
-    if (a.ec != std::errc() || a.ptr != s.data() + star || b.ec != std::errc() ||
-        b.ptr != s.data() + s.size() || w <= 0 || h <= 0)
-        return std::nullopt;
-    return std::make_pair(w, h);
+    const std::string_view text(s);
+    auto w = parseDecimal(text.substr(0, star), 1);
+    auto h = parseDecimal(text.substr(star + 1), 1);
+    if (!w || !h) return std::nullopt;
+    return std::make_pair(*w, *h);
 }
 
 std::optional<bool> GameSetting::parseBool(const std::string& s) {

@@ -1,8 +1,8 @@
 #include "ui/system/TstConsole.h"
 
-#include <charconv>
 #include <stdexcept>
 
+#include "core/Decimal.h"
 #include "core/Log.h"
 #include "data/GameDatabase.h"
 #include "engine/Controls.h"
@@ -26,16 +26,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
         if (at == std::string::npos) return out;
         start = at + 1;
     }
-}
-
-// A whole decimal int (an optional sign, then digits only).
-bool parseInt(const std::string& s, int& v) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (b != e && *b == '+') ++b;
-    if (b == e) return false;
-    auto r = std::from_chars(b, e, v);
-    return r.ec == std::errc() && r.ptr == e;
 }
 
 // The pieces of a text split at line breaks (an ending line break leaves an empty last piece).
@@ -171,8 +161,8 @@ bool TstConsole::AnalysisCommand(const std::string& label, const std::vector<std
         return true;
     }
     if (label == "coin") {
-        int amount = 0;
-        if (!parseInt(arg, amount) || amount > kMaxCoinAmount || amount < -kMaxCoinAmount) {
+        const std::optional<int> amount = parseDecimal(arg, -kMaxCoinAmount, kMaxCoinAmount);
+        if (!amount) {
             Log::Message("数据不合法。");
             return false;
         }
@@ -180,7 +170,7 @@ bool TstConsole::AnalysisCommand(const std::string& label, const std::vector<std
             Log::Message("经济系统尚不可用，无法变更金币。");
             return false;
         }
-        if (!services.changeCoin(amount)) {
+        if (!services.changeCoin(*amount)) {
             Log::Message("金币变更被拒绝。");
             return false;
         }

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/Resources.h"
 #include "engine/sdl/FontLibrary.h"
@@ -154,6 +157,28 @@ TEST(Mixer, SourcesPlayOnChannelsOfTheirOwn) {
     out.play(3, AudioClip{"Sound/none", "/no/such/file.wav", 0}, false, 1);
     EXPECT_FALSE(out.isPlaying(3));
     std::filesystem::remove(clip.file);
+}
+
+TEST(Mixer, WithTheDriverLeftToSdlNothingReachesTheTerminal) {
+    unsetenv("SDL_AUDIODRIVER");
+    std::fflush(stderr);
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("quorvane_stderr_" + std::to_string(getpid()));
+    const int saved = dup(2);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    {
+        SdlMixer mixer;  // a device or none: either way the game reports it, not the libraries
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    std::ifstream in(path);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "");
+    std::filesystem::remove(path);
 }
 
 TEST(Mixer, WithoutADeviceEveryCallIsAcceptedAndSilent) {

@@ -25,6 +25,10 @@ struct Limit {
     std::function<Minor*(CardMatch&)> refused;
 };
 
+void PrintTo(const Limit& c, std::ostream* os) {
+    *os << c.name;
+}
+
 int nextCell = 0;
 Minor* onBoard(CardMatch& t, bool red, const std::string& cls) {
     ++nextCell;

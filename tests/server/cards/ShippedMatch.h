@@ -15,6 +15,7 @@
 #include "server/Minor.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
+#include "server/game/GameServices.h"
 
 namespace cardtest {
 
@@ -44,7 +45,8 @@ inline void startShipped(harness::MatchHarness& h, const ShippedNumbers& numbers
     server::MatchServices s = h.services();
     s.cards = nullptr;
     s.rows = nullptr;
-    s.terrain = nullptr;  // the game's classes, rows and terrain
+    s.terrain = nullptr;
+    s = server::gameServices(s);  // the game's classes, rows, terrain and pass bonus
     h.game = server::GameController::create(std::move(pack), s);
     h.game->loader->init(h.c1->player, opponent.getAIPlayer());
 }

@@ -20,6 +20,10 @@ struct WorthCase {
     std::vector<std::pair<float, float>> terms;
 };
 
+void PrintTo(const WorthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<std::pair<float, float>> termsOf(CardMatch& t, const WorthCase& c) {
     t.place(false, "II_DaKuaiTou", 1, 1);
     if (c.setup) c.setup(t);

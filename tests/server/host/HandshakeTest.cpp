@@ -46,6 +46,10 @@ struct Refusal {
     const char* expectedLog;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
 void say(net::TcpSocket& s, const std::string& text) {
     s.write(text);
 }

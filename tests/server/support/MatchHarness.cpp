@@ -9,6 +9,7 @@
 #include "server/Minor.h"
 #include "server/ServerDeckPool.h"
 #include "server/Wire.h"
+#include "server/buffs/PowerChange.h"
 
 namespace harness {
 
@@ -234,6 +235,7 @@ server::MatchServices MatchHarness::services() const {
     s.cards = options.cards ? options.cards : testcards::registry();
     s.rows = options.rows ? options.rows : testcards::rows();
     s.terrain = testcards::terrain();
+    s.passBonus = server::makePassPowerBonus;  // the game's fight bonus, as every match of the game
     s.seed = options.seed;
     s.logTraffic = options.logTraffic;
     return s;

@@ -9,6 +9,7 @@
 #include "server/GamingBoard.h"
 #include "server/ServerDeckPool.h"
 #include "server/TaskRunner.h"
+#include "server/terrain/TerrainRegistry.h"
 
 namespace effects_test {
 
@@ -50,6 +51,7 @@ void EffectsMatch::SetUp() {
     reg->add<E_Outsider>("E_Outsider");
     s.cards = reg;
     s.rows = rows();
+    s.terrain = server::TerrainRegistry::game();
     s.tasks = std::make_shared<server::ManualTaskRunner>();
     s.seed = seed;
     s.logTraffic = false;

@@ -16,6 +16,7 @@
 #include "server/ServerGrid.h"
 #include "server/SmallEnvironment.h"
 #include "server/Wire.h"
+#include "server/buffs/PowerChange.h"
 
 namespace cardtest {
 
@@ -96,6 +97,7 @@ void CardMatch::SetUp() {
     s.cards = registry;
     s.rows = rows_;
     s.terrain = fixtureTerrain();
+    s.passBonus = server::makePassPowerBonus;
     s.seed = o.seed;
     s.logTraffic = false;
     game_ = server::GameController::create(h_->pack, s);

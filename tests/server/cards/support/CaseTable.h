@@ -18,6 +18,11 @@ struct Case {
     std::function<void(CardMatch&)> body;
 };
 
+// gtest prints a case by its name (in failures), not as bytes.
+inline void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
