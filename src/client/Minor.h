@@ -185,6 +185,7 @@ class Minor : public engine::Behaviour,
     bool isSelectedBySkill = false;
     int cooldown = 0;
     engine::NodeRef collid_gird;
+    std::vector<engine::NodeRef> touching_;  // enabled cells the card touches, the last entered last
     bool dragging = false;
     bool denied_click = false;
     engine::Vec2 mouse_center;

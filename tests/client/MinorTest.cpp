@@ -432,7 +432,7 @@ TEST_F(MinorGestureTest, TooFewCoinsRefuseTheDragAndTapsWaitThirtyTicks) {
 }
 
 TEST_F(MinorGestureTest, ADropAsksOnlyAnotherEnabledOwnCell) {
-    for (const char* cell : {"x:1,y:1", "x:1,y:2"})
+    for (const char* cell : {"x:1,y:1", "x:1,y:2", "x:2,y:2"})
         tell(std::string("env|type:enable,") + cell + ",isP1:True");
     drainQueue();
     place("120", 1, 1);
@@ -450,6 +450,7 @@ TEST_F(MinorGestureTest, ADropAsksOnlyAnotherEnabledOwnCell) {
         {"a locked cell (2, 1)", {-350, 270}, {}},
         {"the enemy board", {150, 0}, {}},
         {"another enabled own cell (1, 2)", {-150, 0}, {"Attach|uuid:120,x:1,y:2$"}},
+        {"(2, 2), past the enabled (1, 2) on the way", {-350, 0}, {"Attach|uuid:120,x:2,y:2$"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
