@@ -98,6 +98,10 @@ void MinorPool::setVisible(bool open) {
     });
 }
 
+bool MinorPool::covering() const {
+    return m_shopanimator && m_shopanimator->isInState("Open");
+}
+
 std::vector<Minor*> MinorPool::inShop() const {
     std::vector<Minor*> out;
     for (const auto& ref : m_inShop)

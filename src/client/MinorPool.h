@@ -59,6 +59,8 @@ class MinorPool : public engine::Behaviour {
     // The live cards of the current offer, in slot order.
     std::vector<Minor*> inShop() const;
     bool open() const;
+    // Whether the strip lies open over the enemy board (which is then not drawn).
+    bool covering() const;
 
   private:
     class Receiver;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "BattleFixture.h"
+#include "client/ChessGrid.h"
 #include "client/MinorPool.h"
 #include "client/cards/I_ShiXiMuShi.h"
 #include "engine/Animator.h"
@@ -127,10 +128,12 @@ TEST_F(MinorPoolTest, AnOfferFillsTheSlotsInOrder) {
 
 TEST_F(MinorPoolTest, TheStripOpensAndClosesAroundFightsWhileAGameRuns) {
     auto* strip = pool->node();
+    auto* enemyCell = client::ChessBoard::inst()->getGrid(2, 2, false)->node();
     eng->runFixedSteps(15);
     EXPECT_TRUE(pool->open());
-    EXPECT_EQ(strip->anchoredPosition().x, 504);  // over the enemy board
-    MinorPool::setVisible(false);                 // before the game starts: nothing
+    EXPECT_EQ(strip->anchoredPosition().x, 504);  // over the enemy board, which is not drawn
+    EXPECT_EQ(enemyCell->localScale().x, 0);
+    MinorPool::setVisible(false);  // before the game starts: nothing
     eng->runFixedSteps(15);
     EXPECT_TRUE(pool->open());
 
@@ -139,6 +142,7 @@ TEST_F(MinorPoolTest, TheStripOpensAndClosesAroundFightsWhileAGameRuns) {
     eng->runFixedSteps(15);
     EXPECT_FALSE(pool->open());
     EXPECT_GT(strip->worldRect().x, 960);  // off the screen: the enemy board shows
+    EXPECT_EQ(enemyCell->localScale().x, 1);
     tell("Controller|type:roundEnd,value:mid");
     drainQueue();
     eng->runFixedSteps(15);
