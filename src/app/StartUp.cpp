@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuWindows.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
@@ -19,6 +20,10 @@
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
+#include "story/Dialogue.h"
+#include "story/StoryBattle.h"
+#include "story/StoryDialogue.h"
+#include "story/levels/StoryLevels.h"
 #include "ui/AudioController.h"
 #include "ui/BugglyMgr.h"
 #include "ui/UIManager.h"
@@ -58,6 +63,9 @@ GameApp::Steps gameSteps() {
         UIManager::Instance().InitWindow<GetObject>();  // collects gains from here on
         ConsoleServices::instance().showRewards = [] { UIManager::Instance().ShowWindow<GetObject>(); };
         UIManager::Instance().InitWindow<GameSetting>();
+        // The overlay is busy with its own set-up steps for its first 42 fixed steps.
+        UIManager::Instance().InitWindow<Dialogue>();
+        UIManager::Instance().InitWindow<StoryDialogue>();
     };
     s.applySettings = [] {
         // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
@@ -98,6 +106,10 @@ void registerFirstScene(engine::Engine& e) {
         registerUiSystemClasses();
         client::registerClientClasses();
         registerMenusCommonClasses();
+        registerStoryLevels();
+        connectStoryToServer();
+        connectStoryToBattle();
+        connectMenuWindows();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         return true;

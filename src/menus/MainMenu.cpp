@@ -7,6 +7,7 @@
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
 #include "menus/common/Curtain.h"
+#include "story/AllChapters.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/UserInfo.h"
@@ -54,5 +55,11 @@ void MainMenu::OnClickMyCardBtn() {
 // The local-network window comes with local play.
 void MainMenu::OnClickLocalPlayBtn() {}
 
-// The chapter page comes with the story.
-void MainMenu::OnClickSinglePlayBtn() {}
+void MainMenu::OnClickSinglePlayBtn() {
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<MainMenu>();
+        ui.HideWindow<Toolbar>();
+        ui.ShowWindow<AllChapters>();
+    });
+}

@@ -27,6 +27,9 @@
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
+#include "story/Dialogue.h"
+#include "story/StoryDialogue.h"
+#include "story/levels/StoryLevels.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
@@ -67,6 +70,7 @@ TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     registerUiClasses();
     registerUiSystemClasses();
     client::registerClientClasses();
+    registerStoryLevels();
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(clock);
     Errors errors;
@@ -146,6 +150,11 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         EXPECT_NE(eng.findObject("GameApp"), nullptr);
         EXPECT_NE(UIManager::Instance().FindWindow<TstConsole>(), nullptr);
         EXPECT_NE(UIManager::Instance().FindWindow<GameSetting>(), nullptr);
+        for (UIWindow* w : {static_cast<UIWindow*>(UIManager::Instance().FindWindow<Dialogue>()),
+                            static_cast<UIWindow*>(UIManager::Instance().FindWindow<StoryDialogue>())}) {
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->IsShowing());
+        }
         for (const char* f :
              {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
