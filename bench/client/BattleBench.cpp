@@ -163,29 +163,6 @@ void BM_PackStepKnownTerrain(benchmark::State& state) {
 }
 BENCHMARK(BM_PackStepKnownTerrain)->Unit(benchmark::kMillisecond);
 
-void BM_BattleFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Battle b;
-    engine::sdl::BackendOptions o;
-    o.window.hidden = true;  // 1280 by 720
-    o.sound = false;
-    std::string error;
-    auto backend = engine::sdl::SdlBackend::open(*b.eng, o, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    client::GameDataManager::Instance().handle(Message(kPack));
-    b.eng->runFrames(60);
-    for (auto _ : state) {
-        b.eng->runFrames(1);
-        backend->draw();
-        backend->present();
-    }
-    state.counters["drawn"] = double(engine::collectDrawList(*b.eng).size());
-}
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
-
 // One "update" of a card from the socket's receive thread to the card view that shows the new health.
 void BM_MinorUpdateToView(benchmark::State& state) {
     Battle b;
@@ -262,6 +239,12 @@ void drawnFrames(benchmark::State& state, const std::function<void(Battle&)>& se
     state.counters["cards"] = double(client::Minor::liveCount());
     client::ClientController::isGaming = false;
 }
+
+// The scene in preparation without cards.
+void BM_BattleFrame(benchmark::State& state) {
+    drawnFrames(state, [](Battle& b) { b.eng->runFrames(60); });
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
 // The mid-fight frame drawn.
 void BM_MidFightFrameDrawn(benchmark::State& state) {

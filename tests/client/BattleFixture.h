@@ -123,6 +123,19 @@ class BattleTest : public ClientTest {
         input().pointerReleaseCanvas(to);
         eng->runFrames(1);
     }
+    // A slower drag: press, moves in steps, a pause of frames over the target (trigger contacts come
+    // on the fixed step), release.
+    void gesture(engine::Vec2 from, engine::Vec2 to, int moves = 4, int pause = 3) {
+        input().pointerPressCanvas(from);
+        eng->runFrames(1);
+        for (int i = 1; i <= moves; ++i) {
+            input().pointerMoveCanvas(from + (to - from) * (double(i) / moves));
+            eng->runFrames(1);
+        }
+        eng->runFrames(pause);
+        input().pointerReleaseCanvas(to);
+        eng->runFrames(1);
+    }
     // The battle scene, loaded and started.
     void enterBattle() {
         eng->loadScene("MainGame");
@@ -142,6 +155,23 @@ class BattleTest : public ClientTest {
              ",show:" + (show ? "True" : "False") + ",isP1:" + (own ? "True" : "False"));
         drainQueue();
     }
+};
+
+// The battle scene over a raw peer with a game on (cards act and go only then).
+class GameOnTest : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        peer.accept();
+        enterBattle();
+        client::ClientController::isGaming = true;
+    }
+    void TearDown() override {
+        client::ClientController::isGaming = false;
+        BattleTest::TearDown();
+    }
+
+    Peer peer;
 };
 
 }  // namespace clienttest

@@ -141,19 +141,8 @@ class BattleEndToEnd : public BattleTest {
     // Where a card is on the canvas.
     static engine::Vec2 where(const client::Minor* card) { return card->node()->worldPosition().xy(); }
     static engine::Vec2 cell(int x, int y) { return {-(x * 200.0 - 50), (2 - y) * 270.0}; }
-    // Drags a card with the mouse onto a canvas point: press, moves, a pause over the target, release.
-    void dragCard(const client::Minor* card, engine::Vec2 to) {
-        const engine::Vec2 from = where(card);
-        input().pointerPressCanvas(from);
-        eng->runFrames(1);
-        for (int i = 1; i <= 6; ++i) {
-            input().pointerMoveCanvas(from + (to - from) * (i / 6.0));
-            eng->runFrames(1);
-        }
-        eng->runFrames(4);
-        input().pointerReleaseCanvas(to);
-        eng->runFrames(1);
-    }
+    // Drags a card with the mouse onto a canvas point.
+    void dragCard(const client::Minor* card, engine::Vec2 to) { gesture(where(card), to, 6, 4); }
     // Buys an offer onto a free own cell; false when the server did not place it. Afterwards the card
     // takes taps again (its hold-off after a drag is over).
     bool buy(client::Minor* card, int x, int y) {

@@ -24,22 +24,15 @@ using client::Minor;
 constexpr engine::Vec2 kRecordButton{690, 480};
 constexpr engine::Vec2 kLast{-250, -490}, kNext{250, -490}, kClose{850, 488};
 
-class FightRecorderTest : public BattleTest {
+class FightRecorderTest : public GameOnTest {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
-        peer.accept();
-        enterBattle();
-        ClientController::isGaming = true;
+        GameOnTest::SetUp();
         own = makeCard("I_ShiXiSheng", "120");
         other = makeCard("I_ShiXiMuShi", "121");
         enemy = makeCard("I_HuoHuaFaZhang", "450");
         place("120", 1, 1);
         place("121", 2, 1);
-    }
-    void TearDown() override {
-        ClientController::isGaming = false;
-        BattleTest::TearDown();
     }
     // A fight: its start is recorded (the card's health given first, the enemy's card shown while it
     // lives), then it ends.
@@ -55,7 +48,6 @@ class FightRecorderTest : public BattleTest {
     std::string pageText() { return record()->m_anitextRound->text(); }
     int shownRound() { return record()->shown() ? record()->shown()->round : 0; }
 
-    Peer peer;
     Minor *own = nullptr, *other = nullptr, *enemy = nullptr;
 };
 

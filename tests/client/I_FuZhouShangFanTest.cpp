@@ -14,20 +14,13 @@ namespace {
 using client::ClientController;
 using client::I_FuZhouShangFan;
 
-class I_FuZhouShangFanTest : public BattleTest {
+class I_FuZhouShangFanTest : public GameOnTest {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
-        peer.accept();
-        enterBattle();
-        ClientController::isGaming = true;
+        GameOnTest::SetUp();
         card = makeCard("I_FuZhouShangFan", "120", client::ChessBoard::inst()->node());
         card->setLocation(-150, 270);
         eng->runFrames(2);
-    }
-    void TearDown() override {
-        ClientController::isGaming = false;
-        BattleTest::TearDown();
     }
     struct Look {
         double scale, y;
@@ -37,7 +30,6 @@ class I_FuZhouShangFanTest : public BattleTest {
     };
     Look look() const { return {card->animPic()->localScale().x, card->animPic()->worldPosition().y}; }
 
-    Peer peer;
     client::Minor* card = nullptr;
 };
 

@@ -28,13 +28,10 @@ using client::Minor;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MinorTest : public BattleTest {
+class MinorTest : public GameOnTest {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
-        peer.accept();
-        enterBattle();
-        ClientController::isGaming = true;
+        GameOnTest::SetUp();
         auto& bus = EventCenter::Instance();
         using g = EventCenter::GAME_EVENT;
         for (int id : {g::MinorDie, g::MyMinorDamagedByMinor, g::EnemyMinorDamagedByMinor, g::MyMinorHealed})
@@ -50,10 +47,6 @@ class MinorTest : public BattleTest {
         own->setLocation(-150, 270);
         enemy->setLocation(150, 270);
         eng->runFrames(1);
-    }
-    void TearDown() override {
-        ClientController::isGaming = false;
-        BattleTest::TearDown();
     }
     engine::Node* board() { return ChessBoard::inst()->node(); }
     // One message from the server: its step is queued alone, runs, and holds the queue for its cost
@@ -73,7 +66,6 @@ class MinorTest : public BattleTest {
     }
     std::vector<std::pair<int, int>> takeEvents() { return std::exchange(events, {}); }
 
-    Peer peer;
     Minor* own = nullptr;
     Minor* enemy = nullptr;
     std::vector<std::pair<int, int>> events;
@@ -365,19 +357,6 @@ class MinorGestureTest : public MinorTest {
         own->setLocation(300, 400);  // |(300, 400)| = 500: the gesture's threshold is 100
         eng->runFrames(1);
         details = ui().FindWindow<client::InformationCard>();
-    }
-    // Press, move in steps, wait some frames over the target (the trigger contacts come on the fixed
-    // step), release.
-    void gesture(engine::Vec2 from, engine::Vec2 to) {
-        input().pointerPressCanvas(from);
-        eng->runFrames(1);
-        for (int i = 1; i <= 4; ++i) {
-            input().pointerMoveCanvas(from + (to - from) * (i / 4.0));
-            eng->runFrames(1);
-        }
-        eng->runFrames(3);
-        input().pointerReleaseCanvas(to);
-        eng->runFrames(1);
     }
     bool detailsShown() { return details && details->IsShowing(); }
     void closeDetails() {
