@@ -129,5 +129,25 @@ TEST_F(BattleEndToEnd, ACardBoughtByADragWinsTheBattle) {
     EXPECT_EQ(engineErrors(), 0) << logText();
 }
 
+// A card the rule pack places for the player (a level's escorted card) is the player's: the detail
+// window offers its actions, and a protection request goes.
+TEST_F(BattleEndToEnd, ACardTheRulePackPlacesForThePlayerIsOwn) {
+    Battle b;
+    b.escort = "The_Xun";
+    startBattle(b);
+    ASSERT_TRUE(preparation(1));
+    client::Minor* escorted = client::ChessBoard::inst()->getGrid(2, 1, true)->minor;
+    ASSERT_NE(escorted, nullptr) << logText();
+    EXPECT_TRUE(escorted->side());
+    EXPECT_EQ(where(escorted), cell(2, 1));
+    click(where(escorted));
+    eng->runFixedSteps(10);
+    ASSERT_TRUE(details()->IsShowing());
+    ASSERT_TRUE(details()->actionsShown());
+    click({-752, 320});  // 保护
+    ASSERT_TRUE(pumpUntil([&] { return escorted->protectedShown(); }, kFrameGuard)) << logText();
+    EXPECT_EQ(engineErrors(), 0) << logText();
+}
+
 }  // namespace
 }  // namespace clienttest

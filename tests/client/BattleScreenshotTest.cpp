@@ -137,5 +137,18 @@ TEST_F(BattleScreenshot, DetailWindowWithAGlossaryEntry) {
     EXPECT_EQ(engineErrors(), 0);
 }
 
+// The deck editor's variant of the detail window (layer 2): the card and its glossary.
+TEST_F(BattleScreenshot, TheDeckEditorsDetailWindow) {
+    auto& ui = UIManager::Instance();
+    ui.ShowWindow<client::InformationCard>(2);
+    auto* window = ui.FindWindow<client::InformationCard>();
+    window->setCard(GameDatabase::LoadMinor(3));
+    eng->runFixedSteps(12);
+    take("client_detail_window_editor", 3);
+    EXPECT_GT(count({-345, 358, 330, 64}, gold), 150);   // the card's name
+    EXPECT_GT(count({170, 340, 700, 100}, white), 200);  // the first glossary entry
+    EXPECT_EQ(engineErrors(), 0);
+}
+
 }  // namespace
 }  // namespace clienttest

@@ -18,6 +18,8 @@
 #include "server/GameController.h"
 #include "server/GamePacks.h"
 #include "server/GamingBoard.h"
+#include "server/ServerDeckPool.h"
+#include "server/ServerGrid.h"
 #include "server/SmallEnvironment.h"
 #include "server/TaskRunner.h"
 #include "server/ai/AIEnemy.h"
@@ -32,10 +34,11 @@ namespace clienttest {
 using client::ClientController;
 using client::UIInGame;
 
-// Mountains on every cell; the player starts with the given health (3 unless said).
+// Mountains on every cell; the player starts with the given health (3 unless said) and, when named,
+// a card of that class the pack places for the player on cell (2, 1) (as a level's escorted card).
 class TestPack final : public server::GamePacks {
   public:
-    explicit TestPack(int life = 3) : life_(life) {}
+    explicit TestPack(int life = 3, std::string escort = "") : life_(life), escort_(std::move(escort)) {}
     void EnvironmentLoading() override {
         const auto& terrain = *m_controller->services().terrain;
         for (int x = 1; x <= 3; ++x)
@@ -43,10 +46,16 @@ class TestPack final : public server::GamePacks {
                 m_controller->board->addGrid(x, y, terrain.create("SE_NormalMountain"),
                                              terrain.create("SE_NormalMountain"));
     }
-    void onGameLoaded() override { setLife(true, life_); }
+    void onGameLoaded() override {
+        setLife(true, life_);
+        if (escort_.empty()) return;
+        if (server::Minor* card = m_controller->minorPool->summonSpecificCard(escort_, true))
+            m_controller->board->getGrid(2, 1, true)->setMinor(card);
+    }
 
   private:
     int life_;
+    std::string escort_;
 };
 
 // Who plays: the opponent's hero, life and cards, the player's deck and life.
@@ -56,6 +65,7 @@ struct Battle {
         {"I_ShiXiSheng", 3}, {"I_HuoHuaFaZhang", 3}, {"I_ZhiXuShouHuZhe", 3}};
     std::vector<std::string> deck = std::vector<std::string>(6, "I_ShiXiMuShi");
     int playerLife = 3;
+    std::string escort;  // a card the rule pack places for the player
 };
 
 // Only a guard against a hang: a battle takes a few hundred frames.
@@ -92,7 +102,7 @@ class BattleEndToEnd : public BattleTest {
         ClientController::setFightFinishEvent([this] { ++hooks; });
         server::AIEnemy enemy("The_White", b.enemyLife);
         for (const auto& [card, copies] : b.enemyCards) enemy.addMinors(card, copies);
-        server->loadData(enemy.getAIPlayer(), std::make_shared<TestPack>(b.playerLife));
+        server->loadData(enemy.getAIPlayer(), std::make_shared<TestPack>(b.playerLife, b.escort));
         matchData().InitData(b.deck, std::nullopt);
         client::socket().ConnectTo("127.0.0.1", server->boundPort());
         ASSERT_TRUE(pumpUntil(
