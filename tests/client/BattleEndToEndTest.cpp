@@ -61,7 +61,7 @@ TEST_F(BattleEndToEnd, ASurrenderEndsTheBattle) {
 // A card dragged from the shop onto cell (1, 1), its details by a tap, the fight won against an
 // opponent who cannot pay for its cards and has one life.
 TEST_F(BattleEndToEnd, ACardBoughtByADragWinsTheBattle) {
-    const Battle b{1, {{"V_YanMieZhiShen", 3}}, std::vector<std::string>(6, "I_ShiXiSheng"), 3};
+    const Battle b{1, {{"V_YanMieZhiShen", 3}}, std::vector<std::string>(6, "I_ShiXiSheng"), 3, ""};
     startBattle(b);
     ASSERT_TRUE(preparation(1));
     auto offers = client::MinorPool::minorPool()->inShop();
@@ -89,7 +89,7 @@ TEST_F(BattleEndToEnd, ACardBoughtByADragWinsTheBattle) {
     EXPECT_EQ(engineErrors(), 0) << logText();
 
     // Another battle: a card sold between fights, the record paged after two fights.
-    startBattle({6, {{"V_YanMieZhiShen", 3}}, std::vector<std::string>(6, "I_ShiXiSheng"), 3});
+    startBattle({6, {{"V_YanMieZhiShen", 3}}, std::vector<std::string>(6, "I_ShiXiSheng"), 3, ""});
     ASSERT_TRUE(preparation(1));
     client::Minor* first = client::MinorPool::minorPool()->inShop()[0];
     ASSERT_TRUE(buy(first, 1, 1));

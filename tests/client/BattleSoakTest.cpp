@@ -18,7 +18,8 @@ TEST_F(BattleSoak, SeededBattlesPlayedByAScriptedMouse) {
         {{"I_ShiXiSheng", 3}, {"I_HuoHuaFaZhang", 3}, {"II_TanSuoZhe", 3}},
         {"I_ShiXiMuShi", "I_ShiXiSheng", "I_FuZhouShangFan", "II_TanSuoZhe", "II_HuDunJiQiRen",
          "III_JingHuaShi", "I_HuoHuaFaZhang", "I_DiJieShiZhe", "II_ShengTanJiSi", "I_WeiXiuGongJiang"},
-        8};
+        8,
+        ""};
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
         makeServer(seed * 7919);
