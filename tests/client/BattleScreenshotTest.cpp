@@ -97,8 +97,8 @@ TEST_F(BattleScreenshot, CardsInTheShopAndOnTheBoard) {
     for (double x : {254.0, 504.0, 754.0})
         for (double y : {-130.0, 210.0})
             EXPECT_GT(count({x - 85, y + 85, 140, 40}, gold), 40) << x << "," << y;
-    EXPECT_GT(count({-250, 358, 150, 40}, gold), 40);  // 月 on cell (1, 1)
-    EXPECT_GT(count({-250, 88, 150, 40}, gold), 40);   // 缔结使者 on cell (1, 2)
+    EXPECT_GT(count({-225, 352, 150, 36}, gold), 40);  // 月 on cell (1, 1)
+    EXPECT_GT(count({-225, 82, 150, 36}, gold), 40);   // 缔结使者 on cell (1, 2)
     EXPECT_EQ(engineErrors(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "../ui/ScreenshotFixture.h"
 #include "BattleFixture.h"
 #include "ShippedLevels.h"
+#include "client/MinorPool.h"
 #include "client/UIInGame.h"
 #include "core/Singleton.h"
 #include "engine/Controls.h"
@@ -25,11 +26,14 @@ class OverlayOverBattle : public uitest::ScreenshotTest<clienttest::BattleTest> 
         Singleton<DialogueQueue>::Reset();
         ScreenshotTest::TearDown();
     }
-    // The battle screen in preparation, as Level 1-1 starts.
+    // The battle screen in preparation, as Level 1-1 starts: its one card offered in the shop.
     void preparation() {
         enterBattle();
         tell(shipped::kLevel1_1MatchData);
         drainQueue();
+        makeCard("The_Yue", "120", client::MinorPool::minorPool()->node());
+        tell("MinorPool|type:shop,list:120,isP1:True");
+        eng->runFrames(1);
     }
 };
 
