@@ -35,8 +35,11 @@ class StoryResponder {
     explicit StoryResponder(engine::Engine& e) : eng_(e) {}
 
     // What it did, for a failure's message: one letter a step (l line, b bubble, r ready, g reward,
-    // x result window left).
+    // x result window left; a player below adds its own).
     std::string trail;
+    // A player of what these steps do not cover (a tutorial's battle, the guided tour over the menus):
+    // asked each frame once the curtain is open and no line waits for a tap; true when it acted.
+    std::function<bool()> player;
 
     // Plays frames until done() holds (or the guard, only a guard against a hang, runs out); answers
     // done().
@@ -70,6 +73,7 @@ class StoryResponder {
             trail += 'b';
             return;
         }
+        if (player && player()) return;
         const bool overlayIdle = !overlay || !overlay->playing();
         if (auto* reward = showing<GetObject>()) {
             if (++rewardFrames_ % 40 == 0) {  // each gain plays in before it takes a tap
@@ -86,13 +90,16 @@ class StoryResponder {
             return;
         }
         if (auto* hud = showing<client::UIInGame>()) {
-            // The ready button, when the overlay waits for the round's end (or for nothing) and leaves
-            // the screen free.
+            // The ready button, when the overlay waits for the round's end, for the game's end or for
+            // nothing, and leaves the screen free.
             const Dialogue::Awaited a = overlay ? overlay->awaited() : Dialogue::Awaited{};
             const bool roundEndAwaited =
                 a.kind == Dialogue::Awaited::Message && a.pattern.rfind("Controller|type:roundEnd", 0) == 0;
+            const DialogueQueue::Task* head = DialogueQueue::Instance().head();
+            const bool gameEndAwaited = head && head->gameEnd;
             const bool blocked = overlay && overlay->m_btnBlocker->node()->activeSelf();
-            if ((overlayIdle || roundEndAwaited) && !blocked && hud->m_goTimer->localScale().x > 0 &&
+            if ((overlayIdle || roundEndAwaited || gameEndAwaited) && !blocked &&
+                hud->m_goTimer->localScale().x > 0 &&
                 hud->m_goTimer->anchoredPosition() == client::UIInGame::kTimerBetweenFights &&
                 client::GameQueue::Instance().isClear()) {
                 click(hud->m_btnReadyForFight->node());
