@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include <algorithm>
+
 #include "app/LaunchSettings.h"
 #include "client/ClientController.h"
 #include "client/ClientRegistry.h"
@@ -10,8 +12,10 @@
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
+#include "engine/Template.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
+#include "menus/MultiPlayer.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/common/GetObject.h"
 #include "menus/common/MenusCommonRegistry.h"
@@ -76,21 +80,46 @@ GameApp::Steps gameSteps() {
         if (selected && selected->getComponent<engine::Button>() && Singleton<AudioController>::Exists())
             AudioController::Instance().PlaySound("click");
     };
-    s.closeClientSocket = [] {
-        if (Singleton<net::MainClientSocket>::Exists()) net::MainClientSocket::Instance().close();
+    // Exit: each step on its own (GameApp guards them one by one). The client socket and the
+    // local-network host are reached through their instances, made at this point when never used;
+    // neither binds a port. The single-player server is closed, and the login singleton told, only
+    // when start-up made them: after a start that stopped earlier (another client holds the data
+    // folder) making the server would bind the other client's port, and no login could be made
+    // without the client identifier of the last step.
+    s.closeClientSocket = [] { net::MainClientSocket::Instance().close(); };
+    s.closeSinglePlayerServer = [] {
+        if (Singleton<net::BotServerSocket>::Exists()) net::BotServerSocket::Instance().close();
     };
-    s.closeServerSockets = [] {
-        net::BotServerSocket::Instance().close();
-        net::MainServerSocket::Instance().close();
-    };
+    s.closeLocalNetworkHost = [] { net::MainServerSocket::Instance().close(); };
     s.quitLogin = [] {
-        // Only a login singleton that start-up made: without a client identifier none can start.
         if (Singleton<TapTapAuthme>::Exists()) TapTapAuthme::Instance().QuitGame();
     };
     return s;
 }
 
-void registerFirstScene(engine::Engine& e) {
+namespace {
+
+// The local-network window's way to the host, which lives with the servers.
+void connectLocalNetworkHost() {
+    auto& h = MultiPlayer::host();
+    h.create = [] { Singleton<net::MainServerSocket>::Init(); };
+    h.open = [] {
+        auto& host = net::MainServerSocket::Instance();
+        host.OpenServer();
+        // Waits for the bind (or its failure), so a client that connects next finds it listening. A
+        // host that could not bind is still connected to on the configured port, which then fails.
+        const int bound = host.waitForPort();
+        const int configured = net::serverDefaults().localNetworkPort;
+        return configured != 0 ? configured : std::max(bound, 0);
+    };
+    h.close = [] { net::MainServerSocket::Instance().close(); };
+    h.port = [] { return net::serverDefaults().localNetworkPort; };
+    h.deviceAddress = [] { return net::MainServerSocket::deviceAddress(); };
+}
+
+}  // namespace
+
+void registerFirstScene(engine::Engine& e, GameApp::Steps steps) {
     static const bool registered = [] {
         registerUiClasses();
         registerUiSystemClasses();
@@ -98,10 +127,15 @@ void registerFirstScene(engine::Engine& e) {
         registerMenusCommonClasses();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
+        connectLocalNetworkHost();
         return true;
     }();
     (void)registered;
-    e.registerScene(kFirstScene, [](engine::Engine& eng) { GameApp::populateFirstScene(eng, gameSteps()); });
+    // The menu scene's look (background and console button), then the objects of start-up.
+    e.registerScene(kFirstScene, [steps = std::move(steps)](engine::Engine& eng) {
+        engine::loadSceneFromResources(eng, kMenuScene);
+        GameApp::populateFirstScene(eng, steps);
+    });
 }
 
 }  // namespace app

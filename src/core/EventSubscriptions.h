@@ -19,6 +19,11 @@ class EventSubscriptions {
     ~EventSubscriptions() { clear(); }
 
     // Adds the listener; answers false (and keeps nothing) when the bus refused it.
+    bool add(int id, EventCenter::Listener callback) {
+        if (!EventCenter::Instance().AddEventListener(id, callback)) return false;
+        removers_.push_back([id, callback] { EventCenter::Instance().RemoveEventListener(id, callback); });
+        return true;
+    }
     template <class T>
     bool add(int id, EventCenter::Listener1<T> callback) {
         if (!EventCenter::Instance().AddEventListener<T>(id, callback)) return false;

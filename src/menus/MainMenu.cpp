@@ -3,6 +3,7 @@
 #include "engine/Controls.h"
 #include "engine/Effects.h"
 #include "menus/CollectionMainMenu.h"
+#include "menus/MultiPlayer.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
 #include "menus/common/Curtain.h"
@@ -49,8 +50,9 @@ void MainMenu::OnClickMyCardBtn() {
     });
 }
 
-// The local-network window comes with local play.
-void MainMenu::OnClickLocalPlayBtn() {}
+void MainMenu::OnClickLocalPlayBtn() {
+    UIManager::Instance().ShowWindow<MultiPlayer>();
+}
 
 // The chapter page comes with the story.
 void MainMenu::OnClickSinglePlayBtn() {}
