@@ -1,7 +1,5 @@
 #include "app/StartUp.h"
 
-#include <algorithm>
-
 #include "app/LaunchSettings.h"
 #include "client/ClientController.h"
 #include "client/ClientRegistry.h"
@@ -104,13 +102,10 @@ void connectLocalNetworkHost() {
     auto& h = MultiPlayer::host();
     h.create = [] { Singleton<net::MainServerSocket>::Init(); };
     h.open = [] {
+        // Waits for the bind (or its failure), so a client that connects next finds it listening.
         auto& host = net::MainServerSocket::Instance();
         host.OpenServer();
-        // Waits for the bind (or its failure), so a client that connects next finds it listening. A
-        // host that could not bind is still connected to on the configured port, which then fails.
-        const int bound = host.waitForPort();
-        const int configured = net::serverDefaults().localNetworkPort;
-        return configured != 0 ? configured : std::max(bound, 0);
+        return host.waitForPort();
     };
     h.close = [] { net::MainServerSocket::Instance().close(); };
     h.port = [] { return net::serverDefaults().localNetworkPort; };

@@ -1,5 +1,7 @@
 #include "menus/MultiPlayer.h"
 
+#include <algorithm>
+
 #include "client/ClientController.h"
 #include "client/ClientSocket.h"
 #include "core/Log.h"
@@ -82,8 +84,10 @@ void MultiPlayer::OnHide() {
 }
 
 void MultiPlayer::OnClickCreateBtn() {
-    const int port = host().open ? host().open() : configuredPort();
-    chooseDeck(kLoopback, port);
+    const int bound = host().open ? host().open() : -1;
+    const int configured = configuredPort();
+    // A host that could not bind is still connected to on the configured port, which then fails.
+    chooseDeck(kLoopback, configured != 0 ? configured : std::max(bound, 0));
 }
 
 void MultiPlayer::OnClickJoinBtn() {

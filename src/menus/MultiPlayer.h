@@ -6,6 +6,9 @@
 // button ends the link and closes the host. Back and hiding destroy the window (it is made again when
 // shown). After a battle it started, leaving the result window brings the main menu back.
 //
+// Both buttons use the configured local-network port; where that is 0 (a free port), Create points
+// the client at the port the host took.
+//
 // The local-network host lives with the servers, above the menus' reach: the window uses it through
 // `host()`, which the application fills at start-up (tests put a host of their own there).
 
@@ -29,7 +32,7 @@ class MultiPlayer : public UIWindow {
     // configured port, or no address).
     struct Host {
         std::function<void()> create;                // makes the host when there is none (not listening)
-        std::function<int()> open;                   // starts listening; the port its clients connect to
+        std::function<int()> open;                   // starts listening; the port it took, or -1
         std::function<void()> close;                 // ends listening
         std::function<int()> port;                   // the configured port (Join connects to it)
         std::function<std::string()> deviceAddress;  // the device's own IPv4 address, or ""
