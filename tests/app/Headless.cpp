@@ -26,6 +26,7 @@
 #include "client/UIInGame.h"
 #include "engine/Clock.h"
 #include "engine/Controls.h"
+#include "engine/Ui.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/MultiPlayer.h"
@@ -88,18 +89,8 @@ bool logIn(GameDriver& d) {
                    "the main menu");
 }
 
-// Main menu to a connection through the local-network window and the deck chooser.
-bool connect(GameDriver& d, const Run& run) {
-    if (!d.press<MainMenu>("buttons/m_btnLocalPlay") ||
-        !d.until([] { return GameDriver::shown<MultiPlayer>() != nullptr; }, "the local-network window"))
-        return false;
-    if (run.host) {
-        if (!d.press<MultiPlayer>("create_back/m_btnCreate")) return false;
-    } else {
-        if (!d.press<MultiPlayer>("create_back/InputField")) return false;
-        d.type(run.address);
-        if (!d.press<MultiPlayer>("create_back/m_btnJoin")) return false;
-    }
+// The deck chooser opened by Create or Join: the first saved deck, confirmed.
+bool chooseFirstDeck(GameDriver& d) {
     if (!d.until([] { return GameDriver::shown<DeckChooser>() != nullptr; }, "the deck chooser"))
         return false;
     d.frames(15);  // the opening animation
@@ -109,7 +100,42 @@ bool connect(GameDriver& d, const Run& run) {
         return false;
     }
     d.click(chooser->elements[0]->node());
-    return d.press<DeckChooser>("deck/mask/m_btnStart");
+    return d.press<DeckChooser>("deck/mask/m_btnStart") &&
+           d.until([] { return !GameDriver::shown<DeckChooser>(); }, "the deck chooser to close");
+}
+
+// Main menu to a connection through the local-network window and the deck chooser. A guest that
+// finds no host yet confirms the reason and joins again, as a player would.
+bool connect(GameDriver& d, const Run& run) {
+    if (!d.press<MainMenu>("buttons/m_btnLocalPlay") ||
+        !d.until([] { return GameDriver::shown<MultiPlayer>() != nullptr; }, "the local-network window"))
+        return false;
+    if (!run.host) {
+        if (!d.press<MultiPlayer>("create_back/InputField")) return false;
+        d.type(run.address);
+    }
+    for (int attempt = 1;; ++attempt) {
+        if (!d.press<MultiPlayer>(run.host ? "create_back/m_btnCreate" : "create_back/m_btnJoin") ||
+            !chooseFirstDeck(d))
+            return false;
+        bool failed = false;
+        if (!d.until(
+                [&] {
+                    if (ClientController::isGaming.load()) return true;
+                    auto* w = GameDriver::shown<MultiPlayer>();
+                    if (!w || !w->statusShowing()) return false;
+                    failed = w->m_textBtnOKText->text == MultiPlayer::kConfirm;
+                    return failed || w->m_textTip->text == MultiPlayer::kWaiting;
+                },
+                "the connection"))
+            return false;
+        if (!failed) return true;
+        if (attempt == 1)
+            std::fprintf(stderr, "quorvane_headless: %s (trying again)\n",
+                         GameDriver::shown<MultiPlayer>()->m_textTip->text.c_str());
+        if (run.host || !d.press<MultiPlayer>("m_tfMessage/background/m_btnOK")) return false;
+        d.frames(120);
+    }
 }
 
 // The battle, until the result window shows.
