@@ -12,6 +12,7 @@ harness::Options options(uint64_t seed, bool bot, bool log) {
     o.seed = seed;
     o.againstBot = bot;
     o.logTraffic = log;
+    o.transcript = false;
     o.deck1 = harness::repeat({"T_Brute", "T_Fighter", "T_Striker", "T_Cycler"}, 6);
     o.deck2 = harness::repeat({"T_Fighter", "T_Pacifist", "T_Striker"}, 8);
     return o;
@@ -26,7 +27,7 @@ void playMatches(benchmark::State& state, bool bot, bool log) {
         if (!h.playToEnd()) state.SkipWithError("a match did not finish");
         h.closeFrom(true);
         h.run();
-        messages += static_cast<long long>(h.c1->received.size());
+        messages += h.c1->receivedCount;
     }
     state.counters["matches/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -14,12 +14,18 @@
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/MultiPlayer.h"
+#include "menus/MenuWindows.h"
 #include "menus/TapTapAuthme.h"
+#include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
 #include "menus/common/MenusCommonRegistry.h"
 #include "net/MainClientSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "server/host/MainServerSocket.h"
+#include "story/Dialogue.h"
+#include "story/StoryBattle.h"
+#include "story/StoryDialogue.h"
+#include "story/levels/StoryLevels.h"
 #include "ui/AudioController.h"
 #include "ui/BugglyMgr.h"
 #include "ui/UIManager.h"
@@ -50,6 +56,7 @@ GameApp::Steps gameSteps() {
             return EcoController::Instance().ChangeCoin(amount);
         };
         Singleton<client::ClientController>::Init();  // with the client socket and its receive thread
+        Singleton<client::AchieveController>::Init();  // then the pop-up, hidden
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
     };
@@ -58,6 +65,9 @@ GameApp::Steps gameSteps() {
         UIManager::Instance().InitWindow<GetObject>();  // collects gains from here on
         ConsoleServices::instance().showRewards = [] { UIManager::Instance().ShowWindow<GetObject>(); };
         UIManager::Instance().InitWindow<GameSetting>();
+        // The overlay is busy with its own set-up steps for its first 42 fixed steps.
+        UIManager::Instance().InitWindow<Dialogue>();
+        UIManager::Instance().InitWindow<StoryDialogue>();
     };
     s.applySettings = [] {
         // Showing the settings loads them into the sliders (and so the volumes); hiding stores them.
@@ -120,6 +130,10 @@ void registerFirstScene(engine::Engine& e, GameApp::Steps steps) {
         registerUiSystemClasses();
         client::registerClientClasses();
         registerMenusCommonClasses();
+        registerStoryLevels();
+        connectStoryToServer();
+        connectStoryToBattle();
+        connectMenuWindows();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
         connectLocalNetworkHost();

@@ -126,6 +126,12 @@ void ChessBoard::addRound() {
     s_isFighting = false;
 }
 
+void ChessBoard::removeMinor(const Minor* card) {
+    for (bool own : {true, false})
+        for (ChessGrid* g : GetGridsOnOneSide(own))
+            if (g->minor == card) g->unAttach();
+}
+
 void ChessBoard::UpdateGrid(int x, int y, const std::string& name) {
     ChessGrid* g = x < 0 ? getGrid(-x, y, true) : getGrid(x, y, false);
     if (!g) return;

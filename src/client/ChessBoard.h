@@ -28,6 +28,7 @@ class MainClientSocket;
 namespace client {
 
 class ChessGrid;
+class Minor;
 
 class ChessBoard : public engine::Behaviour {
   public:
@@ -54,6 +55,8 @@ class ChessBoard : public engine::Behaviour {
     bool prepared() const { return getGrid(3, 3, false) != nullptr; }
     int round() const { return m_round; }
     void addRound();
+    // Every cell (own, then enemy) that holds the card forgets it.
+    void removeMinor(const Minor* card);
     // Lays the match's terrain names on both boards, column by column; a name that cannot be laid is
     // logged and the others are still laid.
     void initEnvironment(const std::vector<std::string>& names);

@@ -1,10 +1,14 @@
 #include "client/ClientRegistry.h"
 
+#include "client/BuffLoader.h"
 #include "client/ChessBoard.h"
 #include "client/ChessGrid.h"
+#include "client/EnvLoader.h"
 #include "client/GameUIInit.h"
 #include "client/MinorDataLoader.h"
 #include "client/SkillController.h"
+#include "client/TouchGrid.h"
+#include "client/cards/CardRegistry.h"
 #include "engine/Registry.h"
 #include "ui/system/SystemRegistry.h"
 
@@ -19,6 +23,11 @@ void registerClientClasses() {
     r.add<ChessGrid>("ChessGrid");
     r.add<SkillController>("SkillController");
     r.add<GameUIInit>("GameUIInit");
+    r.add<TouchGrid>("TouchGrid");
+    r.add<EnvLoader>("EnvLoader");
+    r.add<BuffLoader>("BuffLoader");
+    // The card classes, so templates may name them and clones copy them.
+    CardRegistry::game().registerComponents(r);
 }
 
 }  // namespace client

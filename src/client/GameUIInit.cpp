@@ -3,6 +3,7 @@
 #include "client/BattleHooks.h"
 #include "client/GameEnd.h"
 #include "client/GamePause.h"
+#include "client/InformationCard.h"
 #include "client/UIInGame.h"
 #include "ui/UIManager.h"
 
@@ -20,6 +21,7 @@ void GameUIInit::onDestroy() {
     if (ui.FindWindow<UIInGame>()) ui.DestroyWindow<UIInGame>();
     if (ui.FindWindow<GameEnd>()) ui.DestroyWindow<GameEnd>();
     if (ui.FindWindow<GamePause>()) ui.DestroyWindow<GamePause>();
+    if (ui.FindWindow<InformationCard>()) ui.DestroyWindow<InformationCard>();
 }
 
 }  // namespace client

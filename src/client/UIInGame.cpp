@@ -2,6 +2,7 @@
 
 #include "client/GameDataManager.h"
 #include "client/GamePause.h"
+#include "client/InformationCard.h"
 #include "client/Pictures.h"
 #include "client/Requests.h"
 #include "data/GameDatabase.h"
@@ -54,6 +55,7 @@ void UIInGame::OnDestroy() {
 
 void UIInGame::OnShow() {
     s_showing = true;
+    UIManager::Instance().InitWindow<InformationCard>();  // hidden, ready for a tap
     refreshHeroes();
 }
 

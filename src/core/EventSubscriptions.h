@@ -3,6 +3,7 @@
 // listens from its creation to its destruction):
 //
 //   subs_.add<int>(EventCenter::USERINFO_EVENT::CoinChange, {this, &InfoBar::onCoin});
+//   subs_.add(EventCenter::UI_EVENT::JumpReading, {this, &Reader::onSkip});   // no argument
 //   ...
 //   subs_.clear();  // removes every listener added since the last clear
 
@@ -19,15 +20,15 @@ class EventSubscriptions {
     ~EventSubscriptions() { clear(); }
 
     // Adds the listener; answers false (and keeps nothing) when the bus refused it.
-    bool add(int id, EventCenter::Listener callback) {
-        if (!EventCenter::Instance().AddEventListener(id, callback)) return false;
-        removers_.push_back([id, callback] { EventCenter::Instance().RemoveEventListener(id, callback); });
-        return true;
-    }
     template <class T>
     bool add(int id, EventCenter::Listener1<T> callback) {
         if (!EventCenter::Instance().AddEventListener<T>(id, callback)) return false;
         removers_.push_back([id, callback] { EventCenter::Instance().RemoveEventListener<T>(id, callback); });
+        return true;
+    }
+    bool add(int id, EventCenter::Listener callback) {
+        if (!EventCenter::Instance().AddEventListener(id, callback)) return false;
+        removers_.push_back([id, callback] { EventCenter::Instance().RemoveEventListener(id, callback); });
         return true;
     }
     void clear() {

@@ -18,6 +18,7 @@
 #include "core/Log.h"
 #include "data/GameDatabase.h"
 #include "engine/EngineLog.h"
+#include "engine/LocalTime.h"
 #include "engine/Random.h"
 
 namespace fs = std::filesystem;
@@ -370,13 +371,8 @@ void FileMgr::ResetDatabase() {
 
 void FileMgr::loadClientID() {
     if (GameDatabase::clientID == 0) {
-        auto now = std::chrono::system_clock::now();
-        std::time_t t = std::chrono::system_clock::to_time_t(now);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-        engine::Random r(static_cast<uint64_t>(tm.tm_sec * 1000 + ms));
+        const engine::LocalTime now = engine::localNow();
+        engine::Random r(static_cast<uint64_t>(now.second * 1000 + now.millisecond));
         GameDatabase::clientID = r.Next(100000, 999999);
     }
     auto c = gameData();

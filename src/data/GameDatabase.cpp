@@ -388,6 +388,12 @@ bool GameDatabase::checkEnvUnlocked(int ID) {
     return hasUnlock(*c, "Env", ID);
 }
 
+bool GameDatabase::checkUserUnlocked(int ID) {
+    auto c = playerDb();
+    Lock lk(c->mutex());
+    return hasUnlock(*c, "User", ID);
+}
+
 bool GameDatabase::checkChapterUnlocked(int ID) {
     auto c = playerDb();
     Lock lk(c->mutex());

@@ -66,6 +66,8 @@ class GameDatabase : public Singleton<GameDatabase> {
     static bool checkLevelUnlocked(int ID);
     static bool checkEnvUnlocked(int ID);
     static bool checkChapterUnlocked(int ID);
+    // Whether the hero with this card id is owned (its "User" row exists).
+    static bool checkUserUnlocked(int ID);
     static void UnlockEnv(int ID);
     static std::vector<Unlock> ReturnAllUnlockEnv();
     // A one-time flag: true when it was not set before.

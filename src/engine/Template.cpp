@@ -345,6 +345,9 @@ void buildInto(Node& n, const json& j, BuildContext& ctx) {
             if (auto a = cj.find("active"); a != cj.end() && a->is_boolean())
                 child->setActive(a->get<bool>());
             if (auto r = cj.find("rect"); r != cj.end()) applyRect(*child, *r);
+            // Components listed beside the template join its root; their references are paths from
+            // this template's root, like every other field here.
+            buildComponents(*child, cj, ctx);
             continue;
         }
         std::string name = "Node";

@@ -66,6 +66,7 @@ void Image::fields(FieldVisitor& v) {
     v.enumeration("fillMethod", fillMethod, methods);
     v.field("fillAmount", fillAmount);
     v.field("preserveAspect", preserveAspect);
+    v.field("cutout", cutout);
     const std::string before = spritePath_;
     v.field("sprite", spritePath_);
     if (spritePath_ != before) setSprite(std::string_view(spritePath_));
@@ -466,6 +467,17 @@ Clip narrowed(const Clip& c, const Rect& r) {
     return {true, {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)}};
 }
 
+// An image's cutout, when its node shows and has an area.
+void cutOut(DrawItem& d) {
+    auto* img = dynamic_cast<const Image*>(d.graphic);
+    Node* hole = img ? img->cutout.get() : nullptr;
+    if (!hole || !hole->visibleInHierarchy()) return;
+    const Rect r = hole->worldRect();
+    if (r.w <= 0 || r.h <= 0) return;
+    d.cut = true;
+    d.hole = r;
+}
+
 void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
     if (n->destroyed() || !n->activeSelf()) return;
     const Vec3 s = n->localScale();
@@ -506,9 +518,11 @@ void walk(Node* n, const Frame* parent, int group, Clip clip, Walk& w) {
             if (clip.r.w <= 0 || clip.r.h <= 0) return;  // nothing of the subtree shows
         }
         if (group >= 0)
-            for (int i = 0; i < ng; ++i)
-                w.groups[group].items.push_back(
-                    {graphics[i], n, wr, w.groups[group].canvas, clip.on, clip.r});
+            for (int i = 0; i < ng; ++i) {
+                DrawItem d{graphics[i], n, wr, w.groups[group].canvas, clip.on, clip.r};
+                cutOut(d);
+                w.groups[group].items.push_back(d);
+            }
     }
     for (auto& ch : n->children()) walk(ch.get(), &f, group, clip, w);
 }

@@ -74,6 +74,9 @@ class Image : public Graphic {
     FillMethod fillMethod = FillMethod::Horizontal;
     double fillAmount = 1;
     bool preserveAspect = false;
+    // A node whose rectangle is left undrawn in this image (a see-through hole, such as a tutorial's
+    // highlight in a dark blocker). Only the drawing has the hole: the image is still hit there.
+    NodeRef cutout;
 
     void fields(FieldVisitor& v) override;
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
@@ -196,6 +199,8 @@ struct DrawItem {
     const Canvas* canvas;  // the sort group's canvas
     bool masked = false;   // under a RectMask: only the part inside `mask` shows and is hit
     Rect mask{};           // world rectangle, where the masks above it overlap
+    bool cut = false;      // an image with a shown, non-empty cutout: `hole` is left undrawn
+    Rect hole{};           // world rectangle of the cutout
 };
 
 // What is drawn in one frame, back to front (the event system hit-tests it front to back).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/InformationCard.h"
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "engine/Controls.h"
@@ -54,11 +55,17 @@ CardEditMenu::CardDetailHooks& CardEditMenu::cardDetail() {
 }
 
 void CardEditMenu::PrepareCardDetail() {
-    if (auto& f = cardDetail().prepare) f();
+    if (auto& f = cardDetail().prepare) return f();
+    // The long-press view is the detail window's layer-2 variant (the battle uses layer 0).
+    UIManager::Instance().InitWindow<client::InformationCard>(2);
 }
 
 void CardEditMenu::OpenCardDetail(const MinorDataPtr& md) {
-    if (auto& f = cardDetail().open) f(md);
+    if (auto& f = cardDetail().open) return f(md);
+    auto* detail = UIManager::Instance().InitWindow<client::InformationCard>(2);
+    if (!detail || !md) return;
+    detail->setCard(md);
+    detail->Show();
 }
 
 bool CardEditMenu::matchesSearch(const std::string& s, const MinorData& card) {

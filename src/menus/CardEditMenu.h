@@ -34,8 +34,8 @@ class CardEditMenu : public UIWindow {
     static constexpr double kTileScale = 1.2;
 
     // The card detail window's deck-editor variant (layer 2), which the long press opens: made ready
-    // when the editor shows, then opened on a card. Both go through these two functions; the
-    // detail window fills `cardDetail` (empty parts do nothing).
+    // when the editor shows, then opened on a card. Both go through these two functions; a part of
+    // `cardDetail` that is set replaces the detail window (tests watch the long press with it).
     struct CardDetailHooks {
         std::function<void()> prepare;
         std::function<void(const MinorDataPtr&)> open;

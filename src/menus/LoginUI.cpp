@@ -1,10 +1,12 @@
 #include "menus/LoginUI.h"
 
+#include "data/GameDatabase.h"
 #include "engine/Controls.h"
 #include "menus/MainMenu.h"
 #include "menus/QuitQuestion.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/Toolbar.h"
+#include "story/Dialogue.h"
 #include "ui/AudioController.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
@@ -40,4 +42,18 @@ void LoginUI::IntoGame() {
     });
 }
 
-void LoginUI::RunWelcome() {}
+void LoginUI::RunWelcome() {
+    Dialogue* talk = UIManager::Instance().GetWindow<Dialogue>();
+    // A busy overlay would refuse the talk: the first-login flag is read (and so used up) only when
+    // the talk can play.
+    if (!talk || talk->playing() || !GameDatabase::isFirstLogin()) return;
+    talk->PrepareScript([](Dialogue& d) {
+        d.moveDialogue(0, -100);
+        d.ShowBlocker();
+        d.ShowDialogue(kWelcomeSpeaker);
+        for (const char* line : kWelcomeLines) d.talk(line);
+        d.HideDialogue();
+        d.HideBlocker();
+    });
+    talk->RunScript();
+}

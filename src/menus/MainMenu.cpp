@@ -3,10 +3,12 @@
 #include "engine/Controls.h"
 #include "engine/Effects.h"
 #include "menus/CollectionMainMenu.h"
+#include "menus/Lottery.h"
 #include "menus/MultiPlayer.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
 #include "menus/common/Curtain.h"
+#include "story/AllChapters.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/UserInfo.h"
@@ -38,8 +40,9 @@ void MainMenu::OnEscape() {
     menus::AskToQuit();
 }
 
-// The lottery window comes with the shop and lottery.
-void MainMenu::OnClickGetCardBtn() {}
+void MainMenu::OnClickGetCardBtn() {
+    Lottery::PayAndShow();
+}
 
 void MainMenu::OnClickMyCardBtn() {
     menus::BehindCurtain([] {
@@ -54,5 +57,11 @@ void MainMenu::OnClickLocalPlayBtn() {
     UIManager::Instance().ShowWindow<MultiPlayer>();
 }
 
-// The chapter page comes with the story.
-void MainMenu::OnClickSinglePlayBtn() {}
+void MainMenu::OnClickSinglePlayBtn() {
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<MainMenu>();
+        ui.HideWindow<Toolbar>();
+        ui.ShowWindow<AllChapters>();
+    });
+}

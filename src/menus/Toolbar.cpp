@@ -2,10 +2,15 @@
 
 #include "engine/Controls.h"
 #include "menus/LoginUI.h"
+#include "menus/MainMenu.h"
+#include "menus/ShopUI.h"
 #include "menus/TapTapAuthme.h"
+#include "menus/achievements/AchievementMenu.h"
+#include "menus/common/Curtain.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UIManager.h"
 #include "ui/system/GameSetting.h"
+#include "ui/system/UserInfo.h"
 
 void Toolbar::OnInit(engine::Node*) {
     m_btnSetting = FindChildComponent<engine::Button>("m_btnSetting");
@@ -29,8 +34,16 @@ void Toolbar::OnClickLeaveBtn() {
     });
 }
 
-// The achievement list comes with the achievements.
-void Toolbar::OnClickAchieveBtn() {}
+void Toolbar::OnClickAchieveBtn() {
+    menus::BehindCurtain([] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<Toolbar>();
+        ui.HideWindow<MainMenu>();
+        ui.ShowWindow<UserInfo>(2);
+        ui.ShowWindow<client::AchievementMenu>();
+    });
+}
 
-// The shop window comes with the shop.
-void Toolbar::OnClickShopBtn() {}
+void Toolbar::OnClickShopBtn() {
+    UIManager::Instance().ShowWindow<ShopUI>();
+}

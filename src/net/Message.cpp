@@ -1,6 +1,7 @@
 #include "net/Message.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 std::vector<std::string> Message::split(const std::string& s, char sep) {
@@ -24,46 +25,83 @@ Message::Entry::Entry(const std::string& text) {
 }
 
 Message::Message(const std::string& input) {
-    std::string text = input;
+    // One pass over the text, entries cut out where they lie.
+    std::string_view text = input;
     if (!text.empty() && text.back() == '$') text = text.substr(0, text.find('$'));
-    if (text.find(':') == std::string::npos) {
-        identity = text;
+    if (text.find(':') == std::string_view::npos) {
+        identity.assign(text);
     } else {
-        auto parts = split(text, '|');
-        if (parts.size() < 2) throw MessageParseError("malformed message (no '|'): " + text);
-        identity = parts[0];
-        // As add does, a repeated key replaces the earlier value in place; the keys seen are kept
-        // here, so that a text of thousands of entries parses in linear time.
-        std::unordered_map<std::string, size_t> at;
-        for (const auto& item : split(parts[1], ',')) {
-            if (item.find(':') == std::string::npos) continue;
-            Entry e(item);
-            if (e.K == "isRed" || e.K == "IsRed") isP1 = (e.V == "True" || e.V == "true");
-            auto [it, fresh] = at.emplace(e.K, m_entryList.size());
-            if (fresh)
-                m_entryList.push_back(std::move(e));
-            else
-                m_entryList[it->second].V = std::move(e.V);
+        const size_t bar = text.find('|');
+        if (bar == std::string_view::npos)
+            throw MessageParseError("malformed message (no '|'): " + std::string(text));
+        identity.assign(text.substr(0, bar));
+        std::string_view body = text.substr(bar + 1);
+        body = body.substr(0, body.find('|'));  // what follows a second '|' is not read
+        m_entryList.reserve(size_t(std::count(body.begin(), body.end(), ',')) + 1);
+        // As add does, a repeated key replaces the earlier value in place. Past a few entries the keys
+        // seen are indexed (the list has its room already: its keys stay where they are), so that a
+        // text of thousands of entries parses in linear time.
+        constexpr size_t kScanned = 16;
+        std::unordered_map<std::string_view, size_t> at;
+        auto& list = m_entryList;
+        while (true) {
+            const size_t comma = body.find(',');
+            const std::string_view item = body.substr(0, comma);
+            const size_t colon = item.find(':');
+            if (colon != std::string_view::npos) {
+                const std::string_view k = item.substr(0, colon), rest = item.substr(colon + 1);
+                const std::string_view v = rest.substr(0, rest.find(':'));  // up to a second ':'
+                if (k == "isRed" || k == "IsRed") isP1 = (v == "True" || v == "true");
+                size_t found = std::string_view::npos;
+                if (list.size() < kScanned) {
+                    for (size_t i = 0; i < list.size() && found == std::string_view::npos; ++i)
+                        if (list[i].K == k) found = i;
+                } else {
+                    if (at.empty())
+                        for (size_t i = 0; i < list.size(); ++i) at.emplace(list[i].K, i);
+                    if (auto it = at.find(k); it != at.end()) found = it->second;
+                }
+                if (found != std::string_view::npos) {
+                    list[found].V.assign(v);
+                } else {
+                    list.emplace_back(std::string(k), std::string(v));
+                    if (!at.empty()) at.emplace(list.back().K, list.size() - 1);
+                }
+            }
+            if (comma == std::string_view::npos) break;
+            body.remove_prefix(comma + 1);
         }
     }
     if (auto v = get("isP1")) setIsP1(*v == "True");
 }
 
-Message& Message::add(const std::string& k, const std::string& v) {
+namespace {
+// Keys are short and mostly of a few lengths: the first character tells most of them apart.
+bool sameKey(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && (b.empty() || a[0] == b[0]) && std::string_view(a) == b;
+}
+}  // namespace
+
+Message& Message::add(std::string_view k, std::string_view v) {
     for (auto& e : m_entryList) {
-        if (e.K == k) {
-            e.V = v;
+        if (sameKey(e.K, k)) {
+            e.V.assign(v);
             return *this;
         }
     }
-    m_entryList.emplace_back(k, v);
+    m_entryList.emplace_back(std::string(k), std::string(v));
     if (k == "isRed" || k == "IsRed") isP1 = (v == "True" || v == "true");
     return *this;
 }
 
-std::optional<std::string> Message::get(const std::string& k) const {
+const Message::Entry* Message::find(std::string_view k) const {
     for (const auto& e : m_entryList)
-        if (e.K == k) return e.V;
+        if (sameKey(e.K, k)) return &e;
+    return nullptr;
+}
+
+std::optional<std::string> Message::get(std::string_view k) const {
+    if (const Entry* e = find(k)) return e->V;
     return std::nullopt;
 }
 
@@ -79,10 +117,17 @@ Message Message::clone() const {
 }
 
 std::string Message::ToString() const {
-    std::string out = identity + "|";
+    size_t n = identity.size() + 2;
+    for (const auto& e : m_entryList) n += e.K.size() + e.V.size() + 2;
+    std::string out;
+    out.reserve(n);
+    out += identity;
+    out += '|';
     for (size_t i = 0; i < m_entryList.size(); ++i) {
         if (i) out += ',';
-        out += m_entryList[i].ToString();
+        out += m_entryList[i].K;
+        out += ':';
+        out += m_entryList[i].V;
     }
     out += '$';
     return out;

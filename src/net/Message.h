@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Thrown by the text constructor for a text that holds a ":" but no "|".
@@ -36,12 +37,13 @@ class Message {
     explicit Message(const char* text) : Message(std::string(text)) {}
 
     // Appends (k, v), or replaces the value in place when the key is already there.
-    Message& add(const std::string& k, const std::string& v);
-    Message& add(const std::string& k, int v) { return add(k, std::to_string(v)); }
-    Message& add(const std::string& k, bool v) { return add(k, std::string(v ? "True" : "False")); }
-    Message& add(const std::string& k, const char* v) { return add(k, std::string(v)); }
-    std::optional<std::string> get(const std::string& k) const;
-    bool has(const std::string& k) const { return get(k).has_value(); }
+    Message& add(std::string_view k, std::string_view v);
+    Message& add(std::string_view k, const std::string& v) { return add(k, std::string_view(v)); }
+    Message& add(std::string_view k, int v) { return add(k, std::string_view(std::to_string(v))); }
+    Message& add(std::string_view k, bool v) { return add(k, std::string_view(v ? "True" : "False")); }
+    Message& add(std::string_view k, const char* v) { return add(k, std::string_view(v)); }
+    std::optional<std::string> get(std::string_view k) const;
+    bool has(std::string_view k) const { return find(k) != nullptr; }
 
     void setIdentity(std::string id) { identity = std::move(id); }
     const std::string& getIdentity() const { return identity; }
@@ -64,6 +66,7 @@ class Message {
     static std::vector<std::string> split(const std::string& text, char sep);
 
   private:
+    const Entry* find(std::string_view k) const;
     std::string identity = "default";
     std::vector<Entry> m_entryList;
     bool isP1 = true;

@@ -185,18 +185,32 @@ std::shared_ptr<TcpSocket> TcpSocket::accept(std::string* error) {
 
 TcpSocket::Io TcpSocket::read(std::string& out, int timeoutMs, size_t maxBytes) {
     if (shut_) return Io::Closed;
-    if (!waitFor(POLLIN, timeoutMs)) return shut_ ? Io::Closed : Io::TimedOut;
     char buf[16384];
     size_t want = maxBytes < sizeof buf ? maxBytes : sizeof buf;
+    // After a read that filled the buffer more bytes are likely waiting: they are read at once,
+    // without a poll first. Otherwise (the peer answers one message at a time) the poll comes first,
+    // as a read of an empty socket would only add a call.
+    bool waited = false;
+    if (!moreWaiting_) {
+        if (!waitFor(POLLIN, timeoutMs)) return shut_ ? Io::Closed : Io::TimedOut;
+        waited = true;
+    }
     while (true) {
         ssize_t n = ::recv(fd_, buf, want, MSG_DONTWAIT);
         if (n > 0) {
             out.append(buf, static_cast<size_t>(n));
+            moreWaiting_ = static_cast<size_t>(n) == want;
             return Io::Data;
         }
+        moreWaiting_ = false;
         if (n == 0) return Io::Closed;
         if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return shut_ ? Io::Closed : Io::TimedOut;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (waited || shut_) return shut_ ? Io::Closed : Io::TimedOut;
+            if (!waitFor(POLLIN, timeoutMs)) return shut_ ? Io::Closed : Io::TimedOut;
+            waited = true;
+            continue;
+        }
         // A reset connection counts as closed by the peer.
         if (errno == ECONNRESET || errno == EPIPE || errno == ENOTCONN || shut_) return Io::Closed;
         return Io::Error;

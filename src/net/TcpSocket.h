@@ -68,6 +68,7 @@ class TcpSocket {
     const bool listening_;
     std::string peer_;  // set once at accept
     std::atomic<bool> shut_{false};
+    bool moreWaiting_ = false;  // the last read filled its buffer (read by the one reading thread)
     std::atomic<int> sendTimeoutMs_{10000};
     std::mutex writeMutex_;
 };

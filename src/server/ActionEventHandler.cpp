@@ -50,29 +50,54 @@ void ActionEventHandler::walkAll(std::vector<ActionListener<T>*>& list, T& e, bo
     for (int p = high; p > high - 5; --p) walk(list, e, p);
 }
 
+ActionEventHandler::Route ActionEventHandler::routeOf(Event* e) {
+    // Found once per event class, by the casts that decide it; every later event of the class goes
+    // straight to its lists.
+    auto [it, fresh] = routes_.try_emplace(std::type_index(typeid(*e)));
+    if (!fresh) return it->second;
+    Route& r = it->second;
+    r.minor = dynamic_cast<MinorEvent*>(e) != nullptr;
+    auto mark = [&](bool is, unsigned bit) {
+        if (is) r.lists |= bit;
+    };
+    mark(dynamic_cast<MinorIntoBoardEvent*>(e), IntoBoard);
+    mark(dynamic_cast<FightFinishEvent*>(e), FightFinish);
+    mark(dynamic_cast<FightStartEvent*>(e), FightStart);
+    mark(dynamic_cast<MinorActionEvent*>(e), Action);
+    mark(dynamic_cast<MinorActionFinishEvent*>(e), ActionFinish);
+    mark(dynamic_cast<MinorDamagedEvent*>(e), Damaged);
+    mark(dynamic_cast<MinorDamagedByMinorEvent*>(e), DamagedByMinor);
+    mark(dynamic_cast<MinorDeathEvent*>(e), Death);
+    mark(dynamic_cast<MinorHealEvent*>(e), Heal);
+    mark(dynamic_cast<MinorProtectedEvent*>(e), Protected);
+    return r;
+}
+
 void ActionEventHandler::callEvent(Event* target, bool after) {
     if (!target) return;
     std::lock_guard<std::recursive_mutex> lk(m_);
-    if (auto* me = dynamic_cast<MinorEvent*>(target)) {
-        Minor* subject = me->getMinor();
+    const Route r = routeOf(target);
+    if (r.minor) {
+        Minor* subject = static_cast<MinorEvent*>(target)->getMinor();
         if (!subject || subject->GetMinorStatus() != MinorStatus::ChessBoard) return;
     }
-    if (auto* e = dynamic_cast<MinorIntoBoardEvent*>(target)) walkAll(m_intoboard, *e, after);
-    if (auto* e = dynamic_cast<FightFinishEvent*>(target)) walkAll(m_fightfinish, *e, after);
-    if (auto* e = dynamic_cast<FightStartEvent*>(target)) walkAll(m_fightstart, *e, after);
-    if (auto* e = dynamic_cast<MinorActionEvent*>(target)) walkAll(m_action, *e, after);
-    if (auto* e = dynamic_cast<MinorActionFinishEvent*>(target)) walkAll(m_actionfinish, *e, after);
-    if (auto* e = dynamic_cast<MinorDamagedEvent*>(target)) {
-        auto* byMinor = dynamic_cast<MinorDamagedByMinorEvent*>(target);
+    if (r.lists & IntoBoard) walkAll(m_intoboard, *static_cast<MinorIntoBoardEvent*>(target), after);
+    if (r.lists & FightFinish) walkAll(m_fightfinish, *static_cast<FightFinishEvent*>(target), after);
+    if (r.lists & FightStart) walkAll(m_fightstart, *static_cast<FightStartEvent*>(target), after);
+    if (r.lists & Action) walkAll(m_action, *static_cast<MinorActionEvent*>(target), after);
+    if (r.lists & ActionFinish) walkAll(m_actionfinish, *static_cast<MinorActionFinishEvent*>(target), after);
+    if (r.lists & Damaged) {
+        auto* e = static_cast<MinorDamagedEvent*>(target);
+        auto* byMinor = r.lists & DamagedByMinor ? static_cast<MinorDamagedByMinorEvent*>(target) : nullptr;
         const int high = after ? 0 : 5;
         for (int p = high; p > high - 5; --p) {
             if (byMinor) walk(m_damagedbyMinor, *byMinor, p);
             walk(m_damaged, *e, p);
         }
     }
-    if (auto* e = dynamic_cast<MinorDeathEvent*>(target)) walkAll(m_death, *e, after);
-    if (auto* e = dynamic_cast<MinorHealEvent*>(target)) walkAll(m_heal, *e, after);
-    if (auto* e = dynamic_cast<MinorProtectedEvent*>(target)) walkAll(m_protected, *e, after);
+    if (r.lists & Death) walkAll(m_death, *static_cast<MinorDeathEvent*>(target), after);
+    if (r.lists & Heal) walkAll(m_heal, *static_cast<MinorHealEvent*>(target), after);
+    if (r.lists & Protected) walkAll(m_protected, *static_cast<MinorProtectedEvent*>(target), after);
 }
 
 }  // namespace server

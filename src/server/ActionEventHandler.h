@@ -4,6 +4,8 @@
 
 #include <mutex>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "server/ActionEvents.h"
@@ -74,12 +76,32 @@ class ActionEventHandler {
         }
     }
 
+    // The lists an event class reaches, and whether its events are about one card.
+    enum : unsigned {
+        IntoBoard = 1u << 0,
+        FightFinish = 1u << 1,
+        FightStart = 1u << 2,
+        Action = 1u << 3,
+        ActionFinish = 1u << 4,
+        Damaged = 1u << 5,
+        DamagedByMinor = 1u << 6,
+        Death = 1u << 7,
+        Heal = 1u << 8,
+        Protected = 1u << 9,
+    };
+    struct Route {
+        bool minor = false;
+        unsigned lists = 0;
+    };
+    Route routeOf(Event* e);
+
     template <class T>
     void walk(std::vector<ActionListener<T>*>& list, T& e, int p);
     template <class T>
     void walkAll(std::vector<ActionListener<T>*>& list, T& e, bool after);
 
     std::recursive_mutex m_;
+    std::unordered_map<std::type_index, Route> routes_;
     std::vector<ActionListener<MinorIntoBoardEvent>*> m_intoboard;
     std::vector<ActionListener<FightFinishEvent>*> m_fightfinish;
     std::vector<ActionListener<FightStartEvent>*> m_fightstart;

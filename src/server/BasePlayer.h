@@ -24,6 +24,10 @@ class BasePlayer {
     }
     // A message from the server to this player.
     virtual void RecieveMessageFromServer(const Message& m) = 0;
+    // A player that sends what it receives as wire text takes it written out: the match writes a
+    // message once for every player it goes to. The others get the message.
+    virtual bool takesText() const { return false; }
+    virtual void RecieveTextFromServer(const std::string& text) { (void)text; }
     virtual void onActive() = 0;
     virtual void onDestory() = 0;
     // True for the computer opponent (the match then starts fights on the player's request).

@@ -148,23 +148,47 @@ void GameController::checkOwner(Message& mes, bool isP1Sending) const {
     mes.add(proto::key::IsP1, mes.getIsP1() == isP1Sending ? proto::value::True : proto::value::False);
 }
 
-void GameController::deliver(bool toP1, const Message& m) {
+void GameController::deliver(bool toP1, const Message& m, const std::string& text) {
+    BasePlayer* p = playerOf(toP1);
+    // A player that takes text gets the message's text with the owner stamp added at its end, as the
+    // stamp would be added to the message (unless the message carries one already).
+    if (p && p->takesText() && !m.has(proto::key::IsP1)) {
+        const bool messageP1 = m.whetherP1Setted() ? m.getIsP1() : true;  // as a clone has it
+        std::string out = text.empty() ? m.ToString() : text;
+        out.pop_back();  // the final "$"
+        if (!m.entries().empty()) out += ',';
+        out += proto::key::IsP1;
+        out += ':';
+        out += messageP1 == toP1 ? proto::value::True : proto::value::False;
+        out += '$';
+        if (services_.logTraffic) Log::Message((toP1 ? "[server -> P1]  " : "[server -> P2]  ") + out);
+        p->RecieveTextFromServer(out);
+        return;
+    }
     Message stamped = m.clone();
     checkOwner(stamped, toP1);
     traffic(toP1 ? "[server -> P1]  " : "[server -> P2]  ", stamped);
-    if (BasePlayer* p = playerOf(toP1)) p->RecieveMessageFromServer(stamped);
+    if (p) p->RecieveMessageFromServer(stamped);
 }
 
 void GameController::SendToAll(const Message& m) {
     if (!gamePlaying) return;
+    // Written out once for both sides.
+    const bool text = (player1 && player1->takesText()) || (player2 && player2->takesText());
+    const std::string written = text || services_.logTraffic ? m.ToString() : std::string();
     if (m.whetherP1Setted()) {
-        deliver(true, m);
-        deliver(false, m);
+        deliver(true, m, written);
+        deliver(false, m, written);
         return;
     }
-    traffic("[server -> P1&P2]  ", m);
-    if (player1) player1->RecieveMessageFromServer(m);
-    if (player2) player2->RecieveMessageFromServer(m);
+    if (services_.logTraffic) Log::Message("[server -> P1&P2]  " + written);
+    for (BasePlayer* p : {player1.get(), player2.get()}) {
+        if (!p) continue;
+        if (p->takesText())
+            p->RecieveTextFromServer(written);
+        else
+            p->RecieveMessageFromServer(m);
+    }
 }
 
 void GameController::player1Send(const Message& m) {

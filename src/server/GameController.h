@@ -116,7 +116,8 @@ class GameController final : public MessageListener, public std::enable_shared_f
   private:
     void checkOwner(Message& mes, bool isP1Sending) const;
     // Stamps a copy for one receiver, logs it and hands it over.
-    void deliver(bool toP1, const Message& m);
+    // `text`: the message written out without the owner stamp, once for both sides (or empty).
+    void deliver(bool toP1, const Message& m, const std::string& text = std::string());
     void traffic(const char* prefix, const Message& m) const;
     void surrender(const Message& m);
 

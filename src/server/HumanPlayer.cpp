@@ -22,7 +22,11 @@ HumanPlayer::~HumanPlayer() {
 
 void HumanPlayer::RecieveMessageFromServer(const Message& m) {
     if (isClosed || dropped_) return;
-    const std::string text = m.ToString();
+    RecieveTextFromServer(m.ToString());
+}
+
+void HumanPlayer::RecieveTextFromServer(const std::string& text) {
+    if (isClosed || dropped_) return;
     Transport::WriteResult r;
     {
         std::lock_guard<std::mutex> lk(sendMutex_);

@@ -23,6 +23,8 @@ class HumanPlayer final : public BasePlayer, public std::enable_shared_from_this
     ~HumanPlayer() override;
 
     void RecieveMessageFromServer(const Message& m) override;
+    bool takesText() const override { return true; }
+    void RecieveTextFromServer(const std::string& text) override;
     // Sets the receive time-out and starts the receive thread (when the transport has a reader).
     void onActive() override;
     // Tells the peer "Controller|type:close", ends the receive loop and closes the connection.

@@ -87,7 +87,9 @@ void ServerDeckPool::summonDeckCard(bool isP1) {
     const auto& deck = getDeck(isP1);
     controller->SendToAll(
         wire::typed(proto::id::MinorPool, proto::type::Summon).add(proto::key::List, cardEntries(deck)));
-    if (!isP1)
+    // A line for each of P2's cards: a match that logs its traffic only (no log line per card
+    // otherwise, where thousands of matches are played).
+    if (!isP1 && controller->services().logTraffic)
         for (Minor* m : deck) Log::Assertion("sending " + m->A_name());
 }
 

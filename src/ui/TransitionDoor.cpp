@@ -75,6 +75,12 @@ void TransitionDoor::MakeTransitionAsync(Work action) {
 void TransitionDoor::MakeTransitionWait(Work action) {
     request(std::move(action), 2);
 }
+void TransitionDoor::QueueTransition(Work action) {
+    request(std::move(action), 0, true);
+}
+void TransitionDoor::QueueTransitionAsync(Work action) {
+    request(std::move(action), 1, true);
+}
 
 void TransitionDoor::acceptLocked(Request r) {
     cooldown = true;
@@ -83,12 +89,12 @@ void TransitionDoor::acceptLocked(Request r) {
     locked.store(r.mode == 2 && !r.released);
 }
 
-void TransitionDoor::request(Work action, int m) {
+void TransitionDoor::request(Work action, int m, bool queued) {
     {
         std::lock_guard<std::mutex> lk(m_);
         if (cooldown) {
-            // The battle start must not be lost: it runs after the current transition.
-            if (m == 2) waiting_.push_back({std::move(action), m, false});
+            // The battle start and the queued forms must not be lost: they run after the current one.
+            if (m == 2 || queued) waiting_.push_back({std::move(action), m, false});
             return;
         }
         acceptLocked({std::move(action), m, false});
@@ -112,7 +118,7 @@ void TransitionDoor::Continue() {
         return;
     }
     for (auto& r : waiting_)
-        if (!r.released) {
+        if (r.mode == 2 && !r.released) {
             r.released = true;
             return;
         }

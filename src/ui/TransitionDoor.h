@@ -7,7 +7,9 @@
 //   mode 2  MakeTransitionWait(a)   as mode 1, and the doors stay closed until Continue()
 //
 // A request while a transition is under way is dropped, except a held one (mode 2, the battle
-// start), which waits and runs once the current transition has ended.
+// start) and the queued forms (QueueTransition, QueueTransitionAsync: modes 0 and 1 for a screen
+// change that must not be lost, such as the story window's), which wait and run in their order once
+// the current transition has ended.
 
 #include <atomic>
 #include <deque>
@@ -52,6 +54,10 @@ class TransitionDoor : public UIWindow {
     void MakeTransition(Work action);
     void MakeTransitionAsync(Work action);
     void MakeTransitionWait(Work action);
+    // As MakeTransition (main thread) and MakeTransitionAsync (any thread), but behind a running
+    // transition instead of dropped.
+    void QueueTransition(Work action);
+    void QueueTransitionAsync(Work action);
     // Any thread: releases a curtain held by MakeTransitionWait (kept when it comes early).
     void Continue();
 
@@ -78,7 +84,7 @@ class TransitionDoor : public UIWindow {
         int mode = 0;
         bool released = false;  // a Continue() that came before the request started
     };
-    void request(Work action, int mode);
+    void request(Work action, int mode, bool queued = false);
     // Takes the request as the current transition (under the lock).
     void acceptLocked(Request r);
     void closeDoors();

@@ -23,6 +23,7 @@
 #include "menus/Toolbar.h"
 #include "platform/AccountFile.h"
 #include "server/host/ServerSettings.h"
+#include "story/Dialogue.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
 #include "ui/system/GameSetting.h"
@@ -150,6 +151,14 @@ TEST_F(FrontDoor, APlayerLogsInReachesTheMenusLogsOutAndQuits) {
     auto* menu = ui().FindWindow<MainMenu>();
     ASSERT_NE(menu->m_particleOne, nullptr);
     EXPECT_TRUE(menu->m_particleOne->isPlaying());
+
+    // The first entry of the installation: the welcome talk over the main menu, a tap per line.
+    auto* talk = ui().FindWindow<Dialogue>();
+    for (const char* line : LoginUI::kWelcomeLines) {
+        ASSERT_TRUE(pumpUntil([&] { return talk->line() == line; }, 2000)) << line;
+        press<Dialogue>("m_tfDialogue/mask/m_btnTalk");
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !talk->playing(); }, 2000));
 
     // Escape with the menus showing: the top bar never takes it, the main menu asks; cancel keeps all.
     pressEscape();

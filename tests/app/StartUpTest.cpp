@@ -24,10 +24,15 @@
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/TapTapAuthme.h"
+#include "menus/achievements/AchieveController.h"
+#include "menus/achievements/AchievementTip.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
 #include "net/TcpSocket.h"
 #include "server/host/BotServerSocket.h"
+#include "story/Dialogue.h"
+#include "story/StoryDialogue.h"
+#include "story/levels/StoryLevels.h"
 #include "ui/BugglyMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/Error.h"
@@ -71,6 +76,7 @@ TEST(ShippedTemplates, EveryTemplateBuildsWithoutAnError) {
     registerUiClasses();
     registerUiSystemClasses();
     client::registerClientClasses();
+    registerStoryLevels();
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Engine eng(clock);
     Errors errors;
@@ -154,6 +160,11 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         EXPECT_NE(eng.findObject("GameApp"), nullptr);
         EXPECT_NE(UIManager::Instance().FindWindow<TstConsole>(), nullptr);
         EXPECT_NE(UIManager::Instance().FindWindow<GameSetting>(), nullptr);
+        for (UIWindow* w : {static_cast<UIWindow*>(UIManager::Instance().FindWindow<Dialogue>()),
+                            static_cast<UIWindow*>(UIManager::Instance().FindWindow<StoryDialogue>())}) {
+            ASSERT_NE(w, nullptr);
+            EXPECT_FALSE(w->IsShowing());
+        }
         for (const char* f :
              {"GameData.db", "playerdata.db", "EnvData.db", "minor/classic.db", "LevelData.db"})
             EXPECT_TRUE(fs::exists(data / f)) << f;
@@ -170,6 +181,12 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         ASSERT_TRUE(Singleton<net::BotServerSocket>::Exists());
         EXPECT_GT(net::BotServerSocket::Instance().boundPort(), 0);
         checkEconomyAndRewards(eng);
+        // The achievements listen from start-up; their pop-up waits hidden.
+        ASSERT_TRUE(Singleton<client::AchieveController>::Exists());
+        EXPECT_EQ(client::AchieveController::Instance().count(), 19);
+        auto* tip = UIManager::Instance().FindWindow<client::AchievementTip>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FALSE(tip->IsShowing());
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
     });

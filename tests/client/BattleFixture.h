@@ -16,7 +16,9 @@
 #include "client/ClientSocket.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
+#include "client/Minor.h"
 #include "data/GameDatabase.h"
+#include "engine/Template.h"
 #include "net/MainClientSocket.h"
 
 namespace clienttest {
@@ -124,6 +126,20 @@ class BattleTest : public ClientTest {
     void enterBattle() {
         eng->loadScene("MainGame");
         eng->runFrames(2);
+    }
+    // A card object of the class with its uuid, under parent (as the shop display makes one).
+    client::Minor* makeCard(const std::string& cls, const std::string& uuid, engine::Node* parent = nullptr) {
+        engine::Node* n = engine::instantiate("GamePrefab/Minor", parent);
+        if (!n) return nullptr;
+        auto* card = static_cast<client::Minor*>(n->attachComponent(client::Minor::getType(cls)));
+        card->setUniqueId(uuid);
+        return card;
+    }
+    // The server places a card on a cell (own side unless isP1 False), and the step runs.
+    void place(const std::string& uuid, int x, int y, bool own = true, bool show = false) {
+        tell("Attach|x:" + std::to_string(x) + ",y:" + std::to_string(y) + ",uuid:" + uuid +
+             ",show:" + (show ? "True" : "False") + ",isP1:" + (own ? "True" : "False"));
+        drainQueue();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "BattleFixture.h"
 #include "client/GameEnd.h"
 #include "client/GamePause.h"
+#include "client/InformationCard.h"
 #include "core/EventCenter.h"
 #include "ui/UIManager.h"
 
@@ -70,6 +71,27 @@ TEST_F(BattleScreenshot, PauseAndResult) {
     take("client_battle_lost", 3);
     EXPECT_GT(count({-350, 50, 700, 160}, [](SDL_Color c) { return c.r > 180 && c.g < 120; }), 300);  // 失败
     EXPECT_GT(count({-150, -228, 300, 96}, white), 60);  // 返回
+}
+
+// A card's details: its face, its effects with the keywords in bold, the glossary entry, the terrain of
+// its cell and the actions on the left.
+TEST_F(BattleScreenshot, DetailWindowWithAGlossaryEntry) {
+    preparation();
+    client::Minor* card = makeCard("I_ShiXiMuShi", "120");
+    place("120", 1, 1);
+    card->openDetails();
+    eng->runFixedSteps(12);
+    auto* window = ui().FindWindow<client::InformationCard>();
+    ASSERT_TRUE(window->IsShowing());
+    ASSERT_EQ(window->cardEntries().size(), 3u) << card->currentData()->Description();
+    take("client_detail_window", 3);
+    // Rectangles on the canvas: left, bottom, width, height.
+    EXPECT_GT(count({-365, 358, 330, 64}, gold), 150);     // 见习牧师
+    EXPECT_GT(count({-600, -180, 580, 100}, white), 300);  // its effects
+    EXPECT_GT(count({74, 63, 566, 340}, white), 400);      // the glossary entries
+    EXPECT_GT(count({-872, 260, 240, 120}, white), 40);    // 保护
+    EXPECT_GT(count({-840, -341, 220, 120}, white), 40);   // 返回
+    EXPECT_EQ(engineErrors(), 0);
 }
 
 }  // namespace

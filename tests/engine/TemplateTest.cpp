@@ -134,6 +134,11 @@ TEST_F(Templates, SceneComesFromTheStoreWithNestedTemplatesAndCrossRootReference
     // nested template keeps its own internal references
     EXPECT_EQ(card->getComponent<CardBehaviour>()->label.get(), card->find("Label"));
     EXPECT_EQ(eng.findObject("Holder")->getComponent<HolderBehaviour>()->target.get(), card);
+    // components listed beside a nested template join its root after its own, with references from
+    // the outer root
+    ASSERT_NE(card->getComponent<HolderBehaviour>(), nullptr);
+    EXPECT_EQ(card->getComponent<HolderBehaviour>()->target.get(), eng.findObject("Cell 1"));
+    EXPECT_EQ(card->components().back()->typeName(), "HolderBehaviour");
     eng.loadScene("NoSuchScene");
     eng.runFrames(1);
     EXPECT_TRUE(logged("Scene 'NoSuchScene' couldn't be loaded"));

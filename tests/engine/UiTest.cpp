@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <functional>
+
 #include "engine/Controls.h"
 #include "engine/EventSystemCore.h"
 #include "engine/Layout.h"
@@ -50,6 +52,28 @@ TEST_F(Ui, DrawOrderFollowsLayersOrdersAndSiblings) {
     EXPECT_EQ(raycast(eng, {100, 100}), nullptr);
     (void)a;
     (void)b;
+}
+
+TEST_F(Ui, AnImageCutoutIsItsShownNodesWorldRectangleAndStillHit) {
+    Node* canvas = rootCanvas();
+    Node* shade = box(canvas, "shade", {0, 0}, {1920, 1080});
+    Node* hole = box(canvas, "hole", {100, 50}, {200, 100});
+    hole->getComponent<Image>()->raycastTarget = false;
+    hole->setPivot({0, 1});  // top-left, as the tutorials' rectangles
+    shade->getComponent<Image>()->cutout = hole;
+    auto item = [&] { return collectDrawList(eng).front(); };
+    ASSERT_EQ(item().node, shade);
+    EXPECT_TRUE(item().cut);
+    EXPECT_EQ(item().hole, (Rect{100, -50, 200, 100}));
+    EXPECT_EQ(raycast(eng, {150, 0}), shade);  // only the drawing has the hole
+    for (auto off :
+         std::vector<std::function<void()>>{[&] {
+                                                hole->setSize({0, 100});
+                                            },
+                                            [&] { hole->setActive(false); }, [&] { eng.destroy(hole); }}) {
+        off();
+        EXPECT_FALSE(item().cut);
+    }
 }
 
 TEST_F(Ui, DrawListRectanglesAreTheNodesWorldRectangles) {

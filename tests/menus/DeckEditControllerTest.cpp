@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "client/InformationCard.h"
+#include "client/MinorDataLoader.h"
 #include "common/CollectionFixture.h"
 #include "engine/Animator.h"
 #include "menus/CardEditMenu.h"
@@ -131,6 +133,22 @@ TEST_F(DeckModel, APressHeldPastThirtyStepsOpensTheDetailWindowInsteadOfAdding) 
         }
     }
     CardEditMenu::cardDetail() = {};
+}
+
+TEST_F(DeckModel, WithoutAHookTheLongPressOpensTheDetailWindowsLayerTwoVariant) {
+    openEmptyWith(1, 5);
+    CardEditMenu::PrepareCardDetail();
+    auto* detail = UIManager::Instance().FindWindow<client::InformationCard>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->currentLayer(), 2);
+    EXPECT_FALSE(detail->IsShowing());
+    LoneTile t(entry(1));
+    hold(t.node(), 31);
+    EXPECT_TRUE(detail->IsShowing());
+    ASSERT_NE(detail->minor_loader, nullptr);
+    ASSERT_TRUE(detail->minor_loader->data());
+    EXPECT_EQ(detail->minor_loader->data()->ChessID(), 1);
+    EXPECT_EQ(model().copiesInDeck(1), 0);
 }
 
 TEST_F(DeckModel, TheGlowFollowsTheDeckAndFiresOnlyOnAChange) {

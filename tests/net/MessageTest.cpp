@@ -116,6 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const ::testing::TestParamInfo<ParseCase>& i) { return std::string(i.param.name); });
 
+TEST(Message, RepeatedKeysOfALongTextReplaceInPlace) {
+    // Past the first few entries the parser indexes the keys: repeats before and after that point
+    // still replace the first value, in its place.
+    std::string text = "Minor|";
+    Entries expected;
+    for (int i = 0; i < 40; ++i) {
+        std::string key = std::to_string(i), value = key;
+        key.insert(key.begin(), 'k');
+        text.append(key).append(":").append(value).append(",");
+        expected.emplace_back(key, value);
+    }
+    text += "k3:again,k30:late,k0:first$";
+    expected[3].second = "again";
+    expected[30].second = "late";
+    expected[0].second = "first";
+    EXPECT_EQ(entriesOf(Message(text)), expected);
+}
+
 TEST(Message, ColonWithoutBarFailsToParse) {
     EXPECT_THROW(Message("Controller type:close"), MessageParseError);
 }

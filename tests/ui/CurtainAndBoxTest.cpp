@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/Animator.h"
@@ -71,6 +74,32 @@ TEST_F(Curtain, ASecondRequestWhileBusyIsDroppedUnlessItIsHeld) {
     EXPECT_TRUE(d->IsShowing());  // held closed
     d->Continue();
     EXPECT_TRUE(pumpUntil([&] { return idle(); }));
+}
+
+TEST_F(Curtain, QueuedRequestsWaitBehindARunningTransitionInTheirOrder) {
+    auto* d = door();
+    std::vector<std::string> ran;
+    std::mutex lock;
+    auto note = [&](std::string what) {
+        std::lock_guard<std::mutex> lk(lock);
+        ran.push_back(std::move(what));
+    };
+    d->MakeTransition([&] { note("first"); });
+    d->QueueTransition([&] { note("queued"); });
+    std::thread([&] { d->QueueTransitionAsync([&] { note("queued from a worker"); }); }).join();
+    d->MakeTransition([&] { note("dropped"); });
+    ASSERT_TRUE(pumpUntil([&] {
+        std::lock_guard<std::mutex> lk(lock);
+        return ran.size() == 3 && idle();
+    }));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "queued", "queued from a worker"}));
+    // Continue releases only a held transition, never a queued one.
+    d->MakeTransition([&] { note("again"); });
+    d->QueueTransition([&] { note("queued again"); });
+    d->Continue();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && ran.size() == 5; }));
+    EXPECT_EQ(ran.back(), "queued again");
+    EXPECT_FALSE(d->held());
 }
 
 TEST_F(Curtain, HeldTransitionWaitsForContinueEvenWhenItComesEarly) {

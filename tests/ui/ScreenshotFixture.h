@@ -6,9 +6,9 @@
 //   using Screenshot = uitest::ScreenshotTest<uitest::UiTest>;   // or over a fixture derived from it
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,7 +16,9 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/LocalTime.h"
 #include "engine/Math.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace uitest {
@@ -27,6 +29,9 @@ class ScreenshotTest : public Base {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // One time of day in every log line, so that each run draws the same picture.
+        engine::setWallClock(
+            [] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)); });
         Base::SetUp();
         engine::sdl::BackendOptions o;
         o.window.hidden = true;
@@ -40,6 +45,7 @@ class ScreenshotTest : public Base {
         shot = nullptr;
         backend.reset();
         Base::TearDown();
+        engine::setWallClock(nullptr);
     }
 
     // Renders `frames` frames and loads the last one.
@@ -50,8 +56,8 @@ class ScreenshotTest : public Base {
         const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/" + name + ".png";
         std::string error;
         ASSERT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
-        SDL_Surface* s = IMG_Load(path.c_str());
-        ASSERT_NE(s, nullptr) << IMG_GetError();
+        SDL_Surface* s = engine::sdl::readPicture(path, &error);
+        ASSERT_NE(s, nullptr) << error;
         shot = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
         ASSERT_NE(shot, nullptr);
@@ -70,6 +76,17 @@ class ScreenshotTest : public Base {
         for (int y = std::max(0, y0); y < std::min(720, y1); ++y)
             for (int x = std::max(0, x0); x < std::min(1280, x1); ++x) n += match(at(x, y));
         return n;
+    }
+    // The mean brightness (0..255, the average of the three channels) of a rectangle as count() takes it.
+    double brightness(engine::Rect canvas) const {
+        double sum = 0;
+        int n = 0;
+        count(canvas, [&](SDL_Color c) {
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++n;
+            return false;
+        });
+        return n ? sum / n : 0;
     }
     static bool white(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
     static bool gold(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b < 160; }

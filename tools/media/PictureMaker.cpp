@@ -23,6 +23,8 @@
 
 #include "Paint.h"
 #include "Style.h"
+#include "engine/sdl/ReferenceCanvas.h"
+#include "engine/sdl/SdlWindow.h"
 
 namespace fs = std::filesystem;
 using namespace media;
@@ -221,6 +223,39 @@ class Maker {
                       ground.scaled(0.45));
         }
         save("Image/Views", name, p);
+        sizedCopies("Image/Views", name);
+    }
+
+    // A full-screen picture is drawn at the window's size: copies at each window size the game offers
+    // ("<name>@WxH.png", stretched from the written picture as the software renderer stretches it)
+    // spare the game decoding and stretching the whole picture (src/engine/sdl/Picture.h).
+    void sizedCopies(const std::string& folder, const std::string& name) {
+        const fs::path file = out_ / folder / (name + ".png");
+        SDL_Surface* read = IMG_Load(file.c_str());
+        SDL_Surface* full = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(read);
+        if (!full) {
+            std::fprintf(stderr, "pictures: cannot read back %s: %s\n", file.c_str(), SDL_GetError());
+            failed_ = true;
+            return;
+        }
+        for (auto size : engine::sdl::kWindowSizes) {
+            // The pixels of the whole canvas in that window, as the drawn backend rounds them.
+            const engine::sdl::ReferenceCanvas canvas(size.width, size.height);
+            const int w = int(engine::sdl::ReferenceCanvas::kWidth * canvas.scale());
+            const int h = int(engine::sdl::ReferenceCanvas::kHeight * canvas.scale());
+            if (w == full->w && h == full->h) continue;
+            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            const fs::path out =
+                out_ / folder / (name + "@" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+            if (!copy || SDL_SoftStretchLinear(full, nullptr, copy, nullptr) != 0 ||
+                IMG_SavePNG(copy, out.c_str()) != 0) {
+                std::fprintf(stderr, "pictures: cannot write %s: %s\n", out.c_str(), SDL_GetError());
+                failed_ = true;
+            }
+            SDL_FreeSurface(copy);
+        }
+        SDL_FreeSurface(full);
     }
 
     void moneybag() {

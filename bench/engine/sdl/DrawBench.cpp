@@ -1,17 +1,17 @@
-// Frame time of a full window at 1280 by 720 under the offscreen driver, drawing included: 24 card
-// tiles from a template (picture, rarity frame, name, numbers) and a panel of wrapped rich text, with
-// the generated pictures of the build.
+// Frame time of a full window at 1280 by 720 under the offscreen driver, drawing included: a
+// full-screen background, 24 card tiles from a template (picture, rarity frame, name, numbers) and a
+// panel of wrapped rich text, with the generated pictures of the build.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "DrawnFrame.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Ui.h"
-#include "engine/sdl/SdlBackend.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Text* text(Node* parent, const std::string& name, Rect r, const std::string& s, 
 }
 
 // A deck editor's worth of card tiles from a template, a background and a panel of rich text.
-void buildWindow(Engine& e) {
+Node* buildWindow(Engine& e) {
     resources().setRoots({std::string(QUORVANE_SOURCE_DIR) + "/bench/engine/sdl/fixtures",
                           std::string(QUORVANE_PACKAGE_DIR) + "/assets"});
     Node* root = e.createObject("Canvas");
@@ -43,7 +43,7 @@ void buildWindow(Engine& e) {
     bg->setSprite("Image/Views/qingyaocheng1");
     for (int i = 0; i < 24; ++i) {
         Node* tile = instantiate("UIComponent/BenchTile", root);
-        if (!tile) return;
+        if (!tile) return root;
         tile->setAnchoredPosition({-840 + (i % 8) * 170.0, 380 - (i / 8) * 260.0});
         tile->setLocalScale(1);
     }
@@ -58,35 +58,30 @@ void buildWindow(Engine& e) {
     desc->minSize = 20;
     desc->maxSize = 48;
     desc->alignment = TextAnchor::UpperLeft;
+    return root;
 }
 
+// Nothing changes from one frame to the next (a window waiting for the player).
 void BM_FullWindowFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Engine e(std::make_shared<ManualClock>());
     buildWindow(e);
-    sdl::BackendOptions o;
-    o.window.hidden = true;
-    o.sound = false;
-    std::string error;
-    auto backend = sdl::SdlBackend::open(e, o, &error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    if (collectDrawList(e).size() < 100) {
-        state.SkipWithError("the bench window was not built (templates or pictures missing)");
-        return;
-    }
-    for (auto _ : state) {
-        e.runFrames(1);
-        backend->draw();
-        backend->present();
-    }
-    backend->draw();
-    state.counters["drawn"] = double(collectDrawList(e).size());
-    // QUORVANE_BENCH_SHOT=<file> keeps a picture of the benchmarked frame.
-    if (const char* shot = std::getenv("QUORVANE_BENCH_SHOT")) backend->window().savePng(shot);
+    benchdraw::timeFrames(state, e, 100, "full_window");
 }
 BENCHMARK(BM_FullWindowFrame)->Unit(benchmark::kMillisecond);
+
+// Every picture and text moves by a unit each frame, the background too: nothing drawn can be kept
+// from the frame before.
+void BM_FullWindowFrameAllMoving(benchmark::State& state) {
+    Engine e(std::make_shared<ManualClock>());
+    Node* root = buildWindow(e);
+    benchdraw::timeFrames(state, e, 100, "full_window_moving", [root](long long frame) {
+        const double step = frame % 2 ? 1 : -1;
+        for (auto& child : root->children()) {
+            Vec2 at = child->anchoredPosition();
+            child->setAnchoredPosition({at.x + step, at.y});
+        }
+    });
+}
+BENCHMARK(BM_FullWindowFrameAllMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,51 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace engine::sdl {
+
+namespace {
+
+// The font file mapped into memory: every size opens from there, without reading the file again
+// through seeks and reads. Null where it cannot be mapped (then sizes open the file).
+struct MappedFont {
+    void* data = nullptr;
+    size_t size = 0;
+    explicit MappedFont(const std::string& path) {
+#if defined(__unix__)
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+            void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) data = p, size = size_t(st.st_size);
+        }
+        if (fd >= 0) ::close(fd);
+#endif
+    }
+    ~MappedFont() {
+#if defined(__unix__)
+        if (data) ::munmap(data, size);
+#endif
+    }
+};
+
+}  // namespace
+
+struct FontLibrary::File : MappedFont {
+    using MappedFont::MappedFont;
+};
+
+TTF_Font* FontLibrary::openAt(int pixelSize) {
+    if (file_ && file_->data)
+        return TTF_OpenFontRW(SDL_RWFromConstMem(file_->data, int(file_->size)), 1, pixelSize);
+    return TTF_OpenFont(path_.c_str(), pixelSize);
+}
 
 std::string FontLibrary::defaultPath() {
     const char* env = std::getenv("QUORVANE_FONT");
@@ -18,7 +62,8 @@ FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {
         error_ = std::string("cannot start the font library: ") + TTF_GetError();
         return;
     }
-    TTF_Font* probe = TTF_OpenFont(path_.c_str(), 16);
+    file_ = std::make_unique<File>(path_);
+    TTF_Font* probe = openAt(16);
     if (!probe) {
         error_ = "cannot open the font " + path_ + ": " + TTF_GetError();
         TTF_Quit();
@@ -32,6 +77,7 @@ FontLibrary::~FontLibrary() {
     for (auto& [k, d] : textures_) SDL_DestroyTexture(d.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     if (ok_) TTF_Quit();
+    file_.reset();
 }
 
 TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
@@ -40,7 +86,7 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
     auto key = std::make_pair(pixelSize, bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path_.c_str(), pixelSize);
+    TTF_Font* f = openAt(pixelSize);
     if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     return fonts_[key] = f;
 }

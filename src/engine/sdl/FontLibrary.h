@@ -44,12 +44,15 @@ class FontLibrary {
     size_t cachedTextures() const { return textures_.size(); }
 
   private:
+    struct File;
+    TTF_Font* openAt(int pixelSize);
     struct Drawn {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         long long lastUsed = 0;
     };
     std::string path_, error_;
+    std::unique_ptr<File> file_;
     bool ok_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int, bool>, Drawn> textures_;

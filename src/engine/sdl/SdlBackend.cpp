@@ -121,7 +121,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(Engine& engine, const BackendOption
     }
     b->metrics_ = std::make_shared<GlyphMetrics>(*b->fonts_);
     setTextMetrics(b->metrics_);
-    b->textures_ = std::make_unique<TextureCache>(b->window_->renderer());
+    b->pictures_ = std::make_unique<PictureCache>(b->window_->renderer());
+    b->painter_ = std::make_unique<FramePainter>(b->window_->renderer(), b->window_->software());
     ParticleEffect::setLogPlays(false);  // drawn, particle effects are seen rather than logged
 
     if (o.sound) {
@@ -162,7 +163,8 @@ SdlBackend::~SdlBackend() {
     setTextMetrics(std::make_shared<FixedTextMetrics>());
     ParticleEffect::setLogPlays(true);
     textCache_.clear();
-    textures_.reset();
+    painter_.reset();
+    pictures_.reset();
     fonts_.reset();
     mixer_.reset();
     window_.reset();
@@ -235,37 +237,63 @@ bool SdlBackend::pumpEvents() {
 }
 
 void SdlBackend::draw() {
-    window_->clear();
+    frame_.clear();
     for (const DrawItem& item : collectDrawList(engine_)) drawItem(item);
+    painter_->paint(frame_);
     ++frameNo_;
     fonts_->endFrame();
+    pictures_->endFrame(painter_->frame());
     particles_.prune(frameNo_);
     for (auto it = textCache_.begin(); it != textCache_.end();)
         it = frameNo_ - it->second.lastUsed > 120 ? textCache_.erase(it) : std::next(it);
 }
 
+SDL_Rect SdlBackend::screenRect(const Rect& world) const {
+    const ReferenceCanvas& c = window_->canvas();
+    ScreenPoint a = c.toScreen({float(world.x), float(world.yMax())});
+    ScreenPoint b = c.toScreen({float(world.xMax()), float(world.y)});
+    return SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
+                    int(std::ceil(b.y - a.y))};
+}
+
 bool SdlBackend::clipFor(const DrawItem& d, SDL_Rect* clip) const {
     if (!d.masked) return true;
-    const ReferenceCanvas& c = window_->canvas();
-    ScreenPoint a = c.toScreen({float(d.mask.x), float(d.mask.yMax())});
-    ScreenPoint b = c.toScreen({float(d.mask.xMax()), float(d.mask.y)});
-    *clip = SDL_Rect{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
-                     int(std::ceil(b.y - a.y))};
+    *clip = screenRect(d.mask);
     return clip->w > 0 && clip->h > 0;
 }
 
 void SdlBackend::drawItem(const DrawItem& d) {
     SDL_Rect clip{0, 0, 0, 0};
     if (!clipFor(d, &clip)) return;
-    SDL_Renderer* r = window_->renderer();
-    SDL_RenderSetClipRect(r, clip.w > 0 ? &clip : nullptr);
+    if (d.cut) {
+        // Drawn piece by piece around the hole, each piece a clip rectangle (inside the mask).
+        const SDL_Rect hole = screenRect(d.hole);
+        const SDL_Rect all = d.masked ? clip : screenRect(d.rect);
+        const int hx1 = hole.x + hole.w, hy1 = hole.y + hole.h, ax1 = all.x + all.w, ay1 = all.y + all.h;
+        const SDL_Rect pieces[4] = {
+            {all.x, all.y, all.w, std::min(hole.y, ay1) - all.y},              // above
+            {all.x, std::max(hy1, all.y), all.w, ay1 - std::max(hy1, all.y)},  // below
+            {all.x, std::max(hole.y, all.y), std::min(hole.x, ax1) - all.x,
+             std::min(hy1, ay1) - std::max(hole.y, all.y)},  // left
+            {std::max(hx1, all.x), std::max(hole.y, all.y), ax1 - std::max(hx1, all.x),
+             std::min(hy1, ay1) - std::max(hole.y, all.y)},  // right
+        };
+        for (const SDL_Rect& p : pieces) {
+            if (p.w <= 0 || p.h <= 0) continue;
+            frame_.setClip(&p);
+            drawGraphic(d);
+        }
+        frame_.setClip(nullptr);
+        return;
+    }
+    frame_.setClip(clip.w > 0 ? &clip : nullptr);
     if (auto* line = dynamic_cast<const LineRenderer*>(d.graphic))
         drawLine(*line, d);
     else if (auto* fx = dynamic_cast<const ParticleEffect*>(d.graphic))
         drawParticles(*fx, d);
     else
         drawGraphic(d);
-    SDL_RenderSetClipRect(r, nullptr);
+    frame_.setClip(nullptr);
 }
 
 void SdlBackend::drawLine(const LineRenderer& l, const DrawItem& d) {
@@ -286,7 +314,7 @@ void SdlBackend::drawLine(const LineRenderer& l, const DrawItem& d) {
         };
         ScreenPoint a = c.toScreen({float(pts[i - 1].x), float(pts[i - 1].y)});
         ScreenPoint b = c.toScreen({float(pts[i].x), float(pts[i].y)});
-        drawBand(window_->renderer(), {a.x, a.y}, {b.x, b.y}, width(t0), width(t1), col, col);
+        drawBand(frame_, {a.x, a.y}, {b.x, b.y}, width(t0), width(t1), col, col);
     }
 }
 
@@ -294,14 +322,13 @@ void SdlBackend::drawParticles(const ParticleEffect& fx, const DrawItem& d) {
     const ReferenceCanvas& c = window_->canvas();
     Vec3 at = d.node->worldPosition();
     ByteColor col = toBytes(fx.color);
-    SDL_Renderer* r = window_->renderer();
     for (const Particle& p : particles_.step(fx, at.xy(), engine_.deltaTime(), frameNo_)) {
         double life = 1 - p.age / p.lifetime;
         float size = float(p.size * (0.4 + 0.6 * life) * c.scale());
         ScreenPoint s = c.toScreen({float(p.position.x), float(p.position.y)});
         ByteColor pc = col;
         pc.a = uint8_t(col.a * life);
-        drawImage(r, nullptr, PixelBox{s.x - size / 2, s.y - size / 2, size, size}, pc);
+        drawImage(frame_, nullptr, PixelBox{s.x - size / 2, s.y - size / 2, size, size}, pc);
     }
 }
 
@@ -310,17 +337,19 @@ void SdlBackend::drawGraphic(const DrawItem& d) {
     ScreenPoint tl = c.toScreen({float(d.rect.x), float(d.rect.y + d.rect.h)});
     PixelBox box{tl.x, tl.y, float(d.rect.w) * c.scale(), float(d.rect.h) * c.scale()};
     if (auto* img = dynamic_cast<const Image*>(d.graphic)) {
-        SDL_Texture* tex =
-            img->sprite() && !img->sprite()->file.empty() ? textures_->get(img->sprite()->file) : nullptr;
-        if (tex && img->preserveAspect) {
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        Picture* pic =
+            img->sprite() && !img->sprite()->file.empty() ? pictures_->get(img->sprite()->file) : nullptr;
+        if (pic && img->preserveAspect) {
+            const int tw = pic->width(), th = pic->height();
             if (tw > 0 && th > 0) {
                 float k = std::min(box.w / tw, box.h / th);
                 box = {box.x + (box.w - tw * k) / 2, box.y + (box.h - th * k) / 2, tw * k, th * k};
             }
         }
-        drawImage(window_->renderer(), tex, box, toBytes(img->color), toFill(*img), img->fillAmount);
+        const size_t before = frame_.size();
+        drawImage(frame_, pic, box, toBytes(img->color), toFill(*img), img->fillAmount);
+        // What the picture needs is read meanwhile, as the rest of the frame is recorded.
+        for (size_t i = before; i < frame_.size(); ++i) painter_->prepare(frame_[i]);
     } else if (auto* t = dynamic_cast<const Text*>(d.graphic)) {
         drawText(*t, d, box);
     }
@@ -350,8 +379,9 @@ void SdlBackend::drawText(const Text& t, const DrawItem& d, PixelBox box) {
     }
     cached.lastUsed = frameNo_;
     double scale = std::abs(d.node->worldScale().x);
-    drawTextLayout(window_->renderer(), *fonts_, cached.layout, box, float(window_->canvas().scale() * scale),
-                   hAlign(t.alignment), vAlign(t.alignment), t.color);
+    drawTextLayout(frame_, window_->renderer(), *fonts_, cached.layout, box,
+                   float(window_->canvas().scale() * scale), hAlign(t.alignment), vAlign(t.alignment),
+                   t.color);
 }
 
 void SdlBackend::present() {
@@ -395,11 +425,12 @@ bool SdlBackend::runForScreenshot(int frames, const std::string& path, std::stri
         engine_.runFrames(1);
         auto t1 = std::chrono::steady_clock::now();
         draw();
+        // The last frame is read back before it is shown (the read does the drawing then).
+        if (i + 1 < frames) present();
         auto t2 = std::chrono::steady_clock::now();
         ++stats_.frames;
         stats_.engineSeconds += seconds(t1 - t0);
         stats_.drawSeconds += seconds(t2 - t1);
-        if (i + 1 < frames) present();
     }
     if (frames <= 0) draw();
     bool ok = window_->savePng(path, error);

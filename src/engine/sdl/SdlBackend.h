@@ -13,6 +13,8 @@
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ParticlePainter.h"
+#include "engine/sdl/Picture.h"
+#include "engine/sdl/RenderList.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpritePainter.h"
 #include "engine/sdl/TextLayout.h"
@@ -43,7 +45,7 @@ struct BackendOptions {
 struct FrameStats {
     long long frames = 0;
     double engineSeconds = 0;  // in runFrame, over all frames
-    double drawSeconds = 0;    // drawing and presenting, over all frames
+    double drawSeconds = 0;    // drawing and presenting (where the software renderer does its work)
 };
 
 class SdlBackend {
@@ -58,6 +60,7 @@ class SdlBackend {
     bool pumpEvents();
     // Draws the engine's tree into the back buffer (not yet shown).
     void draw();
+    // Shows the back buffer (with the software renderer, the drawing happens here).
     void present();
     // One frame: events, the engine's frame, drawing, presenting. False once the window was closed.
     bool frame();
@@ -69,6 +72,10 @@ class SdlBackend {
 
     SdlWindow& window() { return *window_; }
     FontLibrary& fonts() { return *fonts_; }
+    PictureCache& pictures() { return *pictures_; }
+    // What the last draw() drew, and how many of its leading commands were kept from the frame before.
+    const RenderList& lastFrame() const { return frame_; }
+    size_t keptCommands() const { return painter_->layered(); }
     bool soundAvailable() const;
     const FrameStats& stats() const { return stats_; }
     bool closed() const { return closed_; }
@@ -82,6 +89,8 @@ class SdlBackend {
     void drawParticles(const ParticleEffect& p, const DrawItem& item);
     // Masked items (scroll views' viewports) show only inside their mask; false when nothing is left.
     bool clipFor(const DrawItem& item, SDL_Rect* clip) const;
+    // A world rectangle in window pixels (rounded outwards).
+    SDL_Rect screenRect(const Rect& world) const;
     void applyResolution(int w, int h, bool fullScreen);
 
     Engine& engine_;
@@ -89,7 +98,9 @@ class SdlBackend {
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FontLibrary> fonts_;
     std::shared_ptr<GlyphMetrics> metrics_;
-    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<FramePainter> painter_;
+    RenderList frame_;
     std::shared_ptr<SdlMixer> mixer_;
     struct CachedText {
         std::string text;

@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
-#include <vector>
+
+#include "engine/sdl/PngFile.h"
 
 namespace engine::sdl {
 
@@ -101,24 +101,17 @@ void SdlWindow::present() {
 }
 
 bool SdlWindow::savePng(const std::string& path, std::string* error) const {
-    int w = pixelWidth(), h = pixelHeight();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        setError(error, "cannot make the screenshot");
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-    if (!ok) setError(error, "cannot read the frame");
-    // The frame is opaque; what the read leaves in the alpha channel is not meaningful.
-    if (ok) {
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
-        }
-        ok = IMG_SavePNG(s, path.c_str()) == 0;
-        if (!ok) setError(error, "cannot write " + path);
-    }
-    SDL_FreeSurface(s);
+    // The frame is opaque: read as RGB, written as an RGB PNG.
+    std::string why;
+    bool read = true;
+    const bool ok = writeRgbPng(
+        path, pixelWidth(), pixelHeight(),
+        [&](uint8_t* rgb, int pitch) {
+            return read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb, pitch) == 0;
+        },
+        &why);
+    if (!ok)
+        setError(error, read ? "cannot write " + path + ": " + why : std::string("cannot read the frame"));
     return ok;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/sdl/SpritePainter.h"
 
+#include "engine/sdl/Picture.h"
+#include "engine/sdl/RenderList.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,31 +18,14 @@ SDL_Vertex vertex(float x, float y, ByteColor c, float u = 0, float v = 0) {
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
-TextureCache::~TextureCache() {
-    for (auto& [f, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
-}
-
-SDL_Texture* TextureCache::get(const std::string& file) {
-    auto it = textures_.find(file);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(r_, file.c_str());
-    if (t)
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    else
-        SDL_Log("cannot decode the picture %s: %s", file.c_str(), IMG_GetError());
-    return textures_[file] = t;
-}
-
-void drawImage(SDL_Renderer* r, SDL_Texture* tex, PixelBox box, ByteColor c, Fill fill, double amount) {
+void drawImage(RenderList& out, Picture* pic, PixelBox box, ByteColor c, Fill fill, double amount) {
     amount = std::clamp(amount, 0.0, 1.0);
     if (c.a == 0 || box.w <= 0 || box.h <= 0) return;
     if (fill != Fill::None && amount <= 0) return;
     if (fill == Fill::None || fill == Fill::Horizontal || fill == Fill::Vertical || amount >= 1) {
         SDL_FRect dst{box.x, box.y, box.w, box.h};
         SDL_Rect src{0, 0, 0, 0};
-        int tw = 0, th = 0;
-        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        const int tw = pic ? pic->width() : 0, th = pic ? pic->height() : 0;
         src.w = tw, src.h = th;
         if (fill == Fill::Horizontal && amount < 1) {  // from the left
             dst.w = float(box.w * amount);
@@ -51,18 +36,10 @@ void drawImage(SDL_Renderer* r, SDL_Texture* tex, PixelBox box, ByteColor c, Fil
             src.h = std::max(1, int(std::lround(th * amount)));
             src.y = th - src.h;
         }
-        if (!tex) {
-            SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-            // An opaque fill covers what lies below as blending would, without the per-pixel blend
-            // (the software renderer fills it at memory speed).
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(r, &dst);
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-            return;
-        }
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_RenderCopyF(r, tex, &src, &dst);
+        if (pic)
+            out.copy(pic, src, dst, c);
+        else
+            out.fill(dst, c);
         return;
     }
     // Radial: a fan from the centre, clockwise from twelve o'clock, in small steps.
@@ -82,10 +59,10 @@ void drawImage(SDL_Renderer* r, SDL_Texture* tex, PixelBox box, ByteColor c, Fil
         v.push_back(rim(amount * i / steps));
         v.push_back(rim(amount * (i + 1) / steps));
     }
-    SDL_RenderGeometry(r, tex, v.data(), int(v.size()), nullptr, 0);
+    out.geometry(nullptr, pic, v.data(), int(v.size()));
 }
 
-void drawBand(SDL_Renderer* r, PixelPoint a, PixelPoint b, float wa, float wb, ByteColor ca, ByteColor cb) {
+void drawBand(RenderList& out, PixelPoint a, PixelPoint b, float wa, float wb, ByteColor ca, ByteColor cb) {
     float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
     float nx = -dy / len, ny = dx / len;  // unit normal
@@ -93,7 +70,7 @@ void drawBand(SDL_Renderer* r, PixelPoint a, PixelPoint b, float wa, float wb, B
         vertex(a.x + nx * wa / 2, a.y + ny * wa / 2, ca), vertex(a.x - nx * wa / 2, a.y - ny * wa / 2, ca),
         vertex(b.x - nx * wb / 2, b.y - ny * wb / 2, cb), vertex(b.x + nx * wb / 2, b.y + ny * wb / 2, cb)};
     int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+    out.geometry(nullptr, nullptr, v, 4, idx, 6);
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "engine/sdl/TextPainter.h"
 
+#include "engine/sdl/RenderList.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,8 +14,8 @@ ByteColor toBytes(const Color& c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout, PixelBox box,
-                    float pixelsPerUnit, HAlign h, VAlign v, Color base) {
+void drawTextLayout(RenderList& out, SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout,
+                    PixelBox box, float pixelsPerUnit, HAlign h, VAlign v, Color base) {
     if (layout.lines.empty() || pixelsPerUnit <= 0) return;
     int px = std::max(1, int(std::lround(layout.size * pixelsPerUnit)));
     float lineH = float(layout.lineHeight) * pixelsPerUnit;
@@ -35,12 +37,9 @@ void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult&
                 rc = base;
             else
                 rc.a *= base.a;
-            ByteColor c = toBytes(rc);
-            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(t, c.a);
             SDL_FRect dst{std::round(x + float(run.x) * pixelsPerUnit),
                           std::round(y + (lineH - float(th)) / 2), float(tw), float(th)};
-            SDL_RenderCopyF(r, t, nullptr, &dst);
+            out.copy(t, nullptr, dst, toBytes(rc));
         }
         y += lineH;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Draws laid-out text with the real font.
+// Draws laid-out text with the real font, into a RenderList.
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextLayout.h"
@@ -7,6 +7,8 @@
 struct SDL_Renderer;
 
 namespace engine::sdl {
+
+class RenderList;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -25,10 +27,11 @@ ByteColor toBytes(const Color& c);
 // not depend on it.
 inline constexpr Color kOwnColour{-1, -1, -1, -1};
 
-// Draws the layout in the box; `pixelsPerUnit` turns layout units into window pixels. Runs in
+// Draws the layout in the box (its text textures made for the renderer); `pixelsPerUnit` turns layout
+// units into window pixels. Runs in
 // kOwnColour take `base`, the text's colour; runs coloured by a tag have their alpha multiplied by
 // base's, so a fading text fades whole.
-void drawTextLayout(SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout, PixelBox box,
-                    float pixelsPerUnit, HAlign h, VAlign v, Color base);
+void drawTextLayout(RenderList& out, SDL_Renderer* r, FontLibrary& fonts, const TextLayoutResult& layout,
+                    PixelBox box, float pixelsPerUnit, HAlign h, VAlign v, Color base);
 
 }  // namespace engine::sdl

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -55,15 +54,14 @@ class Backend : public ::testing::Test {
         return img;
     }
 
-    // Renders and loads the frame.
+    // Renders and loads the frame; the PNG stays in the build tree's "screenshots" folder.
     SDL_Surface* shot(int frames = 2) {
-        auto path = (std::filesystem::temp_directory_path() /
-                     ("quorvane_backend_" + std::to_string(getpid()) + ".png"))
-                        .string();
+        std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
+        const std::string path = std::string(QUORVANE_SCREENSHOT_DIR) + "/backend_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         std::string error;
         EXPECT_TRUE(backend->runForScreenshot(frames, path, &error)) << error;
         SDL_Surface* s = IMG_Load(path.c_str());
-        std::filesystem::remove(path);
         SDL_Surface* c = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_FreeSurface(s);
         return c;
@@ -151,6 +149,26 @@ TEST_F(Backend, ScrollViewsShowTheirContentOnlyInTheViewport) {
     EXPECT_EQ(at(s, 430, 360).r, 0);
     EXPECT_EQ(at(s, 640, 250).r, 0);
     EXPECT_EQ(at(s, 640, 470).r, 0);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(Backend, AnImagesCutoutIsLeftUndrawnWhileItShows) {
+    image(root, "Ground", {-960, -540, 1920, 1080}, {1, 1, 1, 1});
+    Image* shade = image(root, "Shade", {-960, -540, 1920, 1080}, {0, 0, 0, 0.8});
+    Node* hole = box(root, "Hole", {-300, -150, 600, 300});  // window pixels 440..840 by 260..460
+    shade->cutout = hole;
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(bright(s, {442, 262, 396, 196}), 396 * 196);  // the ground shows through, undimmed
+    for (SDL_Rect band : {SDL_Rect{0, 0, 1280, 258}, SDL_Rect{0, 462, 1280, 258}, SDL_Rect{0, 262, 438, 196},
+                          SDL_Rect{842, 262, 438, 196}})
+        EXPECT_EQ(bright(s, band, 80), 0);  // dimmed everywhere else, with no seam between pieces
+    SDL_FreeSurface(s);
+
+    hole->setActive(false);  // a hidden cutout cuts nothing
+    s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(bright(s, {0, 0, 1280, 720}, 80), 0);
     SDL_FreeSurface(s);
 }
 

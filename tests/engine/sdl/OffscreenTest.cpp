@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlyphMetrics.h"
+#include "engine/sdl/RenderList.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlWindow.h"
@@ -64,10 +65,11 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     // Five characters of a square font at 60 units are about 300 wide.
     EXPECT_NEAR(layout.lines[0].width, 300, 30);
 
-    window->clear();
     float ppu = window->canvas().scale();
-    drawTextLayout(window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left,
+    RenderList list;
+    drawTextLayout(list, window->renderer(), fonts, layout, PixelBox{0, 0, 320, 360}, ppu, HAlign::Left,
                    VAlign::Middle, Color::white());
+    FramePainter(window->renderer(), window->software()).paint(list);
     auto path =
         (std::filesystem::temp_directory_path() / ("quorvane_offscreen_" + std::to_string(getpid()) + ".png"))
             .string();
@@ -113,10 +115,11 @@ TEST_F(Offscreen, FillsShowTheirPartOfTheImage) {
         {Fill::Radial360, 0.25, {205, 105, 90, 90}, {105, 105, 90, 190}},
         {Fill::None, 0.1, {105, 105, 190, 190}, {0, 0, 90, 90}},
     };
+    FramePainter painter(window->renderer(), window->software());
     for (auto& c : cases) {
-        window->clear();
-        drawImage(window->renderer(), nullptr, PixelBox{100, 100, 200, 200}, ByteColor{255, 0, 0, 255},
-                  c.fill, c.amount);
+        RenderList list;
+        drawImage(list, nullptr, PixelBox{100, 100, 200, 200}, ByteColor{255, 0, 0, 255}, c.fill, c.amount);
+        painter.paint(list);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
         EXPECT_EQ(countNear(s, c.shown, 255, 0, 0), c.shown.w * c.shown.h) << int(c.fill);

@@ -1,6 +1,9 @@
 #include "MatchHarness.h"
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "net/Message.h"
 #include "server/CoinManager.h"
@@ -21,7 +24,7 @@ server::Transport::WriteResult MemoryTransport::write(std::string_view bytes) {
     if (closed) return WriteResult::Closed;
     if (stalled) return WriteResult::Stalled;
     ++writes;
-    if (onWrite) onWrite(std::string(bytes));
+    if (onWrite) onWrite(bytes);
     return WriteResult::Ok;
 }
 
@@ -52,25 +55,62 @@ ScriptedClient::ScriptedClient(bool isP1, std::vector<std::string> deck, std::st
       deck_(std::move(deck)),
       hero_(std::move(hero)) {
     player = std::make_shared<server::HumanPlayer>(transport);
-    transport->onWrite = [this](const std::string& t) { onServerText(t); };
+    transport->onWrite = [this](std::string_view t) { onServerText(t); };
 }
 
-void ScriptedClient::onServerText(const std::string& text) {
-    received.push_back(text);
-    if (text.find('$') == std::string::npos) {  // the close notice of a destroyed match
+namespace {
+
+// What a client reads of a server text, found where it lies without parsing the rest: the identity,
+// and the value of a key (up to a second ':', as Message reads it).
+struct Peek {
+    std::string_view identity, body;
+    explicit Peek(std::string_view text) {
+        text = text.substr(0, text.find('$'));
+        const size_t bar = text.find('|');
+        identity = text.substr(0, bar);
+        if (bar != std::string_view::npos) body = text.substr(bar + 1, text.find('|', bar + 1) - bar - 1);
+    }
+    // A server never repeats a key: the first one is the one.
+    std::optional<std::string_view> get(std::string_view key) const {
+        for (std::string_view rest = body;;) {
+            const size_t comma = rest.find(',');
+            const std::string_view item = rest.substr(0, comma);
+            if (item.size() > key.size() && item[key.size()] == ':' && item.substr(0, key.size()) == key) {
+                const std::string_view v = item.substr(key.size() + 1);
+                return v.substr(0, v.find(':'));
+            }
+            if (comma == std::string_view::npos) return std::nullopt;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    std::string_view value(std::string_view key) const { return get(key).value_or(std::string_view()); }
+    int number(std::string_view key) const {
+        const std::string_view v = value(key);
+        int n = 0;
+        if (std::from_chars(v.data(), v.data() + v.size(), n).ec != std::errc())
+            throw std::runtime_error("harness: no number in " + std::string(key));
+        return n;
+    }
+};
+
+}  // namespace
+
+void ScriptedClient::onServerText(std::string_view text) {
+    ++receivedCount;
+    if (keepTranscript) received.emplace_back(text);
+    if (text.find('$') == std::string_view::npos) {  // the close notice of a destroyed match
         closeSeen = true;
         return;
     }
-    Message m(text);
-    const std::string& id = m.getIdentity();
-    const std::string type = m.get("type").value_or("");
-    const bool own = m.get("isP1").value_or("True") == "True";
+    // Only what the client reacts to is read (a server's texts are well formed).
+    const Peek m(text);
+    const std::string_view id = m.identity, type = m.value("type");
     if (id == "Controller") {
         if (type == "waitresource" && answersLoading) queue("GameLoad|type:prepared");
         if (type == "gameStart" && autoPlay) queue("");
         if (type == "roundEnd") {
             ++roundEnds;
-            if (m.has("finalEnd"))
+            if (m.get("finalEnd"))
                 finalSeen = true;
             else if (surrenderAfterRounds && roundEnds >= surrenderAfterRounds)
                 queue("Controller|type:surrender");
@@ -85,30 +125,30 @@ void ScriptedClient::onServerText(const std::string& text) {
             queue("GameLoad|type:prepared");
         }
         if (type == "pack" && answersLoading) queue("GameLoad|type:prepared");
-        if (type == "coin") coins = intOf(m, "value");
+        if (type == "coin") coins = m.number("value");
     } else if (id == "MinorPool") {
         if (type == "summon") {
-            for (const auto& entry : split(m.get("list").value_or(""), ' ')) {
+            for (const auto& entry : split(std::string(m.value("list")), ' ')) {
                 auto dash = entry.rfind('-');
                 if (dash != std::string::npos) classOf[entry.substr(dash + 1)] = entry.substr(0, dash);
             }
         }
         if (type == "shop") {
-            auto list = m.get("list").value_or("");
+            const std::string list(m.value("list"));
             shop = list.empty() ? std::vector<std::string>{} : split(list, ' ');
         }
     } else if (id == "env") {
-        if (type == "enable") enabled.insert({intOf(m, "x"), intOf(m, "y")});
+        if (type == "enable") enabled.insert({m.number("x"), m.number("y")});
     } else if (id == "Attach") {
-        if (own) {
-            auto uuid = m.get("uuid").value_or("");
+        if (m.value("isP1") != "False") {  // the client's own side (no stamp: its own too)
+            const std::string uuid(m.value("uuid"));
             for (auto it = ownCells.begin(); it != ownCells.end();)
                 it = it->second == uuid ? ownCells.erase(it) : std::next(it);
-            ownCells[{intOf(m, "x"), intOf(m, "y")}] = uuid;
+            ownCells[{m.number("x"), m.number("y")}] = uuid;
         }
-    } else if (id == "Minor") {
-        auto uuid = m.get("uuid").value_or("");
-        if (type == "update") health[uuid] = intOf(m, "health");
+    } else if (id == "Minor" && (type == "update" || type == "death" || type == "destroy")) {
+        const std::string uuid(m.value("uuid"));
+        if (type == "update") health[uuid] = m.number("health");
         if (type == "death" || type == "destroy")
             for (auto it = ownCells.begin(); it != ownCells.end();)
                 it = it->second == uuid ? ownCells.erase(it) : std::next(it);
@@ -173,7 +213,8 @@ bool ScriptedClient::deliverOne() {
 // --- Scripted computer-side player ---
 
 void ScriptedBot::RecieveMessageFromServer(const Message& m) {
-    received.push_back(m.ToString());
+    ++receivedCount;
+    if (keepTranscript) received.push_back(m.ToString());
     if (closed) return;
     const std::string type = m.get("type").value_or("");
     auto send = [&](const char* text) { SendMessageToServer(Message(text)); };
@@ -206,11 +247,14 @@ void ScriptedBot::place() {
 
 MatchHarness::MatchHarness(Options o) : options(std::move(o)) {
     c1 = std::make_unique<ScriptedClient>(true, options.deck1, options.hero1);
+    c1->keepTranscript = options.transcript;
     if (options.againstBot) {
         bot = std::make_shared<ScriptedBot>(options.deck2, options.hero2);
+        bot->keepTranscript = options.transcript;
         c1->sendsStartFight = true;
     } else {
         c2 = std::make_unique<ScriptedClient>(false, options.deck2, options.hero2);
+        c2->keepTranscript = options.transcript;
     }
     clock->duringSleep = [this] {
         // Only between-cell pauses and countdown seconds of matches between two people are taken

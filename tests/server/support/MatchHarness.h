@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TestCards.h"
@@ -25,7 +26,7 @@ namespace harness {
 // A transport whose written texts go to a callback; reads are not used (bytes are fed directly).
 class MemoryTransport final : public server::Transport {
   public:
-    std::function<void(const std::string&)> onWrite;
+    std::function<void(std::string_view)> onWrite;
     bool stalled = false;  // the peer has stopped reading
 
     WriteResult write(std::string_view bytes) override;
@@ -62,14 +63,16 @@ class ScriptedClient {
   public:
     ScriptedClient(bool isP1, std::vector<std::string> deck, std::string hero);
 
-    void onServerText(const std::string& text);
+    void onServerText(std::string_view text);
     // Sends the oldest waiting request (turning a planned turn into requests first); false when none.
     bool deliverOne();
     void queue(const std::string& text) { outbox_.push_back(text); }
 
     std::shared_ptr<MemoryTransport> transport;
     std::shared_ptr<server::HumanPlayer> player;
-    std::vector<std::string> received;
+    std::vector<std::string> received;  // every text, unless keepTranscript is off
+    bool keepTranscript = true;
+    long long receivedCount = 0;
     // What the client reads from its card data for a class: level (price) and full health.
     std::function<int(const std::string&)> levelOf = testcards::levelOf;
     std::function<int(const std::string&)> healthOf = testcards::healthOf;
@@ -110,7 +113,9 @@ class ScriptedBot final : public server::BasePlayer {
     void onActive() override {}
     void onDestory() override { closed = true; }
     bool isComputer() const override { return true; }
-    std::vector<std::string> received;
+    std::vector<std::string> received;  // every message as text, unless keepTranscript is off
+    bool keepTranscript = true;
+    long long receivedCount = 0;
     bool closed = false;
 
   private:
@@ -126,6 +131,8 @@ struct Options {
     std::vector<std::string> deck1, deck2;
     std::string hero1, hero2;
     bool logTraffic = false;
+    // The clients keep every text they receive (benchmarks only count them).
+    bool transcript = true;
     // Card classes and rows (default: the test cards).
     std::shared_ptr<const server::CardRegistry> cards;
     std::shared_ptr<const server::CardRows> rows;
