@@ -124,12 +124,17 @@ TEST_F(DeckChooserTest, ADoubleStartConfirmsOnce) {
     EXPECT_EQ(storiesRun, 1);
 }
 
-TEST_F(DeckChooserTest, ADeckWhoseHeroHasNoCardRowShowsNoCha) {
+TEST_F(DeckChooserTest, ADeckWhoseHeroHasNoCardRowShowsNoChaAndStartsNothing) {
     playerSql("UPDATE Decks SET user_id = 999 WHERE ID = 1");
-    DeckChooser* c = open();
-    ASSERT_EQ(c->icons.size(), 1u);
-    EXPECT_EQ(picture(dynamic_cast<DeckPackChoose*>(c->icons[0])->m_imgMinor), "Image/Characters/NoCha");
+    for (bool local : {false, true}) {
+        DeckChooser* c = open(local);
+        ASSERT_EQ(c->icons.size(), 1u);
+        EXPECT_EQ(picture(dynamic_cast<DeckPackChoose*>(c->icons[0])->m_imgMinor), "Image/Characters/NoCha");
+        choose(c, 0);
+        EXPECT_EQ(storiesRun + connects, 0) << local;  // refused with the notice, not thrown
+    }
     EXPECT_TRUE(logged("999"));
+    EXPECT_EQ(engineErrors(), 0);
 }
 
 }  // namespace
