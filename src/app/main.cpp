@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "ui/system/GameSetting.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ app::CommandLine options(Run& run) {
                     !positiveInt(v.substr(x + 1), h))
                     return false;
                 run.backend.window.width = w, run.backend.window.height = h;
+                GameSetting::sizeForThisRun() = std::make_pair(w, h);  // over the stored size, not stored
                 return true;
             }});
     cl.add({"--fullscreen", "", "start in full screen",
