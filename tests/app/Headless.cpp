@@ -4,10 +4,11 @@
 //
 //   quorvane_headless host [options]           log in, open the local-network window, Create
 //   quorvane_headless join ADDRESS [options]   log in, open the local-network window, Join ADDRESS
+//   quorvane_headless start [options]          start up until the start screen shows, then exit
 //
-// Both then take the first saved deck, play the battle and leave the result window; the program
-// prints the game's result ("result: win", "lose" or "draw") and exits 0 once the main menu shows
-// again, 1 when something never came (with what it waited for), 2 on a bad command line.
+// Host and guest then take the first saved deck, play the battle and leave the result window; the
+// program prints the game's result ("result: win", "lose" or "draw") and exits 0 once the main menu
+// shows again, 1 when something never came (with what it waited for), 2 on a bad command line.
 
 #include <chrono>
 #include <cstdio>
@@ -54,6 +55,7 @@ class ShortPack final : public server::DefaultPack {
 };
 
 struct Run {
+    bool startOnly = false;
     bool host = false;
     std::string address;
     int matchSpeed = 1;      // the host's matches on ScaledClock(k)
@@ -78,13 +80,17 @@ app::CommandLine options(Run& run) {
 
 const char* usage =
     "usage: quorvane_headless host [options]\n"
-    "       quorvane_headless join ADDRESS [options]\n";
+    "       quorvane_headless join ADDRESS [options]\n"
+    "       quorvane_headless start [options]\n";
+
+bool startScreen(GameDriver& d) {
+    return d.until([] { return GameDriver::shown<LoginUI>() && GameDriver::curtainIdle(); },
+                   "the start screen");
+}
 
 // Start screen to main menu.
 bool logIn(GameDriver& d) {
-    return d.until([] { return GameDriver::shown<LoginUI>() && GameDriver::curtainIdle(); },
-                   "the start screen") &&
-           d.press<LoginUI>("m_btnStart") &&
+    return startScreen(d) && d.press<LoginUI>("m_btnStart") &&
            d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
                    "the main menu");
 }
@@ -162,13 +168,28 @@ const char* resultText(int isWin) {
     return isWin > 0 ? "win" : (isWin < 0 ? "lose" : "draw");
 }
 
+// Log in, connect, play, print the result, leave the result window for the main menu.
+bool playOneGame(GameDriver& d, const Run& run) {
+    if (!logIn(d) || !connect(d, run) || !play(d, run)) return false;
+    std::printf("result: %s\n", resultText(ClientController::isWin.load()));
+    std::fflush(stdout);
+    if (!d.press<client::GameEnd>("window/m_btnBack") ||
+        !d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
+                 "the main menu after the battle"))
+        return false;
+    std::printf("main menu\n");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Run run;
     int first = 2;
     const std::string role = argc > 1 ? argv[1] : "";
-    if (role == "host") {
+    if (role == "start") {
+        run.startOnly = true;
+    } else if (role == "host") {
         run.host = true;
     } else if (role == "join" && argc > 2) {
         run.address = argv[2];
@@ -205,17 +226,7 @@ int main(int argc, char** argv) {
         guard.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.timeoutSeconds);
         guard.pause = std::chrono::microseconds(500);
         GameDriver d(eng, guard);
-        const bool ended = logIn(d) && connect(d, run) && play(d, run);
-        if (ended) {
-            std::printf("result: %s\n", resultText(ClientController::isWin.load()));
-            std::fflush(stdout);
-        }
-        const bool back = ended && d.press<client::GameEnd>("window/m_btnBack") &&
-                          d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
-                                  "the main menu after the battle");
-        if (back) {
-            std::printf("main menu\n");
-        } else {
+        if (!(run.startOnly ? startScreen(d) : playOneGame(d, run))) {
             std::fprintf(stderr, "quorvane_headless: %s never came\n", d.failure().c_str());
             status = 1;
         }

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,50 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "net/TcpSocket.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A process whose standard output and error go to files.
-class Process {
-  public:
-    Process(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Process() {
-        if (pid_ > 0 && !done_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    // The exit status, or -1 when it did not end in time (it is killed then).
-    int wait(std::chrono::steady_clock::time_point deadline) {
-        if (pid_ <= 0) return -1;
-        int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        done_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    bool done_ = false;
-};
 
 std::string read(const fs::path& p) {
     std::ifstream in(p);
@@ -100,8 +58,8 @@ TEST(TwoProcesses, AHostAndAGuestPlayALocalNetworkGameToTheEndAndComeBackToTheMa
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(110);
     auto hostArgs = args({"host", "--match-speed", "20", "--match-health", "3"}, "host");
-    Process host(hostArgs, dir / "host.out", dir / "host.err");
-    Process guest(args({"join", "127.0.0.1"}, "guest"), dir / "guest.out", dir / "guest.err");
+    apptest::ChildProcess host(hostArgs, dir / "host.out", dir / "host.err");
+    apptest::ChildProcess guest(args({"join", "127.0.0.1"}, "guest"), dir / "guest.out", dir / "guest.err");
     const int guestStatus = guest.wait(deadline);
     const int hostStatus = host.wait(deadline);
 
