@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "engine/EngineLog.h"
+#include "net/PeerText.h"
 
 namespace net {
 
@@ -128,10 +129,11 @@ void MainClientSocket::socketConnect(std::shared_ptr<TcpSocket> socket, uint64_t
     }
     cv_.notify_all();
     if (ok) return;
-    // The attempt is over before anyone hears of it, so a listener may connect again at once.
+    // The attempt is over, and logged, before anyone hears of it, so a listener may connect again
+    // at once and the log reads in order.
     socket->shutdown();
-    lost(kNotFound);
     Log::Message("Connection Failed");
+    lost(kNotFound);
 }
 
 bool MainClientSocket::attemptInProgress() const {
@@ -259,7 +261,10 @@ void MainClientSocket::connectServer(std::stop_token stop) {
 
 void MainClientSocket::handlePiece(const std::string& piece) {
     if (piece.find('|') == std::string::npos) return;
-    Log::Message("[recieve] " + piece);
+    // The server's text is escaped and cut, so that no server can forge or flood a line of this log;
+    // legitimate traffic reads as it was sent.
+    const std::string shown = peerText(piece, kLoggedPieceMax);
+    Log::Message("[recieve] " + shown);
     try {
         Message m(trim(piece));
         EventCenter::Instance().EventTrigger(EventCenter::GAME_EVENT::RecieveMessage, m);
@@ -269,13 +274,15 @@ void MainClientSocket::handlePiece(const std::string& piece) {
         }
         for (const auto& l : getListenerList(m.getIdentity())) l->onMessageReceived(m);
     } catch (const std::exception& e) {
-        Log::Error("解析指令" + piece + "出错 - " + e.what() + " - " + engine::stackTrace(1));
+        // A message its listener cannot take is the server's fault, not this program's: one line,
+        // without a stack trace (an error line would carry one to the error log).
+        Log::Message("解析指令" + shown + "出错 - " + peerText(e.what(), kLoggedPieceMax));
     }
 }
 
 void MainClientSocket::identify(const Message& mes) {
     identified = -1;
-    Log::Message("Server ask for Identify: " + mes.ToString());
+    Log::Message("Server ask for Identify: " + peerText(mes.ToString(), kLoggedPieceMax));
     auto available = mes.get("available");
     if (!available) return;
     if (*available == "check") {

@@ -40,6 +40,8 @@ class MainClientSocket : public Singleton<MainClientSocket> {
     static constexpr int kReadBytes = 10000;
     static constexpr int kIdleMs = 1000;
     static constexpr int kRetryPauseMs = 500;
+    // Of a message from the server in its log line: beyond any message a same-version server sends.
+    static constexpr size_t kLoggedPieceMax = 4096;
     static constexpr const char* kNotFound = "未找到服务器。";
     static constexpr const char* kIdentifyFailed = "服务器验证失败。";
     static constexpr const char* kInterrupted = "连接已中断";

@@ -142,6 +142,44 @@ TEST_F(ClientSocket, DispatchesInOrderSkipsStrayTextAndSurvivesAFailingListener)
     EXPECT_TRUE(client.getListenerList("Minor").empty());
 }
 
+// A hostile server can neither forge nor flood a line of the client's log: its text is escaped and
+// cut, and a message a listener cannot take is logged once, without a stack trace. Legitimate
+// traffic reads as it was sent.
+TEST_F(ClientSocket, ServerTextIsLoggedEscapedAndCutAndAFailedMessageOnceWithoutAStackTrace) {
+    auto listener = listenRaw();
+    Recorder minor("Minor", true);  // first, so it outlives the receive thread that calls it
+    net::MainClientSocket client(clientSettings());
+    client.registerMessageListener(&minor);
+    client.ConnectTo("127.0.0.1", listener->localPort());
+    auto conn = acceptAndIdentify(*listener);
+    const std::string flood = "Minor|type:update,value:" + std::string(10000, 'x') + "$";
+    conn->write("Minor|type:update,uuid:1\n[12:00:00] Stopping Server$Minor|type:boom,uuid:\x1b[2J$" + flood +
+                "Minor|type:update,uuid:见习牧师$");
+    ASSERT_TRUE(minor.waitCount(4));
+    client.unregisterMessageListener(&minor);
+
+    std::vector<std::string> received, failures;
+    for (const auto& line : drainLog()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+        if (size_t at = line.find("[recieve] Minor"); at != std::string::npos)
+            received.push_back(line.substr(at));
+        if (line.find("解析指令") != std::string::npos) failures.push_back(line);
+    }
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0], "[recieve] Minor|type:update,uuid:1\\n[12:00:00] Stopping Server");
+    EXPECT_EQ(received[1], "[recieve] Minor|type:boom,uuid:\\x1b[2J");
+    EXPECT_EQ(received[2], "[recieve] " + flood.substr(0, net::MainClientSocket::kLoggedPieceMax) + "... (" +
+                               std::to_string(flood.size() - 1) + " bytes)");
+    EXPECT_EQ(received[3], "[recieve] Minor|type:update,uuid:见习牧师");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].rfind("[ERROR", 0), std::string::npos) << failures[0];  // no error, no stack
+    EXPECT_NE(failures[0].find("] 解析指令Minor|type:boom,uuid:\\x1b[2J出错 - listener failed"),
+              std::string::npos)
+        << failures[0];
+    EXPECT_EQ(failures[0].substr(failures[0].size() - 15), "listener failed");
+}
+
 TEST_F(ClientSocket, AfterCloseNothingIsSentAndNoEventIsRaised) {
     auto listener = listenRaw();
     net::MainClientSocket client(clientSettings());

@@ -101,9 +101,9 @@ void BM_WholeMatchesBetweenTwoSocketClients(benchmark::State& state) {
         sockkit::ProtocolClient a(std::vector<std::string>(12, "T_Fighter"), "", false);
         sockkit::ProtocolClient b(std::vector<std::string>(12, "T_Striker"), "", false);
         a.connect(port);
-        host.waitForQueued(1);
+        if (!host.waitForQueued(1, sockkit::kGuard)) state.SkipWithError("the first was never queued");
         b.connect(port);
-        host.waitForMatches(++matches);
+        if (!host.waitForMatches(++matches, sockkit::kGuard)) state.SkipWithError("no match started");
         if (!a.waitFinal() || !b.waitFinal()) state.SkipWithError("a match did not end");
         LogSink::instance().drain();
     }

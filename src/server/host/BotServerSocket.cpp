@@ -162,15 +162,16 @@ void BotServerSocket::startMatch(const std::shared_ptr<TcpSocket>& conn) {
     if (!pack) pack = settings_.pack();
     auto game = server::GameController::create(pack, settings_.match);
     auto human = std::make_shared<server::HumanPlayer>(std::make_shared<SocketTransport>(conn));
-    game->loader->init(human, ai);
     Message ready;
     ready.setIdentity(proto::id::Identify);
     ready.add(proto::key::Available, proto::value::GameReady);
     {
+        // The ready notice goes out before the first loading step, which init queues and which
+        // waits for the match: a match that ran on meanwhile kept the notice back, at worst to its end.
         auto matchLock = game->lock();
+        game->loader->init(human, ai);
         game->player1Send(ready);
-    }
-    {
+        // Counted before the match can move on, so whoever plays it finds it counted.
         std::lock_guard<std::mutex> lk(m_);
         lastMatch_ = game;
         ++matches_;
@@ -178,9 +179,9 @@ void BotServerSocket::startMatch(const std::shared_ptr<TcpSocket>& conn) {
     cv_.notify_all();
 }
 
-void BotServerSocket::waitForMatches(size_t n) {
+bool BotServerSocket::waitForMatches(size_t n, std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lk(m_);
-    cv_.wait(lk, [&] { return matches_ >= n; });
+    return cv_.wait_for(lk, limit, [&] { return matches_ >= n; });
 }
 
 }  // namespace net

@@ -5,6 +5,7 @@
 // opponent before it accepts the next.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -41,8 +42,8 @@ class BotServerSocket : public Singleton<BotServerSocket> {
     int boundPort() const { return port_; }
     bool hasOpponent() const;
     size_t matchesStarted() const { return matches_; }
-    // Blocks until n matches have started.
-    void waitForMatches(size_t n);
+    // Blocks until n matches have started; false when the limit passes first.
+    [[nodiscard]] bool waitForMatches(size_t n, std::chrono::milliseconds limit);
     // The latest match this server started, while it lives.
     std::shared_ptr<server::GameController> lastMatch() const;
 

@@ -179,14 +179,19 @@ size_t MainServerSocket::queued() const {
     return players.size();
 }
 
-void MainServerSocket::waitForQueued(size_t n) {
+bool MainServerSocket::waitForQueued(size_t n, std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lk(m_);
-    cv_.wait(lk, [&] { return players.size() == n; });
+    return cv_.wait_for(lk, limit, [&] { return players.size() == n; });
 }
 
-void MainServerSocket::waitForMatches(size_t n) {
+bool MainServerSocket::waitForMatches(size_t n, std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lk(m_);
-    cv_.wait(lk, [&] { return matches_ >= n; });
+    return cv_.wait_for(lk, limit, [&] { return matches_ >= n; });
+}
+
+bool MainServerSocket::waitForIdentifying(size_t n, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lk(m_);
+    return cv_.wait_for(lk, limit, [&] { return identifying_ == n; });
 }
 
 std::shared_ptr<server::GameController> MainServerSocket::lastMatch() const {
@@ -290,8 +295,11 @@ void MainServerSocket::acceptLoop(uint64_t generation) {
                     ++identifying_;
             }
             if (!refusal && !spawn([this, conn] { handshake(conn); })) {
-                std::lock_guard<std::mutex> lk(m_);
-                --identifying_;
+                {
+                    std::lock_guard<std::mutex> lk(m_);
+                    --identifying_;
+                }
+                cv_.notify_all();
                 refusal = " (no worker)";
             }
             if (refusal) {
@@ -314,6 +322,7 @@ void MainServerSocket::handshake(const Conn& conn) {
         std::lock_guard<std::mutex> lk(m_);
         --identifying_;
     }
+    cv_.notify_all();
     if (!accepted) {
         deny(conn);
         return;

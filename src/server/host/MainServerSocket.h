@@ -7,6 +7,7 @@
 // whether they are ready.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -55,11 +56,13 @@ class MainServerSocket : public Singleton<MainServerSocket> {
     // Blocks until the latest accept thread has bound (its port) or failed (-1); -1 without one.
     int waitForPort();
     size_t queued() const;
-    // Blocks until exactly n connections wait in the queue / n matches have started.
-    void waitForQueued(size_t n);
-    void waitForMatches(size_t n);
+    // Block until exactly n connections wait in the queue / at least n matches have started /
+    // exactly n connections are being identified; false when the limit passes first.
+    [[nodiscard]] bool waitForQueued(size_t n, std::chrono::milliseconds limit);
+    [[nodiscard]] bool waitForMatches(size_t n, std::chrono::milliseconds limit);
+    [[nodiscard]] bool waitForIdentifying(size_t n, std::chrono::milliseconds limit);
     size_t matchesStarted() const { return matches_; }
-    // Connections being identified now (each on its worker).
+    // Connections being identified now (each on its worker, until its handshake has ended).
     size_t identifying() const;
     std::shared_ptr<server::GameController> lastMatch() const;
     // The device's address: the first IPv4 address of the first Ethernet or wireless interface.

@@ -1,6 +1,6 @@
 #include "NetKit.h"
 
-#include <chrono>
+#include <gtest/gtest.h>
 
 #include "core/EventCenter.h"
 #include "core/Log.h"
@@ -8,9 +8,20 @@
 namespace sockkit {
 
 namespace {
-// Only a guard against a test that hangs; no test depends on it.
-constexpr auto kGuard = std::chrono::seconds(60);
-constexpr int kReadGuardMs = 60000;
+// Reads until done() holds, the connection ends or kGuard has passed since the first read; false
+// only in the last case.
+template <class Done>
+bool readGuarded(net::TcpSocket& s, std::string& bytes, Done done) {
+    using std::chrono::steady_clock;
+    const auto until = steady_clock::now() + kGuard;
+    while (!done()) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - steady_clock::now());
+        if (left.count() <= 0) return false;
+        auto r = s.read(bytes, static_cast<int>(left.count()));
+        if (r == net::TcpSocket::Io::Closed || r == net::TcpSocket::Io::Error) return true;
+    }
+    return true;
+}
 }  // namespace
 
 net::ClientSettings clientSettings() {
@@ -33,11 +44,10 @@ std::shared_ptr<net::TcpSocket> connectRaw(int port) {
     return s;
 }
 
-std::string readUntil(net::TcpSocket& s, const std::string& needle) {
-    std::string bytes;
-    while (bytes.find(needle) == std::string::npos) {
-        if (s.read(bytes, kReadGuardMs) != net::TcpSocket::Io::Data) break;
-    }
+std::string readUntil(net::TcpSocket& s, const std::string& needle, std::string bytes) {
+    if (!readGuarded(s, bytes, [&] { return bytes.find(needle) != std::string::npos; }))
+        ADD_FAILURE() << "no \"" << needle << "\" from " << s.peerAddress() << " within " << kGuard.count()
+                      << " ms; read: \"" << bytes << "\"";
     return bytes;
 }
 
@@ -49,8 +59,9 @@ std::string identifyRaw(net::TcpSocket& s, const std::string& until) {
 
 std::string readToEnd(net::TcpSocket& s) {
     std::string bytes;
-    while (s.read(bytes, kReadGuardMs) == net::TcpSocket::Io::Data) {
-    }
+    if (!readGuarded(s, bytes, [] { return false; }))
+        ADD_FAILURE() << s.peerAddress() << " still open after " << kGuard.count() << " ms; read: \"" << bytes
+                      << "\"";
     return bytes;
 }
 

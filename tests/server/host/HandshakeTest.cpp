@@ -136,7 +136,7 @@ TEST(Handshake, ARefusedConnectionLeavesTheStoredOpponentForTheNext) {
 
     auto accepted = connectRaw(server.boundPort());
     EXPECT_EQ(identifyRaw(*accepted, "GameReady,isP1:True$").rfind("Identify|available:1$", 0), 0u);
-    server.waitForMatches(1);
+    ASSERT_TRUE(server.waitForMatches(1, kGuard));
     EXPECT_FALSE(server.hasOpponent());
 }
 
@@ -151,7 +151,7 @@ TEST(Handshake, AnIdentifiedConnectionWaitsForItsOpponentWithoutAMatch) {
     // The ready notice goes through the match to P1, stamped as its own.
     EXPECT_NE(readUntil(*peer, "GameReady").find("Identify|available:GameReady,isP1:True$"),
               std::string::npos);
-    server.waitForMatches(1);
+    ASSERT_TRUE(server.waitForMatches(1, kGuard));
 }
 
 TEST(Handshake, ClosingTheServerRefusesTheConnectionWaitingForAnOpponent) {
@@ -179,6 +179,6 @@ TEST(Handshake, AMatchThatCannotStartRefusesItsConnectionAndTheServerGoesOn) {
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto next = connectRaw(server.boundPort());
     EXPECT_NE(identifyRaw(*next, "GameReady").find("GameReady,isP1:True$"), std::string::npos);
-    server.waitForMatches(1);
+    ASSERT_TRUE(server.waitForMatches(1, kGuard));
     EXPECT_TRUE(contains(drainLog(), "BotServer Accepting Client Failed - no rule pack"));
 }

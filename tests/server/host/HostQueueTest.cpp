@@ -37,11 +37,11 @@ TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
     ProtocolClient a(deckOf("T_Fighter"), "", false), b(deckOf("T_Striker"), "", false);
     ProtocolClient c(deckOf("T_Brute"), "", false), d(deckOf("T_Striker"), "", false);
     a.connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     b.connect(port);
-    host.waitForMatches(1);
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
     c.connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     EXPECT_EQ(host.matchesStarted(), 1u);
     EXPECT_FALSE(c.sawGameReady());
 
@@ -50,7 +50,7 @@ TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
     EXPECT_EQ(a.firstSummon().rfind("T_Fighter", 0), 0u);  // the first to arrive is P1
 
     d.connect(port);
-    host.waitForMatches(2);
+    ASSERT_TRUE(host.waitForMatches(2, kGuard));
     ASSERT_TRUE(c.waitFinal());
     ASSERT_TRUE(d.waitFinal());
     EXPECT_EQ(d.firstSummon().rfind("T_Brute", 0), 0u);  // the one that waited longest is P1
@@ -59,17 +59,19 @@ TEST_F(HostQueue, TheFirstTwoArePairedAndTheThirdWaitsForAFourth) {
 TEST_F(HostQueue, AQueuedClientThatVanishedIsClosedAndTheNextTakesItsPlace) {
     auto gone = connectRaw(port);
     identifyRaw(*gone, "available:1$");
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     gone->shutdown();
 
     EventRecorder events;
     ProtocolClient b(deckOf("T_Striker"), "", false), c(deckOf("T_Fighter"), "", false);
     b.connect(port);
-    // Once b is identified the host checks the pair again: the vanished one fails, b waits alone.
-    ASSERT_TRUE(events.waitSuccesses(1));
+    // Once b is queued the host checks the pair again: the vanished one fails, b waits alone at the
+    // front. b hears it is identified twice, at its own handshake (before it is queued: a newcomer
+    // then could be queued first) and at the pair's check (after the vanished one was refused).
+    ASSERT_TRUE(events.waitSuccesses(2));
+    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));
     c.connect(port);
-    host.waitForMatches(1);
-    EXPECT_TRUE(contains(drainLog(), "Denied 127.0.0.1:"));  // before the match's lines crowd it out
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
     ASSERT_TRUE(b.waitFinal());
     ASSERT_TRUE(c.waitFinal());
     EXPECT_EQ(b.firstSummon().rfind("T_Striker", 0), 0u);
@@ -84,7 +86,7 @@ TEST_F(HostQueue, OpeningTwiceKeepsTheFirstServingAndReopeningBindsThePortAgain)
 
     auto first = connectRaw(port);
     EXPECT_EQ(identifyRaw(*first), "Identify|available:1$");
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
 
     host.close();
     // A connection still waiting for a partner is refused and closed with the host.
@@ -107,7 +109,7 @@ TEST(HostQueueBound, AFullQueueRefusesNewcomers) {
     int port = host.waitForPort();
     auto first = connectRaw(port);
     identifyRaw(*first, "available:1$");
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     // A second would pair, so the bound shows with a queue of one only when the first is still
     // there: the newcomer is refused before any question.
     auto second = connectRaw(port);
@@ -143,10 +145,10 @@ TEST(HostWorkers, SilentPeersHoldUpNobodyAndTheEarliestIdentifiedIsP1) {
 
     ProtocolClient a(deckOf("T_Fighter"), "", false), b(deckOf("T_Striker"), "", false);
     a.connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     auto late = silentPeers(port, 1);  // between the two: it holds up neither
     b.connect(port);
-    host.waitForMatches(1);
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
     EXPECT_EQ(host.identifying(), 6u);  // every silent peer is still being asked
     ASSERT_TRUE(a.waitFinal());
     ASSERT_TRUE(b.waitFinal());
@@ -172,11 +174,13 @@ TEST(HostWorkers, NewcomersPastTheWorkerBoundAreRefusedAndTheRefusalsSummarised)
     auto log = drainLog();
     EXPECT_EQ(count(log, "(too many connections being identified)"), 5);
     EXPECT_TRUE(contains(log, "refused connections from 127.0.0.1: 10 so far"));
-    // The workers free again once the silent ones are gone.
+    // The workers free again once the silent ones are gone: each one's count drops once its
+    // handshake has failed, only then is there room for a newcomer.
     for (auto& s : silent) s->shutdown();
+    ASSERT_TRUE(host.waitForIdentifying(0, kGuard));
     ProtocolClient a(deckOf("T_Fighter"), "", false);
     a.connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
 }
 
 namespace {
@@ -186,14 +190,17 @@ std::pair<std::shared_ptr<net::TcpSocket>, std::shared_ptr<net::TcpSocket>> rawM
     net::MainServerSocket& host, int port) {
     auto first = connectRaw(port), second = connectRaw(port);
     identifyRaw(*first, "available:1$");
-    host.waitForQueued(1);
+    if (!host.waitForQueued(1, kGuard)) {
+        ADD_FAILURE() << "the first peer was never queued";
+        return {first, second};
+    }
     identifyRaw(*second, "available:1$");
     for (auto* p : {first.get(), second.get()}) identifyRaw(*p, "available:1$");  // the check at pairing
     for (auto* p : {first.get(), second.get()}) {
         readUntil(*p, "GameReady$");
         p->write("Identify|available:GameReady$");
     }
-    host.waitForMatches(1);
+    EXPECT_TRUE(host.waitForMatches(1, kGuard));
     return {first, second};
 }
 

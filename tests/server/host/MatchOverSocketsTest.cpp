@@ -32,16 +32,18 @@ std::vector<std::string> withIdentity(const std::vector<std::string>& texts, con
     return out;
 }
 
-// A raw peer seated in a match against the computer: identified and told the match is ready.
-std::shared_ptr<net::TcpSocket> seatRawPeer(net::BotServerSocket& server) {
+// A raw peer seated in a match against the computer: identified and told the match is ready. What
+// it has read goes to *seen: the match's first step may come before the ready notice or with it.
+std::shared_ptr<net::TcpSocket> seatRawPeer(net::BotServerSocket& server, std::string* seen = nullptr) {
     const size_t before = server.matchesStarted();
     server::AIEnemy enemy("T_Hero", 6, testcards::registry());
     server.loadData(enemy.getAIPlayer(), std::make_shared<server::DefaultPack>());
     auto peer = connectRaw(server.boundPort());
     if (!peer) return nullptr;
-    EXPECT_NE(identifyRaw(*peer, "GameReady,isP1:True$").find("Identify|available:GameReady,isP1:True$"),
-              std::string::npos);
-    server.waitForMatches(before + 1);
+    std::string read = identifyRaw(*peer, "GameReady,isP1:True$");
+    EXPECT_NE(read.find("Identify|available:GameReady,isP1:True$"), std::string::npos);
+    if (seen) *seen = read;
+    EXPECT_TRUE(server.waitForMatches(before + 1, kGuard));
     return peer;
 }
 
@@ -88,9 +90,9 @@ TEST_F(SocketMatch, TwoPeoplePlayAWholeMatchThroughTheHost) {
     ProtocolClient first(repeat("T_Fighter", 12), "T_Hero", false);
     ProtocolClient second(repeat("T_Striker", 12), "", false);
     first.connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     second.connect(port);
-    host.waitForMatches(1);
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
 
     ASSERT_TRUE(first.waitFinal());
     ASSERT_TRUE(second.waitFinal());
@@ -169,12 +171,13 @@ TEST_F(SocketMatch, AClientThatNeverLoadsIsClosedByTheLoadersTimeLimit) {
     settings.match.pulses = pulses;
     {
         net::BotServerSocket server(settings);
-        auto peer = seatRawPeer(server);
+        std::string seen;
+        auto peer = seatRawPeer(server, &seen);
         ASSERT_TRUE(peer);
         auto game = server.lastMatch();
         ASSERT_TRUE(game);
         // The first step has gone out and the opponent has answered it: the limit counts from here.
-        readUntil(*peer, "waitingPrepared$");
+        readUntil(*peer, "waitingPrepared$", seen);
         {
             auto lk = game->lock();
         }  // the step (and the opponent's answer inside it) holds the match until done

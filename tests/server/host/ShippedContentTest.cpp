@@ -96,9 +96,9 @@ TEST_F(ShippedContent, TwoPeoplePlayThroughTheHostToTheEnd) {
     auto first = person(deckOf(0), "The_Light", false);
     auto second = person(deckOf(3), "The_White", false);  // the starting hero, without a skill row
     first->connect(port);
-    host.waitForQueued(1);
+    ASSERT_TRUE(host.waitForQueued(1, kGuard));
     second->connect(port);
-    host.waitForMatches(1);
+    ASSERT_TRUE(host.waitForMatches(1, kGuard));
     ASSERT_TRUE(first->waitFinal());
     ASSERT_TRUE(second->waitFinal());
     EXPECT_NE(first->finalResult(), second->finalResult());
