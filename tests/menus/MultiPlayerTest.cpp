@@ -105,15 +105,16 @@ class LocalPlay : public CollectionTest {
         eng->runFrames(1, 0);
         tap(w->m_btnJoin->node());
     }
-    // The deck chooser opened by Create or Join: its first deck, confirmed.
-    void chooseFirstDeck() {
+    // The deck chooser opened by Create or Join: its first deck, confirmed; then, unless told to
+    // look at the window first, the closing animation.
+    void chooseFirstDeck(bool thenClose = true) {
         auto* chooser = ui().FindWindow<DeckChooser>();
         ASSERT_TRUE(chooser && chooser->IsShowing());
         ASSERT_TRUE(chooser->isLocal());
         eng->runFixedSteps(15);
         tap(chooser->elements[0]->node());
         tap(chooser->m_btnStart->node());
-        eng->runFixedSteps(12);
+        if (thenClose) eng->runFixedSteps(12);
     }
     bool statusIs(MultiPlayer* w, const std::string& tip, const std::string& button) {
         return pumpUntil(
@@ -160,10 +161,15 @@ TEST_F(LocalPlay, JoinTrimsTheTypedAddressAndConnectsOnTheConfiguredPortThenWait
 
     MultiPlayer* w = open();
     join(w, " 127.0.0.1 ");
-    chooseFirstDeck();
-    EXPECT_TRUE(statusIs(w, "正在连接到服务器", "取消"));
+    chooseFirstDeck(false);
+    // The connection starts on the main thread as the deck is confirmed: its status shows at once,
+    // before the handshake's answer (handed over from the socket's thread) can come.
+    EXPECT_TRUE(w->statusShowing());
+    EXPECT_EQ(w->m_textTip->text, "正在连接到服务器");
+    EXPECT_EQ(w->m_textBtnOKText->text, "取消");
+    eng->runFixedSteps(12);
     ASSERT_TRUE(statusIs(w, "正在等待其他玩家", "取消"));
-    other.waitForQueued(1);
+    EXPECT_TRUE(other.waitForQueued(1, std::chrono::seconds(30)));
     EXPECT_TRUE(socket_->isConnected());
     EXPECT_FALSE(ui().FindWindow<DeckChooser>()->isLocal());  // the flag lasted one opening
 }
@@ -202,7 +208,7 @@ TEST_F(LocalPlay, CancelWhileWaitingTellsTheHostCloseAndTheOwnHostStopsAccepting
     const int port = host_->waitForPort();
     chooseFirstDeck();
     ASSERT_TRUE(statusIs(w, "正在等待其他玩家", "取消"));
-    host_->waitForQueued(1);
+    EXPECT_TRUE(host_->waitForQueued(1, std::chrono::seconds(30)));
     tap(w->m_btnOK->node());
     EXPECT_FALSE(w->statusShowing());
     EXPECT_FALSE(socket_->isConnected());
