@@ -13,8 +13,8 @@
 #include "engine/Template.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
-#include "menus/MultiPlayer.h"
 #include "menus/MenuWindows.h"
+#include "menus/MultiPlayer.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
@@ -55,7 +55,7 @@ GameApp::Steps gameSteps() {
         ConsoleServices::instance().changeCoin = [](int amount) {
             return EcoController::Instance().ChangeCoin(amount);
         };
-        Singleton<client::ClientController>::Init();  // with the client socket and its receive thread
+        Singleton<client::ClientController>::Init();   // with the client socket and its receive thread
         Singleton<client::AchieveController>::Init();  // then the pop-up, hidden
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on

@@ -52,14 +52,7 @@ class LocalPlay : public CollectionTest {
   protected:
     void SetUp() override {
         CollectionTest::SetUp();
-        net::ClientSettings settings;
-        settings.clock = std::make_shared<engine::ManualClock>(true);
-        settings.version = [] { return GameDatabase::version; };
-        socket_ = std::make_unique<net::MainClientSocket>(settings);
-        client::setSocketForTests(socket_.get());
-        client::ClientController::resetForTests();
-        Singleton<client::GameDataManager>::Reset();
-        Singleton<client::ClientController>::Reset();
+        socket_ = clienttest::ownClientSocket();
         auto& h = MultiPlayer::host();
         h.create = [this] {
             if (host_) return;

@@ -21,14 +21,7 @@ class DeckChooserTest : public CollectionTest {
   protected:
     void SetUp() override {
         CollectionTest::SetUp();
-        net::ClientSettings settings;
-        settings.clock = std::make_shared<engine::ManualClock>(true);
-        settings.version = [] { return GameDatabase::version; };
-        socket_ = std::make_unique<net::MainClientSocket>(settings);
-        client::setSocketForTests(socket_.get());
-        client::ClientController::resetForTests();
-        Singleton<client::GameDataManager>::Reset();
-        Singleton<client::ClientController>::Reset();
+        socket_ = clienttest::ownClientSocket();
         DeckChooser::runPreparedStory() = [this] { ++storiesRun; };
         EventCenter::Instance().AddEventListener(
             EventCenter::MULPLAY_EVENT::ConnectStart,
