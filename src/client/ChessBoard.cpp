@@ -6,6 +6,7 @@
 #include "client/ChessGrid.h"
 #include "client/ClientSocket.h"
 #include "client/GameQueue.h"
+#include "client/MinorPool.h"
 #include "client/Requests.h"
 #include "core/Log.h"
 #include "data/GameDatabase.h"
@@ -80,6 +81,16 @@ void ChessBoard::start() {
     if (m_roundText) m_roundText->setText("回合 " + std::to_string(m_round));
     initGrid();
     s_ready = prepared();
+}
+
+void ChessBoard::update() {
+    // The open strip covers the enemy board: what it covers costs the renderer nothing.
+    MinorPool* pool = MinorPool::minorPool();
+    const bool hide = pool && pool->covering();
+    if (hide == enemyHidden_) return;
+    enemyHidden_ = hide;
+    for (ChessGrid* g : m_blueGrids) g->node()->setLocalScale(hide ? 0 : 1);
+    if (engine::Node* outline = node()->find("EnemyBoard")) outline->setLocalScale(hide ? 0 : 1);
 }
 
 void ChessBoard::onDestroy() {

@@ -8,6 +8,8 @@
 // reads only what is fixed before it is registered (the board's handle, the socket) and counters of
 // its own; everything it changes on screen goes through the display queue, in steps that find the
 // board through its handle.
+//
+// While the shop strip lies open over the enemy board, the enemy's cells and outline are not drawn.
 
 #include <atomic>
 #include <memory>
@@ -37,6 +39,7 @@ class ChessBoard : public engine::Behaviour {
 
     void fields(engine::FieldVisitor& v) override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
     // The board of the running battle scene, or none (main thread).
@@ -76,6 +79,7 @@ class ChessBoard : public engine::Behaviour {
     std::vector<ChessGrid*> m_blueGrids;
     int m_round = 1;
     engine::Text* m_roundText = nullptr;
+    bool enemyHidden_ = false;  // the open shop strip lies over the enemy board
     std::shared_ptr<MessageListener> receiver_;
     net::MainClientSocket* socket_ = nullptr;  // the one the receiver is registered with
 };

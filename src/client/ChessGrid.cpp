@@ -104,6 +104,15 @@ bool ChessGrid::lighting() const {
 
 void ChessGrid::update() {
     if (engine::Node* lock = locked.get()) lock->setActive(!isEnabled);
+    // A card standing shown on the cell covers its terrain picture and name band: they are not drawn
+    // beneath it (the software renderer pays for every covered pixel); the card shows the terrain.
+    const bool covered = minor && minor->node()->parent() == node()->parent() &&
+                         minor->node()->localPosition().xy() == node()->localPosition().xy();
+    if (covered != covered_) {
+        covered_ = covered;
+        for (const char* part : {"picture", "TypeBand", "Type"})
+            if (engine::Node* n = node()->find(part)) n->setLocalScale(covered ? 0 : 1);
+    }
     if (!lightAnimator) return;
     const bool glow = isEnabled && !minor && !ChessBoard::isFighting();
     if (glow && !lightAnimator->getBool("lighting")) {

@@ -2,7 +2,8 @@
 // One cell of a battle board: its terrain (texts "Type" show its name, images "picture" its picture),
 // a lock overlay (child "lock") while it is disabled, and a placement glow (the animator on child
 // "enable": trigger "light_yellow" lights it, "light_stop" ends it, bool "lighting" tells which) while
-// it is enabled and empty and the board is not fighting.
+// it is enabled and empty and the board is not fighting. A card shown on the cell covers its terrain
+// picture and name band, which are then not drawn.
 //
 // The cell follows the server's "Attach" messages about its own column, row and side: the card named
 // is placed on it in a display step. Its listener holds only what is fixed when the cell starts (the
@@ -66,6 +67,7 @@ class ChessGrid : public engine::Behaviour {
 
     std::unique_ptr<ClientSmallEnv> smallenviornment;
     bool isEnabled = false;
+    bool covered_ = false;  // a card is shown on the cell
     engine::NodeRef locked;
     engine::Animator* lightAnimator = nullptr;
     std::shared_ptr<MessageListener> receiver_;

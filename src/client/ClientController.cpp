@@ -6,9 +6,13 @@
 
 #include "client/BattleHooks.h"
 #include "client/ChessBoard.h"
+#include "client/ChessGrid.h"
 #include "client/ClientSocket.h"
+#include "client/FightRecorder.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
+#include "client/Minor.h"
+#include "client/MinorPool.h"
 #include "client/Requests.h"
 #include "client/SkillController.h"
 #include "client/UIInGame.h"
@@ -160,8 +164,14 @@ void ClientController::onMessageReceived(const Message& m) {
         isWin = 0;
         releaseCurtain();
     } else if (*type == t::SaveChessboard) {
-        queue.addAction([] { sendToServer(request(proto::id::Controller, t::Refresh)); }, 1);
+        queue.addAction(
+            [] {
+                saveChessboard();
+                sendToServer(request(proto::id::Controller, t::Refresh));
+            },
+            1);
     } else if (*type == t::RoundStart) {
+        MinorPool::setVisible(false);
         ChessBoard::setFighting(true);
         queue.addAction(
             [] {
@@ -185,7 +195,17 @@ void ClientController::onMessageReceived(const Message& m) {
     }
 }
 
+void ClientController::saveChessboard() {
+    auto& ui = UIManager::Instance();
+    if (auto* shown = ui.FindWindow<FightRecorder>(); shown && shown->IsShowing())
+        ui.HideWindow<FightRecorder>();
+    ChessBoard* board = ChessBoard::inst();
+    if (!board) return;
+    if (auto* record = ui.GetWindow<FightRecorder>()) record->save(board->round(), true);
+}
+
 void ClientController::FightFinished(bool final, int win) {
+    MinorPool::setVisible(true);
     moveTimer(UIInGame::kTimerBetweenFights);
     ChessBoard::setFighting(false);
     if (final) {
@@ -194,7 +214,15 @@ void ClientController::FightFinished(bool final, int win) {
         EventCenter::Instance().EventTrigger(EventCenter::GAME_EVENT::GameEnd, win);
         return;
     }
-    if (ChessBoard* board = ChessBoard::inst()) board->addRound();
+    ChessBoard* board = ChessBoard::inst();
+    if (!board) return;
+    board->addRound();
+    // Enemy placements stay hidden until the server shows them at the next fight start.
+    for (ChessGrid* cell : board->GetGridsOnOneSide(false))
+        if (Minor* card = cell->minor) card->setLocation(0, 1000);
+    // Own cells that hold a live card are enabled; empty cells keep their lock.
+    for (ChessGrid* cell : board->GetGridsOnOneSide(true))
+        if (cell->minor && !cell->minor->destroyed()) cell->setEnabled(true);
 }
 
 void ClientController::onGameEnd(int) {
@@ -210,7 +238,7 @@ void ClientController::InvokeFinish() {
 }
 
 bool ClientController::sceneReady() {
-    return ChessBoard::ready() && UIInGame::showingNow();
+    return ChessBoard::ready() && MinorPool::exists() && UIInGame::showingNow();
 }
 
 void ClientController::onConnectStart() {

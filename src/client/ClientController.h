@@ -60,12 +60,18 @@ class ClientController : public Singleton<ClientController>, public MessageListe
     void prepared();
     // GAME_EVENT.GameEnd: closes the link, no game on.
     void onGameEnd(int result);
-    // The display step that ends a fight with the outcome of the round end that queued it.
+    // The display step that ends a fight with the outcome of the round end that queued it: the shop
+    // strip opens; after the last fight the game ends; otherwise the next round shows, the enemy's
+    // cards leave the screen and own cells that hold a card are enabled.
     void FightFinished(bool final, int win);
+    // The display step of a fight start: the fight record (hidden if it shows) takes a snapshot of
+    // both boards under the round number.
+    static void saveChessboard();
     // Loads the menu scene, then runs the starter's hook once.
     static void InvokeFinish();
 
-    // Whether the battle scene is ready for the server: board laid out, heads-up display showing.
+    // Whether the battle scene is ready for the server: board laid out, shop display made, heads-up
+    // display showing.
     static bool sceneReady();
     // Readiness polls still running.
     static int pollsRunning() { return polls_.load(); }

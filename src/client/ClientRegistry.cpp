@@ -6,6 +6,7 @@
 #include "client/EnvLoader.h"
 #include "client/GameUIInit.h"
 #include "client/MinorDataLoader.h"
+#include "client/MinorPool.h"
 #include "client/SkillController.h"
 #include "client/TouchGrid.h"
 #include "client/cards/CardRegistry.h"
@@ -26,6 +27,7 @@ void registerClientClasses() {
     r.add<TouchGrid>("TouchGrid");
     r.add<EnvLoader>("EnvLoader");
     r.add<BuffLoader>("BuffLoader");
+    r.add<MinorPool>("MinorPool");
     // The card classes, so templates may name them and clones copy them.
     CardRegistry::game().registerComponents(r);
 }

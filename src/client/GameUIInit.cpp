@@ -1,6 +1,7 @@
 #include "client/GameUIInit.h"
 
 #include "client/BattleHooks.h"
+#include "client/FightRecorder.h"
 #include "client/GameEnd.h"
 #include "client/GamePause.h"
 #include "client/InformationCard.h"
@@ -22,6 +23,7 @@ void GameUIInit::onDestroy() {
     if (ui.FindWindow<GameEnd>()) ui.DestroyWindow<GameEnd>();
     if (ui.FindWindow<GamePause>()) ui.DestroyWindow<GamePause>();
     if (ui.FindWindow<InformationCard>()) ui.DestroyWindow<InformationCard>();
+    if (ui.FindWindow<FightRecorder>()) ui.DestroyWindow<FightRecorder>();
 }
 
 }  // namespace client

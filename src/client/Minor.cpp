@@ -120,7 +120,10 @@ void BuffInfo::destroy() {
     buffIcon = {};
 }
 
-Minor::~Minor() = default;
+// A card freed without its destruction callbacks (an engine going away) still leaves the lookup.
+Minor::~Minor() {
+    forget(this);
+}
 
 std::unique_ptr<Minor> Minor::getType(const std::string& name) {
     return CardRegistry::game().create(name);
@@ -322,7 +325,7 @@ void Minor::fixedUpdate() {
     } else if (!uniqueId.empty()) {
         glow();
     }
-    if (!dragging) glide();
+    if (!dragging && isEnable) glide();  // a record's copy is a still picture
 }
 
 // --- gestures -----------------------------------------------------------------------------------
@@ -390,16 +393,23 @@ void Minor::onPointerUp(engine::PointerEventData&) {
     openDetails();
 }
 
+// The cell under the card: the enabled cell entered last among those it still touches (passing over
+// a neighbour on the way does not lose the cell it ends on).
 void Minor::onTriggerEnter2D(engine::BoxCollider2D* other) {
     if (!isRed || !other || !other->node()) return;
     engine::Node* parent = other->node()->parent();
     ChessGrid* grid = parent ? parent->getComponent<ChessGrid>() : nullptr;
-    if (grid && grid->enabled()) collid_gird = engine::NodeRef(parent);
+    if (!grid || !grid->enabled()) return;
+    std::erase(touching_, engine::NodeRef(parent));
+    touching_.emplace_back(parent);
+    collid_gird = touching_.back();
 }
 
 void Minor::onTriggerExit2D(engine::BoxCollider2D* other) {
     if (!other || !other->node()) return;
-    if (collid_gird.get() && collid_gird.get() == other->node()->parent()) collid_gird = {};
+    std::erase(touching_, engine::NodeRef(other->node()->parent()));
+    std::erase_if(touching_, [](const engine::NodeRef& n) { return !n.alive(); });
+    collid_gird = touching_.empty() ? engine::NodeRef{} : touching_.back();
 }
 
 void Minor::selectForSkill(bool on) {

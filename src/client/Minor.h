@@ -101,7 +101,8 @@ class Minor : public engine::Behaviour,
     void onTriggerEnter2D(engine::BoxCollider2D* other) override;
     void onTriggerExit2D(engine::BoxCollider2D* other) override;
     void onPointerUp(engine::PointerEventData& e) override;
-    void onPointerDown(engine::PointerEventData&) override {}
+    // A press starts a new gesture, which is a tap until it goes past the threshold.
+    void onPointerDown(engine::PointerEventData&) override { denied_click = false; }
     void onBeginDrag(engine::PointerEventData& e) override;
     void onDrag(engine::PointerEventData& e) override;
     void onEndDrag(engine::PointerEventData& e) override;
@@ -184,6 +185,7 @@ class Minor : public engine::Behaviour,
     bool isSelectedBySkill = false;
     int cooldown = 0;
     engine::NodeRef collid_gird;
+    std::vector<engine::NodeRef> touching_;  // enabled cells the card touches, the last entered last
     bool dragging = false;
     bool denied_click = false;
     engine::Vec2 mouse_center;

@@ -1,5 +1,6 @@
 #include "client/UIInGame.h"
 
+#include "client/FightRecorder.h"
 #include "client/GameDataManager.h"
 #include "client/GamePause.h"
 #include "client/InformationCard.h"
@@ -42,6 +43,8 @@ void UIInGame::OnInit(engine::Node*) {
     m_textOwnDamage = FindChildComponent<engine::Text>("m_animOwnUser/DamagedSprite/m_textOwnDamage");
 
     if (m_btnPause) m_btnPause->onClick.add([] { UIManager::Instance().ShowWindow<GamePause>(); });
+    if (m_btnOpenRecord)
+        m_btnOpenRecord->onClick.add([] { UIManager::Instance().ShowWindow<FightRecorder>(); });
     if (m_btnReadyForFight)
         m_btnReadyForFight->onClick.add([this] {
             setTimerPosition(kTimerAfterReady);

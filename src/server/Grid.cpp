@@ -74,6 +74,8 @@ void Grid::onMessageReceived(const Message& message) {
     if (m_controller->phase() != GameController::Phase::Preparation) return;
     Minor* card = m_controller->minorPool->getMinor(message.get(proto::key::Uuid).value_or(""));
     if (!card || card->getIsRed() != m_isP1) return;
+    // An escorted card stays where its level put it: neither moved nor displaced by a swap.
+    if (card->isEscorted() || (m_minor && m_minor->isEscorted())) return;
     // A card from the deck only when it is one of the side's current offers.
     if (card->GetMinorStatus() == MinorStatus::Deck && !m_controller->minorPool->isInShop(card, m_isP1))
         return;

@@ -69,6 +69,7 @@ void Minor::onMessageReceived(const Message& m) {
     // a fight runs (from "roundStart" to "roundEnd").
     if (m_statu != MinorStatus::ChessBoard) return;
     if (controller->phase() != GameController::Phase::Preparation) return;
+    if (escorted_) return;
     auto type = m.get(proto::key::Type);
     if (!type) return;
     if (*type == proto::type::Safe) {

@@ -125,6 +125,10 @@ class Minor : public MessageListener {
     bool isProtecting() const { return protecting; }
     bool isAlreadyDead() const { return alreadyDead; }
     bool isDestroyed() const { return m_statu == MinorStatus::Destroyed; }
+    // A level's escorted card: it must live through the battle where the level put it, so its
+    // player's requests to move, swap, heal, protect or sell it are ignored.
+    void setEscorted(bool v) { escorted_ = v; }
+    bool isEscorted() const { return escorted_; }
 
   protected:
     // Sends to both players through the match (unowned); nothing without a match.
@@ -152,6 +156,7 @@ class Minor : public MessageListener {
 
   private:
     std::string className_;
+    bool escorted_ = false;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include "engine/Controls.h"
 #include "engine/Ui.h"
 #include "menus/common/DeckView.h"
+#include "story/DungeonIcon.h"
 #include "ui/ResourceLoader.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/AutoFitText.h"
@@ -26,10 +27,25 @@ void LevelDescription::OnInit(engine::Node*) {
 
 void LevelDescription::setLevel(LevelIcon* icon) {
     lv = engine::ComponentRef<LevelIcon>(icon);
-    if (!icon) return;
-    if (m_textLevelName) m_textLevelName->setText(icon->info.Display);
-    if (m_fittextLevelDescription) m_fittextLevelDescription->setText(icon->info.description);
-    const LevelIcon::Opponent enemy = icon->describeOpponent();
+    lv2 = nullptr;
+    lv2Instance = engine::NodeRef();
+    if (icon) describe(icon->info, icon->describeOpponent());
+}
+
+void LevelDescription::setLevel(DungeonIcon* tile) {
+    lv = engine::ComponentRef<LevelIcon>();
+    lv2 = tile;
+    lv2Instance = engine::NodeRef(tile ? tile->instance() : nullptr);
+    if (tile) describe(tile->info, tile->describeOpponent());
+}
+
+DungeonIcon* LevelDescription::dungeon() const {
+    return lv2 && lv2Instance.get() ? lv2 : nullptr;
+}
+
+void LevelDescription::describe(const Level& info, const LevelIcon::Opponent& enemy) {
+    if (m_textLevelName) m_textLevelName->setText(info.Display);
+    if (m_fittextLevelDescription) m_fittextLevelDescription->setText(info.description);
     if (m_imgOpponentMinor) {
         auto hero = GameDatabase::LoadMinor(enemy.heroId);
         if (!hero)
@@ -42,14 +58,19 @@ void LevelDescription::setLevel(LevelIcon* icon) {
 
 void LevelDescription::OnClickSeeDetail() {
     LevelIcon* icon = lv.get();
-    if (!icon) return;
+    DungeonIcon* tile = dungeon();
+    if (!icon && !tile) return;
     auto& ui = UIManager::Instance();
-    if (auto* view = ui.GetWindow<DeckView>()) view->loadDeck(icon->describeOpponent().deck);
+    const LevelIcon::Opponent enemy = icon ? icon->describeOpponent() : tile->describeOpponent();
+    if (auto* view = ui.GetWindow<DeckView>()) view->loadDeck(enemy.deck);
     ui.ShowWindow<DeckView>();
 }
 
 void LevelDescription::OnClickStartFight() {
-    if (LevelIcon* icon = lv.get()) icon->onLevelStart();
+    if (LevelIcon* icon = lv.get())
+        icon->onLevelStart();
+    else if (DungeonIcon* tile = dungeon())
+        tile->onLevelStart();
     UIManager::Instance().HideWindow<LevelDescription>();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The level description: the level's name and text, the opponent's picture and life, and buttons to
-// see the opponent's deck, start the level and go back. It keeps the icon it describes as a liveness
-// handle, so an icon whose map was destroyed no longer counts as described.
+// see the opponent's deck, start the level and go back. It describes a story level's icon or a travel
+// encounter's tile (one of the two), kept as liveness handles, so an icon whose map was destroyed (a
+// tile whose travel window was) no longer counts as described.
 
 #include "engine/Node.h"
 #include "story/LevelIcon.h"
@@ -13,6 +14,7 @@ class Image;
 class Text;
 }  // namespace engine
 class AutoFitText;
+class DungeonIcon;
 
 class LevelDescription : public UIWindow {
     UI_CLASS(LevelDescription, UIWindow)
@@ -24,8 +26,12 @@ class LevelDescription : public UIWindow {
     void OnHide() override {}
 
     void setLevel(LevelIcon* icon);
+    // A travel encounter (and forgets any level icon).
+    void setLevel(DungeonIcon* tile);
     // The icon described, while it lives.
     LevelIcon* level() const { return lv.get(); }
+    // The encounter described, while its tile lives.
+    DungeonIcon* dungeon() const;
 
     void OnClickSeeDetail();
     void OnClickStartFight();
@@ -40,5 +46,9 @@ class LevelDescription : public UIWindow {
     engine::Button* m_btnBack = nullptr;
 
   private:
+    void describe(const Level& info, const LevelIcon::Opponent& enemy);
+
     engine::ComponentRef<LevelIcon> lv;
+    DungeonIcon* lv2 = nullptr;
+    engine::NodeRef lv2Instance;  // the tile's instance: gone once the tile was destroyed
 };

@@ -7,6 +7,7 @@
 #include "story/LevelChooseInC2.h"
 #include "story/LevelDescription.h"
 #include "story/StoryDialogue.h"
+#include "story/TravelChapterUI.h"
 #include "ui/BackGround.h"
 #include "ui/UIManager.h"
 #include "ui/system/UserInfo.h"
@@ -29,6 +30,7 @@ const std::map<std::string, StoryServices::MenuWindow>& ownWindows() {
         {"LevelChooseInC2", StoryServices::windowOf<LevelChooseInC2>()},
         {"LevelDescription", StoryServices::windowOf<LevelDescription>()},
         {"StoryDialogue", StoryServices::windowOf<StoryDialogue>()},
+        {"TravelChapterUI", StoryServices::windowOf<TravelChapterUI>()},
         {"UserInfo", StoryServices::windowOf<UserInfo>()},
     };
     return w;

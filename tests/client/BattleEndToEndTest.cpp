@@ -1,114 +1,18 @@
 // Whole battles against the single-player server on a free port, played through the engine's pointer
 // events as a player would: the ready button with an empty board until the battle is lost, the result
-// window and the way back to the menu scene, a second battle, and a battle given up.
+// window and the way back to the menu scene, a second battle, a battle given up; a card bought from
+// the shop strip by a drag onto a cell, its details, a battle won; a card sold between fights and the
+// fight record paged.
 
 #include <gtest/gtest.h>
 
-#include "BattleFixture.h"
-#include "client/GameEnd.h"
-#include "client/GamePause.h"
-#include "client/UIInGame.h"
-#include "engine/Audio.h"
-#include "engine/Ui.h"
-#include "server/GameController.h"
-#include "server/GamePacks.h"
-#include "server/GamingBoard.h"
-#include "server/SmallEnvironment.h"
-#include "server/TaskRunner.h"
-#include "server/ai/AIEnemy.h"
-#include "server/host/BotServerSocket.h"
-#include "ui/AudioController.h"
-#include "ui/TransitionDoor.h"
-#include "ui/UIManager.h"
-#include "ui/widgets/AnimationText.h"
+#include "EndToEndFixture.h"
 
 namespace clienttest {
 namespace {
 
 using client::ClientController;
 using client::UIInGame;
-
-// Mountains on every cell; the player starts with 3 health.
-class TestPack final : public server::GamePacks {
-  public:
-    void EnvironmentLoading() override {
-        const auto& terrain = *m_controller->services().terrain;
-        for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y)
-                m_controller->board->addGrid(x, y, terrain.create("SE_NormalMountain"),
-                                             terrain.create("SE_NormalMountain"));
-    }
-    void onGameLoaded() override { setLife(true, 3); }
-};
-
-// Only a guard against a hang: a battle takes a few hundred frames.
-constexpr int kFrameGuard = 200000;
-
-class BattleEndToEnd : public BattleTest {
-  protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        net::ServerSettings s = net::ServerSettings::singlePlayer();
-        s.port = 0;
-        s.clock = std::make_shared<engine::ManualClock>(true);
-        s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
-        s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
-        s.match.seed = 20240617;
-        s.match.logTraffic = false;
-        server = std::make_unique<net::BotServerSocket>(s);
-        client::BattleHooks::instance().showMainMenu = [this] { ++menus; };
-    }
-    void TearDown() override {
-        client::socket().close();
-        server->close();
-        server.reset();
-        BattleTest::TearDown();
-    }
-
-    // What a story level does to start its battle.
-    void startBattle() {
-        ClientController::isWin = 0;
-        ClientController::setFightFinishEvent([this] { ++hooks; });
-        server::AIEnemy enemy("The_White", 10);
-        enemy.addMinors("I_ShiXiSheng", 3).addMinors("I_HuoHuaFaZhang", 3).addMinors("I_ZhiXuShouHuZhe", 3);
-        server->loadData(enemy.getAIPlayer(), std::make_shared<TestPack>());
-        matchData().InitData(std::vector<std::string>(6, "I_ShiXiMuShi"), std::nullopt);
-        client::socket().ConnectTo("127.0.0.1", server->boundPort());
-        ASSERT_TRUE(pumpUntil(
-            [&] { return ClientController::isGaming.load() && hud() && !curtain()->busy(); }, kFrameGuard))
-            << "the battle never started:\n"
-            << logText();
-    }
-    UIInGame* hud() { return ui().FindWindow<UIInGame>(); }
-    TransitionDoor* curtain() { return ui().GetWindow<TransitionDoor>(); }
-    client::GameEnd* result() {
-        auto* w = ui().FindWindow<client::GameEnd>();
-        return w && w->IsShowing() ? w : nullptr;
-    }
-    std::string health() { return hud()->m_anitextP1Health->node()->getComponent<engine::Text>()->text; }
-    // Presses the ready button whenever it is on screen, until the result window shows.
-    void playUntilTheEnd() {
-        int presses = 0;
-        for (int i = 0; i < kFrameGuard && !result(); ++i) {
-            if (hud() && hud()->m_goTimer->anchoredPosition() == UIInGame::kTimerBetweenFights &&
-                queue().isClear()) {
-                click({0, 480});
-                ++presses;
-            }
-            eng->runFrames(1);
-            std::this_thread::yield();
-        }
-        EXPECT_GT(presses, 0);
-    }
-    // Leaves the result window by its back button.
-    void back() {
-        click({0, -180});
-        eng->runFrames(2);
-    }
-
-    std::unique_ptr<net::BotServerSocket> server;
-    int hooks = 0, menus = 0;
-};
 
 TEST_F(BattleEndToEnd, AnEmptyBoardLosesAndTheResultLeadsBackToTheMenu) {
     startBattle();
@@ -152,6 +56,97 @@ TEST_F(BattleEndToEnd, ASurrenderEndsTheBattle) {
     back();
     EXPECT_EQ(eng->sceneName(), "MainMenu");
     EXPECT_EQ(hooks, 1);
+}
+
+// A card dragged from the shop onto cell (1, 1), its details by a tap, the fight won against an
+// opponent who cannot pay for its cards and has one life.
+TEST_F(BattleEndToEnd, ACardBoughtByADragWinsTheBattle) {
+    const Battle b{1, {{"V_YanMieZhiShen", 3}}, std::vector<std::string>(6, "I_ShiXiSheng"), 3, ""};
+    startBattle(b);
+    ASSERT_TRUE(preparation(1));
+    auto offers = client::MinorPool::minorPool()->inShop();
+    ASSERT_EQ(offers.size(), 6u);
+    client::Minor* card = offers[0];
+    EXPECT_EQ(where(card), (engine::Vec2{254, -130}));  // slot 0
+    ASSERT_TRUE(buy(card, 1, 1)) << logText();
+    EXPECT_EQ(matchData().p1Coin, 0);
+    EXPECT_EQ(where(card), cell(1, 1));
+    click(where(card));
+    ASSERT_TRUE(details()->IsShowing());
+    EXPECT_TRUE(details()->actionsShown());
+    EXPECT_EQ(details()->shownCard(), card->currentData());
+    closeDetails();
+
+    playUntilTheEnd();
+    ASSERT_TRUE(result());
+    EXPECT_EQ(ClientController::isWin, 1);
+    EXPECT_EQ(result()->m_goWin->localScale().x, 1);
+    back();
+    EXPECT_EQ(eng->sceneName(), "MainMenu");
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(client::Minor::liveCount(), 0u);
+    EXPECT_TRUE(client::socket().getListenerList("Minor").empty());  // no card of that battle listens
+    EXPECT_EQ(engineErrors(), 0) << logText();
+
+    // Another battle: a card sold between fights, the record paged after two fights.
+    startBattle({6, {{"V_YanMieZhiShen", 3}}, std::vector<std::string>(6, "I_ShiXiSheng"), 3, ""});
+    ASSERT_TRUE(preparation(1));
+    client::Minor* first = client::MinorPool::minorPool()->inShop()[0];
+    ASSERT_TRUE(buy(first, 1, 1));
+    ready();
+    ASSERT_TRUE(preparation(2));
+    const int coins = matchData().p1Coin;
+    click(where(first));
+    eng->runFixedSteps(10);  // the window opens
+    ASSERT_TRUE(details()->actionsShown());
+    click({-745, -80});  // 出售
+    const std::string sold = first->uuid();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !client::Minor::getMinorChess(sold) && matchData().p1Coin == coins + 1; }, kFrameGuard))
+        << logText();
+    EXPECT_EQ(client::ChessBoard::inst()->getGrid(1, 1, true)->minor, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !details()->IsShowing(); }, 100));  // the window has closed
+    client::Minor* second = client::MinorPool::minorPool()->inShop()[0];
+    ASSERT_TRUE(buy(second, 1, 1)) << logText();  // the cell the sold card left
+    ready();
+    ASSERT_TRUE(preparation(3));
+    click({690, 480});  // 记录
+    auto* record = ui().FindWindow<client::FightRecorder>();
+    ASSERT_TRUE(record && record->IsShowing());
+    ASSERT_EQ(record->records().size(), 2u);
+    EXPECT_EQ(record->shown()->round, 1);
+    click({250, -490});  // 下一回合
+    EXPECT_EQ(record->shown()->round, 2);
+    engine::Node* snapshot = record->shown()->record.get();
+    ASSERT_EQ(snapshot->childCount(), 1u);  // the second card alone: the first was sold
+    EXPECT_EQ(snapshot->child(0)->getComponent<client::Minor>()->A_cardID(), second->A_cardID());
+    click({850, 488});  // 关闭
+    EXPECT_FALSE(record->IsShowing());
+    playUntilTheEnd();
+    ASSERT_TRUE(result());
+    back();
+    EXPECT_EQ(hooks, 2);
+    EXPECT_EQ(engineErrors(), 0) << logText();
+}
+
+// A card the rule pack places for the player (a level's escorted card) is the player's: the detail
+// window offers its actions, and a protection request goes.
+TEST_F(BattleEndToEnd, ACardTheRulePackPlacesForThePlayerIsOwn) {
+    Battle b;
+    b.escort = "The_Xun";
+    startBattle(b);
+    ASSERT_TRUE(preparation(1));
+    client::Minor* escorted = client::ChessBoard::inst()->getGrid(2, 1, true)->minor;
+    ASSERT_NE(escorted, nullptr) << logText();
+    EXPECT_TRUE(escorted->side());
+    EXPECT_EQ(where(escorted), cell(2, 1));
+    click(where(escorted));
+    eng->runFixedSteps(10);
+    ASSERT_TRUE(details()->IsShowing());
+    ASSERT_TRUE(details()->actionsShown());
+    click({-752, 320});  // 保护
+    ASSERT_TRUE(pumpUntil([&] { return escorted->protectedShown(); }, kFrameGuard)) << logText();
+    EXPECT_EQ(engineErrors(), 0) << logText();
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ class BattleTest : public ClientTest {
         std::lock_guard<std::mutex> lk(m);
         std::string out;
         for (const auto& l : sink) out += l.text + "\n";
+        for (const auto& e : engineLines) out += e.text + "\n";
         return out;
     }
     // Sounds or music started whose path holds the text ("Sound/gamelose").
@@ -119,6 +120,19 @@ class BattleTest : public ClientTest {
         eng->runFrames(1);
         input().pointerMoveCanvas(to);
         eng->runFrames(1);
+        input().pointerReleaseCanvas(to);
+        eng->runFrames(1);
+    }
+    // A slower drag: press, moves in steps, a pause of frames over the target (trigger contacts come
+    // on the fixed step), release.
+    void gesture(engine::Vec2 from, engine::Vec2 to, int moves = 4, int pause = 3) {
+        input().pointerPressCanvas(from);
+        eng->runFrames(1);
+        for (int i = 1; i <= moves; ++i) {
+            input().pointerMoveCanvas(from + (to - from) * (double(i) / moves));
+            eng->runFrames(1);
+        }
+        eng->runFrames(pause);
         input().pointerReleaseCanvas(to);
         eng->runFrames(1);
     }
@@ -141,6 +155,23 @@ class BattleTest : public ClientTest {
              ",show:" + (show ? "True" : "False") + ",isP1:" + (own ? "True" : "False"));
         drainQueue();
     }
+};
+
+// The battle scene over a raw peer with a game on (cards act and go only then).
+class GameOnTest : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        peer.accept();
+        enterBattle();
+        client::ClientController::isGaming = true;
+    }
+    void TearDown() override {
+        client::ClientController::isGaming = false;
+        BattleTest::TearDown();
+    }
+
+    Peer peer;
 };
 
 }  // namespace clienttest

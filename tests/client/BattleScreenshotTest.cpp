@@ -1,12 +1,14 @@
 // The battle scene drawn under SDL's offscreen driver: both boards with their terrain and terrain
-// names, the heads-up display and the round text in preparation, then the pause and result windows;
-// the PNGs stay in the build tree's "screenshots" folder.
+// names, the heads-up display and the round text in preparation (the shop strip over the enemy board,
+// which shows when a fight starts), cards in the shop and on the board, a card's detail window, then
+// the pause and result windows; the PNGs stay in the build tree's "screenshots" folder.
 
 #include "../ui/ScreenshotFixture.h"
 #include "BattleFixture.h"
 #include "client/GameEnd.h"
 #include "client/GamePause.h"
 #include "client/InformationCard.h"
+#include "client/MinorPool.h"
 #include "core/EventCenter.h"
 #include "ui/UIManager.h"
 
@@ -38,8 +40,9 @@ class BattleScreenshot : public uitest::ScreenshotTest<BattleTest> {
 TEST_F(BattleScreenshot, PreparationWithTerrainAndHeadsUpDisplay) {
     preparation();
     take("client_battle_preparation", 5);
-    // Every cell shows its terrain's picture and, in white on its band, its name.
-    for (bool own : {true, false})
+    // Every cell shows its terrain's picture and, in white on its band, its name; the enemy's board
+    // once the shop strip has left it at the fight's start.
+    auto cellsShown = [&](bool own) {
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 3; ++y) {
                 SCOPED_TRACE(std::to_string(own) + " " + std::to_string(x) + "," + std::to_string(y));
@@ -49,13 +52,53 @@ TEST_F(BattleScreenshot, PreparationWithTerrainAndHeadsUpDisplay) {
                 picture.h = 100;
                 EXPECT_GT(count(picture, [](SDL_Color c) { return c.r + c.g + c.b > 150; }), 1500);
             }
-    EXPECT_GT(count(nameBand(2, 2, true), white), 60);
+    };
+    cellsShown(true);
+    EXPECT_GT(count({100, -375, 100, 40}, gold), 100);   // 准备区
     EXPECT_GT(count({-590, 438, 300, 80}, gold), 150);   // 回合 1
     EXPECT_GT(count({-738, -530, 150, 70}, white), 60);  // own health 20
     EXPECT_GT(count({588, -530, 150, 70}, white), 60);   // enemy health 15
     EXPECT_GT(count({-40, -520, 140, 80}, white), 20);   // 3 coins
     EXPECT_GT(count({-190, 440, 380, 80}, white), 150);  // the ready button's label
     EXPECT_GT(count({-930, 20, 230, 220}, white), 300);  // the own hero's picture
+    tell("Controller|type:gameStart");
+    tell("Controller|type:roundStart");
+    drainQueue();
+    eng->runFrames(30);
+    take("client_battle_fight_starts", 3);
+    cellsShown(false);
+    EXPECT_EQ(engineErrors(), 0);
+    client::ClientController::isGaming = false;
+}
+
+// Six offers in the shop strip, two cards on the own board: names in Chinese, the numbers on their
+// badges where the tutorials point (slot 0's cost, power and health).
+TEST_F(BattleScreenshot, CardsInTheShopAndOnTheBoard) {
+    preparation();
+    const char* classes[] = {"I_ShiXiMuShi",   "I_ShiXiSheng", "I_HuoHuaFaZhang", "II_TanSuoZhe",
+                             "III_JingHuaShi", "IV_CaiJueZhe", "The_Yue",         "I_DiJieShiZhe"};
+    std::string offer;
+    for (int i = 0; i < 8; ++i) {
+        const std::string uuid = std::to_string(120 + i);
+        makeCard(classes[i], uuid, client::MinorPool::minorPool()->node());
+        if (i < 6) offer += uuid + " ";
+    }
+    tell("MinorPool|type:shop,list:" + offer + ",isP1:True");
+    eng->runFrames(1);
+    place("126", 1, 1);
+    place("127", 1, 2);
+    eng->runFrames(60);
+    take("client_battle_cards", 3);
+    // Slot 0 (见习牧师: cost 1, power 1, health 3), rectangles as left, bottom, width, height.
+    EXPECT_GT(count({261, -81, 126, 104}, white), 30);   // cost
+    EXPECT_GT(count({119, -279, 130, 114}, white), 15);  // power
+    EXPECT_GT(count({254, -293, 136, 124}, white), 30);  // health
+    EXPECT_GT(count({165, -45, 150, 40}, gold), 60);     // 见习牧师
+    for (double x : {254.0, 504.0, 754.0})
+        for (double y : {-130.0, 210.0})
+            EXPECT_GT(count({x - 85, y + 85, 140, 40}, gold), 40) << x << "," << y;
+    EXPECT_GT(count({-250, 358, 150, 40}, gold), 40);  // 月 on cell (1, 1)
+    EXPECT_GT(count({-250, 88, 150, 40}, gold), 40);   // 缔结使者 on cell (1, 2)
     EXPECT_EQ(engineErrors(), 0);
 }
 
@@ -91,6 +134,19 @@ TEST_F(BattleScreenshot, DetailWindowWithAGlossaryEntry) {
     EXPECT_GT(count({74, 63, 566, 340}, white), 400);      // the glossary entries
     EXPECT_GT(count({-872, 260, 240, 120}, white), 40);    // 保护
     EXPECT_GT(count({-840, -341, 220, 120}, white), 40);   // 返回
+    EXPECT_EQ(engineErrors(), 0);
+}
+
+// The deck editor's variant of the detail window (layer 2): the card and its glossary.
+TEST_F(BattleScreenshot, TheDeckEditorsDetailWindow) {
+    auto& ui = UIManager::Instance();
+    ui.ShowWindow<client::InformationCard>(2);
+    auto* window = ui.FindWindow<client::InformationCard>();
+    window->setCard(GameDatabase::LoadMinor(3));
+    eng->runFixedSteps(12);
+    take("client_detail_window_editor", 3);
+    EXPECT_GT(count({-345, 358, 330, 64}, gold), 150);   // the card's name
+    EXPECT_GT(count({170, 340, 700, 100}, white), 200);  // the first glossary entry
     EXPECT_EQ(engineErrors(), 0);
 }
 

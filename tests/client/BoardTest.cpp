@@ -1,11 +1,15 @@
 // The battle scene's boards: the 18 cells and their order, laying the match's terrain, the "env"
-// messages, lock and glow, the round text, and the display terrain classes against their rows.
+// messages, lock and glow, the round text, the display terrain classes against their rows, and the
+// cards the server places and moves ("Attach"), shown or hidden, and the end of a fight for them.
 
 #include <gmock/gmock.h>
 
 #include "BattleFixture.h"
 #include "client/ChessGrid.h"
 #include "client/ClientSmallEnv.h"
+#include "client/InformationCard.h"
+#include "client/Minor.h"
+#include "client/MinorPool.h"
 #include "client/UIInGame.h"
 #include "data/ContentCheck.h"
 #include "engine/Animator.h"
@@ -126,6 +130,120 @@ TEST_F(BoardTest, DisplayTerrainClassesMatchTheirRows) {
     EXPECT_EQ(soul->Display(), "灵魂之地");
     EXPECT_EQ(soul->getSprite()->path, "Image/Environments/SoulLand");
     EXPECT_FALSE(client::ClientSmallEnv::getType("CSE_NoSuchLand"));
+}
+
+class PlacementTest : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        enterBattle();
+        client::ClientController::isGaming = true;
+        engine::Node* shop = client::MinorPool::minorPool()->node();
+        a = makeCard("I_ShiXiSheng", "120", shop);
+        b = makeCard("I_ShiXiMuShi", "121", shop);
+        enemy = makeCard("I_HuoHuaFaZhang", "450", shop);
+        a->setSide(true);
+        b->setSide(true);
+        for (const char* cell : {"x:1,y:1", "x:2,y:1", "x:1,y:2"})
+            tell(std::string("env|type:enable,") + cell + ",isP1:True");
+        drainQueue();
+    }
+    void TearDown() override {
+        client::ClientController::isGaming = false;
+        BoardTest::TearDown();
+    }
+    ChessGrid* own(int x, int y) { return board().getGrid(x, y, true); }
+    engine::Vec2 at(client::Minor* m) { return m->node()->localPosition().xy(); }
+
+    client::Minor *a = nullptr, *b = nullptr, *enemy = nullptr;
+};
+
+TEST_F(PlacementTest, AnEnemyCardIsRecordedHiddenUntilTheServerShowsIt) {
+    const engine::Vec2 before = at(enemy);
+    engine::Node* shop = enemy->node()->parent();
+    place("450", 2, 3, false, false);
+    ChessGrid* cell = board().getGrid(2, 3, false);
+    EXPECT_EQ(cell->minor, enemy);
+    EXPECT_EQ(enemy->attached(), cell);
+    EXPECT_EQ(enemy->node()->parent(), shop);  // not moved
+    EXPECT_EQ(at(enemy), before);
+    EXPECT_FALSE(enemy->side());
+    place("450", 2, 3, false, true);
+    EXPECT_EQ(enemy->node()->parent(), board().node());
+    EXPECT_EQ(at(enemy), (engine::Vec2{350, -270}));
+    // Messages that name no cell or no live card place nothing.
+    for (const char* text :
+         {"Attach|x:2,y:3,uuid:999,show:True,isP1:False", "Attach|x:4,y:1,uuid:120,show:True,isP1:True",
+          "Attach|x:02,y:3,uuid:120,show:True,isP1:False"})
+        tell(text);
+    drainQueue();
+    EXPECT_EQ(cell->minor, enemy);
+    EXPECT_EQ(a->attached(), nullptr);
+}
+
+TEST_F(PlacementTest, AMoveEmptiesTheOldCellWhichGlowsAgain) {
+    place("120", 1, 1);
+    eng->runFrames(2);
+    EXPECT_FALSE(own(1, 1)->lighting());
+    EXPECT_EQ(at(a), (engine::Vec2{-150, 270}));
+    EXPECT_TRUE(a->cardAnimator()->getBool("showLand"));
+    place("120", 2, 1);
+    eng->runFrames(2);
+    EXPECT_EQ(own(1, 1)->minor, nullptr);
+    EXPECT_TRUE(own(1, 1)->lighting());
+    EXPECT_EQ(own(2, 1)->minor, a);
+    EXPECT_EQ(at(a), (engine::Vec2{-350, 270}));
+    // A terrain laid under the card shows on its land picture.
+    board().UpdateGrid(-2, 1, "Shadow");
+    auto* land = a->node()->findDeep("land")->find("Image")->getComponent<engine::Image>();
+    EXPECT_EQ(land->sprite()->path, "Image/Environments/Shadow");
+}
+
+// A swap comes as two placements, in either order; both cells end with the right card.
+TEST_F(PlacementTest, ASwapInEitherOrder) {
+    for (bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst);
+        place("120", 1, 1);
+        place("121", 2, 1);
+        if (aFirst) {
+            place("120", 2, 1);
+            place("121", 1, 1);
+        } else {
+            place("121", 1, 1);
+            place("120", 2, 1);
+        }
+        EXPECT_EQ(own(1, 1)->minor, b);
+        EXPECT_EQ(own(2, 1)->minor, a);
+        EXPECT_EQ(a->attached(), own(2, 1));
+        EXPECT_EQ(b->attached(), own(1, 1));
+    }
+}
+
+// A card the server places for the player (a level's escorted card) is the player's, with its actions.
+TEST_F(PlacementTest, ACardPlacedOnAnOwnCellIsOwn) {
+    client::Minor* escorted = makeCard("The_Xun", "300", client::MinorPool::minorPool()->node());
+    ASSERT_FALSE(escorted->side());
+    place("300", 1, 2);
+    EXPECT_TRUE(escorted->side());
+    escorted->openDetails();
+    EXPECT_TRUE(ui().FindWindow<client::InformationCard>()->actionsShown());
+}
+
+// The end of a fight: the enemy's cards leave the screen, own cells that hold a live card are enabled,
+// empty cells keep their lock.
+TEST_F(PlacementTest, TheEndOfAFightHidesEnemyCardsAndEnablesOwnCellsWithCards) {
+    place("120", 3, 3);  // a locked cell the server put a card on
+    place("450", 1, 1, false, true);
+    ASSERT_FALSE(own(3, 3)->enabled());
+    tell("Controller|type:roundStart");
+    tell("Controller|type:roundEnd,value:mid");
+    drainQueue();
+    EXPECT_EQ(at(enemy), (engine::Vec2{0, 1000}));
+    EXPECT_EQ(board().getGrid(1, 1, false)->minor, enemy);  // still recorded there
+    EXPECT_TRUE(own(3, 3)->enabled());
+    EXPECT_FALSE(own(3, 2)->enabled());
+    EXPECT_TRUE(own(1, 1)->enabled());
+    EXPECT_EQ(board().round(), 2);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::vector<std::string> texts(const std::vector<KeyExplainNode*>& entries) {
     return out;
 }
 
-class DetailWindow : public BattleTest {
+class InformationCardTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
@@ -64,7 +64,7 @@ class DetailWindow : public BattleTest {
     InformationCard* window = nullptr;
 };
 
-TEST_F(DetailWindow, KeywordsAreMarkedOnceAndExplainedInDictionaryOrder) {
+TEST_F(InformationCardTest, KeywordsAreMarkedOnceAndExplainedInDictionaryOrder) {
     struct Case {
         const char* what;
         std::string description;
@@ -99,7 +99,7 @@ TEST_F(DetailWindow, KeywordsAreMarkedOnceAndExplainedInDictionaryOrder) {
     EXPECT_EQ(window->shownCard(), nullptr);
 }
 
-TEST_F(DetailWindow, ATerrainExplainsItsKeywordsInItsOwnList) {
+TEST_F(InformationCardTest, ATerrainExplainsItsKeywordsInItsOwnList) {
     SmallEnv silent;
     silent.EnvID = 23;
     silent.Name = "SilentBlock";
@@ -122,7 +122,7 @@ TEST_F(DetailWindow, ATerrainExplainsItsKeywordsInItsOwnList) {
               "Image/Environments/NoEnv");
 }
 
-TEST_F(DetailWindow, OpensWithItsSoundAndEventAndClosesThroughItsAnimation) {
+TEST_F(InformationCardTest, OpensWithItsSoundAndEventAndClosesThroughItsAnimation) {
     int opened = 0;
     EventCenter::Instance().AddEventListener(EventCenter::GAME_EVENT::OpenCardDetail,
                                              Delegate<>::keyed(this, "opened", [&] { ++opened; }));
@@ -144,7 +144,7 @@ TEST_F(DetailWindow, OpensWithItsSoundAndEventAndClosesThroughItsAnimation) {
     EXPECT_EQ(opened, 2);
 }
 
-TEST_F(DetailWindow, ActionsOnlyForAnOwnPlacedCardAndNoRequestDuringAFight) {
+TEST_F(InformationCardTest, ActionsOnlyForAnOwnPlacedCardAndNoRequestDuringAFight) {
     client::Minor* own = makeCard("I_ShiXiSheng", "120");
     client::Minor* enemy = makeCard("I_HuoHuaFaZhang", "450");
     client::Minor* inShop = makeCard("I_ShiXiMuShi", "300");
@@ -193,7 +193,7 @@ TEST_F(DetailWindow, ActionsOnlyForAnOwnPlacedCardAndNoRequestDuringAFight) {
     client::ChessBoard::setFighting(false);
 }
 
-TEST_F(DetailWindow, ATappedEmptyCellShowsItsTerrainWithoutCardOrActions) {
+TEST_F(InformationCardTest, ATappedEmptyCellShowsItsTerrainWithoutCardOrActions) {
     ChessBoard::inst()->UpdateGrid(-2, 1, "LightMountain");
     client::Minor* own = makeCard("I_ShiXiSheng", "120");
     own->currentData()->setDescription("治疗一名随从。");
@@ -231,7 +231,7 @@ TEST_F(DetailWindow, ATappedEmptyCellShowsItsTerrainWithoutCardOrActions) {
 }
 
 // The deck editor's variant: its own template, a card and its glossary, closed by its back button.
-TEST_F(DetailWindow, TheDeckEditorsLayer) {
+TEST_F(InformationCardTest, TheDeckEditorsLayer) {
     ui().ShowWindow<InformationCard>(2);
     ASSERT_EQ(window->currentLayer(), 2);
     EXPECT_TRUE(logged("Init a new layer"));

@@ -288,6 +288,32 @@ TEST_F(Economy, SellHealAndSafeActOnlyOnTheSendersBoardCards) {
     EXPECT_EQ(g->board->getMinor(true, 1, 1), nullptr);
 }
 
+TEST_F(Economy, AnEscortedCardIsNeitherMovedSwappedHealedProtectedNorSold) {
+    Minor* xun = place(true, "T_Fighter", 1, 1);
+    Minor* other = place(true, "T_Brute", 1, 2);
+    g->board->getGrid(2, 1, true)->enable();
+    xun->setEscorted(true);
+    xun->Damage(nullptr, server::DamageType::Skill, 2);
+    g->coinManager->changeRedCoin(5);
+    const int coins = g->coinManager->getRedCoin(), health = xun->getcurrentHealth();
+    clearGot();
+    const std::string id = xun->getUniqueId();
+    for (const std::string& r : {"Minor|type:Heal,uuid:" + id, "Minor|type:Safe,uuid:" + id,
+                                 "Minor|type:Sell,uuid:" + id, "Attach|x:2,y:1,uuid:" + id,
+                                 "Attach|x:1,y:2,uuid:" + id, "Attach|x:1,y:1,uuid:" + other->getUniqueId()})
+        send(true, r);
+    EXPECT_TRUE(got(true).empty()) << got(true).front();
+    auto at = [&](int x, int y) { return g->board->getGrid(x, y, true)->getMinor(); };
+    EXPECT_EQ(at(1, 1), xun);
+    EXPECT_EQ(at(1, 2), other);
+    EXPECT_EQ(xun->getcurrentHealth(), health);
+    EXPECT_FALSE(xun->getIsProtected());
+    EXPECT_EQ(g->coinManager->getRedCoin(), coins);
+    // The other cards of the side still take them.
+    send(true, "Attach|x:2,y:1,uuid:" + other->getUniqueId());
+    EXPECT_EQ(at(2, 1), other);
+}
+
 }  // namespace
 
 namespace {

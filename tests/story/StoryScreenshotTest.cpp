@@ -10,6 +10,8 @@
 #include "engine/Controls.h"
 #include "engine/Ui.h"
 #include "story/AllChapters.h"
+#include "story/ChooseOneController.h"
+#include "story/ChooseOneUI.h"
 #include "story/LevelChooseInC1.h"
 #include "story/LevelDescription.h"
 #include "ui/TransitionDoor.h"
@@ -96,6 +98,21 @@ TEST_F(Shots, LevelDescriptionOverTheChapterOneMap) {
     EXPECT_GT(count({-460, -90, 260, 260}, bright), 2000);  // the opponent's picture
     EXPECT_GT(count({-110, -300, 600, 100}, [](SDL_Color c) { return c.r > 180 && c.g > 140 && c.b < 80; }),
               2000);
+}
+
+TEST_F(Shots, ChooseOneRoundOfThreeCards) {
+    Singleton<ChooseOneController>::Reset();
+    ChooseOneController::Instance().AddRound(
+        {ChooseItem("III_ZuZhouShi", 1), ChooseItem("IV_LingHunShuFuZhe", 1), ChooseItem("V_YanBao", 1)},
+        true, 3);
+    ui().ShowWindow<ChooseOneUI>();
+    eng->runFrames(2);
+    take("story_choose_one");
+    EXPECT_GT(count({-450, 300, 900, 70}, gold), 300);  // 选择一项奖励
+    for (int x : {-600, -180, 240})                     // three card faces in a row
+        EXPECT_GT(count({static_cast<double>(x), -240, 360, 500}, bright), 3000) << x;
+    EXPECT_GT(count({-700, -360, 1400, 60}, [](SDL_Color c) { return c.r > 140 && c.b > 150; }),
+              100);  // hint
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "client/cards/I_FuZhouShangFan.h"
 
 #include <memory>
-#include <thread>
 
 #include "client/Units.h"
 #include "core/Loom.h"
@@ -17,9 +16,11 @@ void I_FuZhouShangFan::C_useSkill() {
     const engine::Vec3 target{from.x, from.y - 5 * kWorldUnit, from.z};
     const engine::NodeRef handle(pic);
     auto clock = engine::clockPtr();
-    std::thread([handle, target, clock] {
+    // The worker only times the steps; each one runs on the main thread, in order, on the picture
+    // while it exists.
+    coins_ = ThreadOwner::process().spawn("coin animation", [handle, target, clock](std::stop_token stop) {
         for (int i = 0; i < kGrowSteps; ++i) {
-            clock->sleepMs(kGrowMs);
+            if (!clock->sleepMsOrStop(kGrowMs, stop)) return;
             Loom::QueueOnMainThread([handle, i] {
                 engine::Node* p = handle.get();
                 if (!p) return;
@@ -30,7 +31,7 @@ void I_FuZhouShangFan::C_useSkill() {
             });
         }
         for (int i = 0; i < kFlySteps; ++i) {
-            clock->sleepMs(kFlyMs);
+            if (!clock->sleepMsOrStop(kFlyMs, stop)) return;
             Loom::QueueOnMainThread([handle, target, i] {
                 engine::Node* p = handle.get();
                 if (!p) return;
@@ -40,7 +41,12 @@ void I_FuZhouShangFan::C_useSkill() {
                 p->setWorldPosition({at.x + (target.x - at.x) * k, at.y + (target.y - at.y) * k, at.z});
             });
         }
-    }).detach();
+    });
+}
+
+void I_FuZhouShangFan::onDestroy() {
+    if (coins_) coins_->requestStop();
+    Minor::onDestroy();
 }
 
 }  // namespace client

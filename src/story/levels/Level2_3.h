@@ -1,17 +1,18 @@
 #pragma once
-// Level 2-3, the patrol's bounty. Its opponent, scene, set-up, overlay and reward are the data file
+// Level 2-3, the patrol. Its opponent, scene, set-up, overlay and reward are the data file
 // "Story/Level2_3".
 
+#include "story/levels/BountyPack.h"
 #include "story/levels/StoryLevel.h"
 
 class Level2_3 final : public StoryLevelOf<Level2_3> {
   public:
     static constexpr const char* kName = "Level2_3";
 
-    // The level's rule pack.
-    class Pack2_3 final : public StoryPack {
+    // The level's rule pack: the death bounty.
+    class Pack2_3 final : public BountyPack {
       public:
-        using StoryPack::StoryPack;
+        using BountyPack::BountyPack;
     };
     using Pack = Pack2_3;
 

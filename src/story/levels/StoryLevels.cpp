@@ -5,6 +5,7 @@
 #include "server/ai/AIEnemy.h"
 #include "server/host/BotServerSocket.h"
 #include "story/StoryServices.h"
+#include "story/levels/Dungeons.h"
 #include "story/levels/Level1_1.h"
 #include "story/levels/Level1_2.h"
 #include "story/levels/Level1_3.h"
@@ -22,6 +23,7 @@
 #include "story/levels/Level3_1.h"
 
 void registerStoryLevels() {
+    registerDungeons();
     auto& r = engine::components();
     if (r.has(Level1_1::kName)) return;
     r.add<Level1_1>(Level1_1::kName);

@@ -4,6 +4,7 @@
 #include "server/CoinManager.h"
 #include "server/GameController.h"
 #include "server/GamingBoard.h"
+#include "server/Minor.h"
 #include "server/ServerDeckPool.h"
 #include "server/ServerGameDataManager.h"
 #include "server/ServerGrid.h"
@@ -42,9 +43,10 @@ void StoryPack::onGameLoaded() {
                 break;
             case S::Escort:
                 escorted_ = g.minorPool->summonSpecificCard(op.name, true);
-                if (escorted_)
+                if (escorted_) {
+                    escorted_->setEscorted(true);  // its player can neither move, heal, protect nor sell it
                     g.board->getGrid(op.x, op.y, true)->setMinor(escorted_);
-                else
+                } else
                     Log::Error(level_->name + ": no card class " + op.name + " to escort");
                 break;
             case S::Listen:

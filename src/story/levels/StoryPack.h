@@ -22,7 +22,7 @@ class StoryPack : public server::GamePacks {
     void onGameLoaded() override;
 
     const LevelData& level() const { return *level_; }
-    // The card the "escort" step put on the board (none before, or without one).
+    // The card the "escort" step put on the board, marked as escorted (none before, or without one).
     server::Minor* escorted() const { return escorted_; }
 
   protected:

@@ -4,6 +4,7 @@
 // closing, and a replay.
 
 #include <atomic>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "story/LevelDescription.h"
 #include "story/levels/Level1_1.h"
 #include "story/levels/Level2_3.h"
+#include "story/levels/StoryLevel.h"
 #include "story/levels/StoryLevels.h"
 #include "ui/TransitionDoor.h"
 #include "ui/system/EcoController.h"
@@ -192,6 +194,61 @@ TEST_F(Level, ALostLevelShowsItsLoseLinesPaysNothingAndEndsAtTheMainMenu) {
     EXPECT_EQ(ui().FindWindow<LevelChooseInC1>(), nullptr);  // no closing after a loss
 }
 
+// The first-clear rewards of chapter 2 and Level 3-1 on a fresh database, each level's reward step
+// run twice: the first pays the table's cards, hero, unlocks, 100 coins and 100 experience and shows
+// the reward window; the replay pays nothing.
+TEST_F(Level, ChapterTwoAndLevel3_1PayTheirFirstClearOnce) {
+    struct Row {
+        const char* level;
+        const char* unlocks;  // the level (or chapter) the first clear opens
+        std::vector<int> cards;
+        int hero;
+    };
+    const Row rows[] = {
+        {"Level2_1", "Level2_2", {43, 22, 22}, 43}, {"Level2_2", "Level2_3", {30}, 0},
+        {"Level2_3", "Level2_4", {51, 54}, 0},      {"Level2_4", "Level2_5", {24, 29}, 0},
+        {"Level2_5", "Level2_6", {26, 24}, 0},      {"Level2_6", "Level2_7", {29}, 0},
+        {"Level2_7", "Level2_8", {45}, 45},         {"Level2_8", "Level3_1", {5}, 0},
+        {"Level3_1", "Chapter3", {16, 17}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.level);
+        auto d = loadLevelData(r.level);
+        const bool chapter = std::string(r.unlocks).rfind("Chapter", 0) == 0;
+        auto opened = [&] {
+            return chapter ? GameDatabase::checkChapterUnlocked(GameDatabase::LoadChapter(r.unlocks)->ID)
+                           : GameDatabase::checkLevelUnlocked(GameDatabase::LoadLevel(r.unlocks).LevelID);
+        };
+        ASSERT_FALSE(opened());
+        std::map<int, int> before;
+        for (int id : r.cards) before[id] = copiesOf(id);
+        const int coinsBefore = coins(), expBefore = exp.load();
+        if (r.hero) {
+            ASSERT_FALSE(GameDatabase::checkUserUnlocked(r.hero));
+        }
+        StoryLevel::payReward(*d);
+        EXPECT_TRUE(opened());
+        std::map<int, int> gained;
+        for (int id : r.cards) gained[id] = copiesOf(id) - before[id];
+        std::map<int, int> expected;
+        for (int id : r.cards) ++expected[id];
+        EXPECT_EQ(gained, expected);
+        if (r.hero) {
+            EXPECT_TRUE(GameDatabase::checkUserUnlocked(r.hero));
+        }
+        EXPECT_EQ(coins(), coinsBefore + 100);
+        EXPECT_EQ(exp.load(), expBefore + 100);
+        EXPECT_TRUE(ui().FindWindow<GetObject>()->IsShowing());
+        EXPECT_GT(dismissRewards(), 0);
+
+        StoryLevel::payReward(*d);  // a replay
+        for (int id : r.cards) EXPECT_EQ(copiesOf(id) - before[id], expected[id]) << id;
+        EXPECT_EQ(coins(), coinsBefore + 100);
+        EXPECT_EQ(exp.load(), expBefore + 100);
+        EXPECT_FALSE(ui().FindWindow<GetObject>()->IsShowing());
+    }
+}
+
 TEST_F(Level, AChapter2LevelShowsItsOpponentsDeckAndWaitsForTheDeckChooser) {
     GameDatabase::UnlockChpater("Chapter2");
     GameDatabase::UnlockLevel("Level2_3");
@@ -212,9 +269,17 @@ TEST_F(Level, AChapter2LevelShowsItsOpponentsDeckAndWaitsForTheDeckChooser) {
     eng->runFrames(30);
     EXPECT_FALSE(story->playing.load());
     EXPECT_TRUE(story->hasPendingScript());
-    // The chooser's confirmation runs it (DeckChooser::runPreparedStory), with the deck it gave the
-    // battle client.
+    // The chooser's confirmation hides it and runs the scene (DeckChooser::runPreparedStory), with the
+    // deck it gave the battle client.
+    ui().HideWindow<DeckChooser>();
     ASSERT_TRUE(story->RunScript());
+    // The scene's first line, then skip: the rest of the lines pass and the battle starts.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return story->m_textDialogue->text == "[月] 迅，烈焰城以前也是这样吗？" && !door()->IsShowing();
+        },
+        100000));
+    clickNode(story->m_btnSkip->node());
     ASSERT_TRUE(pumpUntil([&] { return battle.connects.load() == 1; }));
     EXPECT_TRUE(battle.deck.empty());
     battle.leaveResult(-1);

@@ -69,6 +69,7 @@ TEST(StoryPack, RunsTheLevelsSetUpInOrderOnceTheMatchHasLoaded) {
     EXPECT_TRUE(g.board->getGrid(2, 1, false)->getIsEnabled());
     ASSERT_NE(pack->escorted(), nullptr);
     EXPECT_EQ(pack->escorted()->A_name(), "The_Xun");
+    EXPECT_TRUE(pack->escorted()->isEscorted());
     EXPECT_EQ(g.board->getGrid(2, 1, true)->getMinor(), pack->escorted());
     h.closeFrom(true);
     h.run();
