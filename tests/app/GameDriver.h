@@ -63,6 +63,19 @@ class GameDriver {
         e_.input().pointerReleaseCanvas(p);
         frame();
     }
+    // A drag with the mouse: press, moves in steps, a pause over the target (trigger contacts come on
+    // the fixed step), release.
+    void drag(engine::Vec2 from, engine::Vec2 to, int moves = 6, int pause = 4) {
+        e_.input().pointerPressCanvas(from);
+        frame();
+        for (int i = 1; i <= moves; ++i) {
+            e_.input().pointerMoveCanvas(from + (to - from) * (double(i) / moves));
+            frame();
+        }
+        frames(pause);
+        e_.input().pointerReleaseCanvas(to);
+        frame();
+    }
     // The same on a window's child, when the window shows.
     template <class W>
     bool press(const std::string& path) {

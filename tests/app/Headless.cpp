@@ -6,7 +6,8 @@
 //   quorvane_headless join ADDRESS [options]   log in, open the local-network window, Join ADDRESS
 //   quorvane_headless start [options]          start up until the start screen shows, then exit
 //
-// Host and guest then take the first saved deck, play the battle and leave the result window; the
+// Host and guest then take the first saved deck, play the battle (each preparation drags the first
+// offer the coins pay for onto the first enabled free cell) and leave the result window; the
 // program prints the game's result ("result: win", "lose" or "draw") and exits 0 once the main menu
 // shows again, 1 when something never came (with what it waited for), 2 on a bad command line.
 
@@ -21,9 +22,14 @@
 #include "app/LaunchOptions.h"
 #include "app/StartUp.h"
 #include "client/ChessBoard.h"
+#include "client/ChessGrid.h"
 #include "client/ClientController.h"
+#include "client/GameDataManager.h"
 #include "client/GameEnd.h"
 #include "client/GamePause.h"
+#include "client/GameQueue.h"
+#include "client/Minor.h"
+#include "client/MinorPool.h"
 #include "client/UIInGame.h"
 #include "engine/Clock.h"
 #include "engine/Controls.h"
@@ -144,16 +150,51 @@ bool connect(GameDriver& d, const Run& run) {
     }
 }
 
+// Preparation on screen: the last fight shown to its end, the display queue run down, the shop open.
+bool preparationShown(const client::ChessBoard* board) {
+    auto* hud = GameDriver::shown<client::UIInGame>();
+    auto* shop = client::MinorPool::minorPool();
+    return board && hud && shop && shop->open() && !client::ChessBoard::isFighting() &&
+           client::GameQueue::Instance().isClear() &&
+           hud->m_goTimer->anchoredPosition() == client::UIInGame::kTimerBetweenFights;
+}
+
+// Drags the first offer the coins pay for onto the first enabled free own cell; false when there is
+// none of either.
+bool buyFirstAffordable(GameDriver& d, client::ChessBoard& board) {
+    const int coins = client::GameDataManager::Instance().p1Coin;
+    client::Minor* offer = nullptr;
+    for (client::Minor* m : client::MinorPool::minorPool()->inShop())
+        if (!m->attached() && m->currentData() && m->currentData()->Level() <= coins) {
+            offer = m;
+            break;
+        }
+    client::ChessGrid* cell = nullptr;
+    for (client::ChessGrid* g : board.GetGridsOnOneSide(true))
+        if (g->enabled() && !g->minor) {
+            cell = g;
+            break;
+        }
+    if (!offer || !cell) return false;
+    d.drag(offer->node()->worldPosition().xy(), cell->node()->worldPosition().xy());
+    return true;
+}
+
 // The battle, until the result window shows.
 bool play(GameDriver& d, const Run& run) {
     if (!d.until([] { return ClientController::isGaming.load() && GameDriver::shown<client::UIInGame>(); },
                  "the battle to start"))
         return false;
     bool surrendered = false;
-    return d.until(
+    int preparedRound = 0, drags = 0;
+    const bool ended = d.until(
         [&] {
             if (GameDriver::shown<client::GameEnd>()) return true;
             client::ChessBoard* board = client::ChessBoard::inst();
+            if (board && board->round() > preparedRound && preparationShown(board)) {
+                preparedRound = board->round();
+                drags += buyFirstAffordable(d, *board);
+            }
             if (!run.host && !surrendered && run.surrenderRound > 0 && board &&
                 board->round() >= run.surrenderRound && GameDriver::curtainIdle()) {
                 if (!GameDriver::shown<client::GamePause>()) d.press<client::UIInGame>("m_btnPause");
@@ -162,6 +203,8 @@ bool play(GameDriver& d, const Run& run) {
             return false;
         },
         "the result window");
+    std::printf("drags: %d\n", drags);
+    return ended;
 }
 
 const char* resultText(int isWin) {

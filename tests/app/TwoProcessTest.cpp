@@ -1,14 +1,16 @@
 // Two game processes on one machine play a local-network game: quorvane_headless as the host and
 // as the guest joining 127.0.0.1, each with its own data folder, a free single-player port and one
-// free local-network port chosen here. The host's matches are short (both sides at 3 health) and
-// run 20 times faster; a guest whose game has not ended by round 6 surrenders. Both report the end
-// with opposite results (or both a draw), come back to the main menu and exit 0.
+// free local-network port chosen here. Each preparation, each drags the first offer its coins pay for
+// onto its first enabled free cell; the host's matches are short (both sides at 3 health) and run 20
+// times faster; a guest whose game has not ended by round 6 surrenders. Both report the end with
+// opposite results (or both a draw), come back to the main menu and exit 0.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,10 +32,12 @@ std::string read(const fs::path& p) {
     return s.str();
 }
 
-std::string result(const std::string& out) {
-    const auto at = out.find("result: ");
+// The value of the line "name: value" of an output ("" when there is none).
+std::string line(const std::string& out, const std::string& name) {
+    const auto at = out.find(name + ": ");
     if (at == std::string::npos) return "";
-    return out.substr(at + 8, out.find('\n', at) - at - 8);
+    const auto from = at + name.size() + 2;
+    return out.substr(from, out.find('\n', from) - from);
 }
 
 int freePort() {
@@ -68,9 +72,12 @@ TEST(TwoProcesses, AHostAndAGuestPlayALocalNetworkGameToTheEndAndComeBackToTheMa
         "host:\n" + hostOut + read(dir / "host.err") + "\nguest:\n" + guestOut + read(dir / "guest.err");
     EXPECT_EQ(hostStatus, 0) << logs;
     EXPECT_EQ(guestStatus, 0) << logs;
-    const std::string a = result(hostOut), b = result(guestOut);
+    const std::string a = line(hostOut, "result"), b = line(guestOut, "result");
     EXPECT_TRUE((a == "win" && b == "lose") || (a == "lose" && b == "win") || (a == "draw" && b == "draw"))
         << logs;
+    // Each bought a card in its preparations.
+    EXPECT_GT(std::atoi(line(hostOut, "drags").c_str()), 0) << logs;
+    EXPECT_GT(std::atoi(line(guestOut, "drags").c_str()), 0) << logs;
     EXPECT_NE(hostOut.find("main menu"), std::string::npos) << logs;
     EXPECT_NE(guestOut.find("main menu"), std::string::npos) << logs;
     if (!HasFailure()) fs::remove_all(dir);
