@@ -2,8 +2,8 @@
 // as the guest joining 127.0.0.1, each with its own data folder, a free single-player port and one
 // free local-network port chosen here. Each preparation, each drags the first offer its coins pay for
 // onto its first enabled free cell; the host's matches are short (both sides at 3 health) and run 20
-// times faster; a guest whose game has not ended by round 6 surrenders. Both report the end with
-// opposite results (or both a draw), come back to the main menu and exit 0.
+// times faster (5 under a sanitizer); a guest whose game has not ended by round 6 surrenders. Both report the
+// end with opposite results (or both a draw), come back to the main menu and exit 0.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(TwoProcesses, AHostAndAGuestPlayALocalNetworkGameToTheEndAndComeBackToTheMa
         return a;
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(110);
-    auto hostArgs = args({"host", "--match-speed", "20", "--match-health", "3"}, "host");
+    auto hostArgs = args({"host", "--match-speed", QUORVANE_MATCH_SPEED, "--match-health", "3"}, "host");
     apptest::ChildProcess host(hostArgs, dir / "host.out", dir / "host.err");
     apptest::ChildProcess guest(args({"join", "127.0.0.1"}, "guest"), dir / "guest.out", dir / "guest.err");
     const int guestStatus = guest.wait(deadline);
