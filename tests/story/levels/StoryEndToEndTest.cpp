@@ -1,11 +1,18 @@
 // The fixture level played from its map to its map again, as a player would, through the event
 // system: the icon, the description, the scene's lines, a whole battle against the single-player
-// server on a free port (the overlay's tutorial, the ready button), the win lines and the first-clear
-// reward, the result window, the scene's end. A replay pays only the replay's experience.
+// server on a free port (the overlay's tutorial: a shop card dragged onto (1, 1), its details opened
+// and closed, the ready button), the win lines and the first-clear reward, the result window, the
+// scene's end. A replay pays only the replay's experience. Levels 2-1 and 2-2 from the chapter-2 map
+// through the deck chooser, with their shipped files and packs: 2-1 won with its escort alive, 2-2
+// won in round 1; each pays its first clear.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "BattleFixture.h"
 #include "StoryFixture.h"
@@ -17,6 +24,7 @@
 #include "server/ai/AIPlayer.h"
 #include "server/host/BotServerSocket.h"
 #include "story/LevelChooseInC1.h"
+#include "story/LevelChooseInC2.h"
 #include "story/LevelDescription.h"
 #include "story/StoryBattle.h"
 #include "story/levels/LevelData.h"
@@ -41,14 +49,7 @@ class StoryEndToEnd : public clienttest::BattleTest {
         storyServices() = StoryServices{};
         registerStoryLevels();
         connectStoryToBattle();
-        net::ServerSettings s = net::ServerSettings::singlePlayer();
-        s.port = 0;
-        s.clock = std::make_shared<engine::ManualClock>(true);
-        s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
-        s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
-        s.match.seed = 7;
-        s.match.logTraffic = false;
-        server = std::make_unique<net::BotServerSocket>(s);
+        makeServer(7);
         storyServices().loadBattle = [this](const std::shared_ptr<server::AIEnemy>& ai,
                                             const std::shared_ptr<server::GamePacks>& pack) {
             server->loadData(ai->getAIPlayer(), pack);
@@ -61,6 +62,18 @@ class StoryEndToEnd : public clienttest::BattleTest {
         ui().InitWindow<GetObject>();
         ui().GetWindow<Dialogue>();
         eng->runFixedSteps(42);
+    }
+    // The single-player server on a free port, its matches drawn from the seed.
+    void makeServer(uint64_t seed) {
+        if (server) server->close();
+        net::ServerSettings s = net::ServerSettings::singlePlayer();
+        s.port = 0;
+        s.clock = std::make_shared<engine::ManualClock>(true);
+        s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
+        s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
+        s.match.seed = seed;
+        s.match.logTraffic = false;
+        server = std::make_unique<net::BotServerSocket>(s);
     }
     void TearDown() override {
         pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
@@ -80,19 +93,48 @@ class StoryEndToEnd : public clienttest::BattleTest {
         return w && w->IsShowing();
     }
     // From the map: the level's icon, then the description's start.
-    void start() {
-        ui().ShowWindow<LevelChooseInC1>();
+    template <class Map = LevelChooseInC1>
+    void start(const std::string& level = "Level1_1") {
+        ui().ShowWindow<Map>();
         eng->runFrames(1);
-        click(ui().FindWindow<LevelChooseInC1>()->instance()->find("Level1_1")->worldRect().center());
+        click(ui().FindWindow<Map>()->instance()->find(level)->worldRect().center());
         ASSERT_TRUE(shows<LevelDescription>());
         click(ui().FindWindow<LevelDescription>()->m_btnStartFight->node()->worldRect().center());
     }
-    // Plays until the scene has ended at its map.
-    void playToTheMap() {
-        StoryResponder player(*eng);
-        const bool done = player.playUntil([&] { return storySettled() && shows<LevelChooseInC1>(); });
+    // Plays until the level's battle has been fought and the scene has ended at its map; `watch` sees
+    // every frame.
+    template <class Map = LevelChooseInC1>
+    void playToTheMap(StoryResponder& player, const std::function<void()>& watch = {}) {
+        const size_t matches = server->matchesStarted() + 1;
+        const bool done = player.playUntil(
+            [&] {
+                if (watch) watch();
+                return server->matchesStarted() == matches && storySettled() && shows<Map>();
+            },
+            kGuard);
         ASSERT_TRUE(done) << "steps: " << player.trail << "\n" << logText();
-        trail = player.trail;
+    }
+    // Chapter 2 open up to `level`, its battles drawn from `seed`. The player has the starter deck
+    // (the chooser's first) and the same cards under The_Yue, the hero Level 1-1 gave (the second).
+    void openChapterTwo(const std::string& level, uint64_t seed) {
+        makeServer(seed);
+        GameDatabase::UnlockChpater("Chapter2");
+        GameDatabase::UnlockLevel(level);
+        GameDatabase::UnlockUserCards(50);
+        Decks yue = GameDatabase::LoadDeck(1);
+        yue.Name = "月";
+        yue.user_id = 50;
+        GameDatabase::SaveDeck(yue, true);
+    }
+    static bool unlocked(const std::string& level) {
+        return GameDatabase::checkLevelUnlocked(GameDatabase::LoadLevel(level).LevelID);
+    }
+    // The letters of `steps` appear in the trail in that order.
+    static bool inOrder(const std::string& trail, const std::string& steps) {
+        size_t at = 0;
+        for (char c : steps)
+            if ((at = trail.find(c, at)) == std::string::npos) return false;
+        return true;
     }
     int coins() { return GameDatabase::LoadEco("coin"); }
     int copiesOf(int card) {
@@ -101,33 +143,89 @@ class StoryEndToEnd : public clienttest::BattleTest {
         return 0;
     }
 
+    // Only a guard against a hang: a whole level takes a few thousand frames.
+    static constexpr int kGuard = 60000;
     std::shared_ptr<QuickClock> scriptClock = std::make_shared<QuickClock>();
     std::unique_ptr<net::BotServerSocket> server;
     int mainMenus = 0;
-    std::string trail;
 };
 
 TEST_F(StoryEndToEnd, TheFixtureLevelFromItsMapThroughABattleToItsMapAndAReplay) {
     const int coinsBefore = coins(), yue = copiesOf(50);
     ASSERT_FALSE(GameDatabase::checkLevelUnlocked(2));
     start();
-    playToTheMap();
-    EXPECT_EQ(server->matchesStarted(), 1u);
+    StoryResponder first(*eng);
+    ASSERT_NO_FATAL_FAILURE(playToTheMap(first));
+    const std::string& trail = first.trail;
     EXPECT_EQ(client::ClientController::isWin.load(), 1);
     EXPECT_TRUE(GameDatabase::checkLevelUnlocked(2));  // the Unlock row of Level1_2
     EXPECT_EQ(copiesOf(50), yue + 1);                  // an OwnMinors row
     EXPECT_EQ(coins(), coinsBefore + 100);             // the Economy row
-    EXPECT_NE(trail.find('r'), std::string::npos);     // the ready button was pressed
-    EXPECT_NE(trail.find('g'), std::string::npos);     // the reward window was tapped through
+    // The tutorial's waits met in order: a shop card dragged onto (1, 1), its details opened and
+    // closed, the ready button; then the reward window tapped through.
+    EXPECT_TRUE(inOrder(trail, "dicrg")) << trail;
     EXPECT_EQ(mainMenus, 1);
     EXPECT_EQ(eng->sceneName(), "MainMenu");
 
     start();
-    playToTheMap();
-    EXPECT_EQ(server->matchesStarted(), 2u);
+    StoryResponder replay(*eng);
+    ASSERT_NO_FATAL_FAILURE(playToTheMap(replay));
     EXPECT_EQ(coins(), coinsBefore + 100);  // a replay pays nothing
     EXPECT_EQ(copiesOf(50), yue + 1);
-    EXPECT_EQ(trail.find('g'), std::string::npos);
+    EXPECT_EQ(replay.trail.find('g'), std::string::npos);
+}
+
+// Level 2-1 through the deck chooser: won with the starter deck, as a player who buys what it affords
+// before each ready would, the escorted card alive on its cell at the result; its first clear paid.
+TEST_F(StoryEndToEnd, Level2_1IsWonThroughTheDeckChooserWithTheEscortAlive) {
+    openChapterTwo("Level2_1", 7);
+    const int coinsBefore = coins(), xun = copiesOf(43), fireWands = copiesOf(22);
+    int escortAtResult = -1;  // 1: the escorted card stood on (2, 1) when the result showed
+    start<LevelChooseInC2>("Level2_1");
+    StoryResponder player(*eng);
+    player.buysOffers = true;
+    ASSERT_NO_FATAL_FAILURE(playToTheMap<LevelChooseInC2>(player, [&] {
+        auto* result = ui().FindWindow<client::GameEnd>();
+        if (escortAtResult < 0 && result && result->IsShowing()) {
+            const client::Minor* c = client::ChessBoard::inst()->getGrid(2, 1, true)->minor;
+            escortAtResult = c && c->A_cardID() == 43 && !c->destroyed();
+        }
+    }));
+    EXPECT_TRUE(inOrder(player.trail, "ksdrgx")) << player.trail;  // the deck chooser, then the battle
+    EXPECT_EQ(client::ClientController::isWin.load(), 1) << player.trail;
+    EXPECT_EQ(escortAtResult, 1);
+    EXPECT_TRUE(unlocked("Level2_2"));
+    EXPECT_EQ(copiesOf(43), xun + 1);
+    EXPECT_EQ(copiesOf(22), fireWands + 2);
+    EXPECT_EQ(coins(), coinsBefore + 100);
+    EXPECT_EQ(engineErrors(), 0) << logText();
+}
+
+// Level 2-2 won in round 1 (the opponent has one life), as a player who knows the trick: The_Yue as
+// hero, its power used once (the storm has no power for the fight) and a card bought. The overlay,
+// waiting behind round 1's end when the game ends, drops its round-2 lines and gives way to the win
+// lines and the reward.
+TEST_F(StoryEndToEnd, Level2_2WonInRoundOnePaysItsReward) {
+    openChapterTwo("Level2_2", 1);
+    const int coinsBefore = coins(), yanBao = copiesOf(30);
+    std::set<std::string> lines;  // what the overlay said
+    start<LevelChooseInC2>("Level2_2");
+    StoryResponder player(*eng);
+    player.buysOffers = true;
+    player.deckSlot = 1;
+    player.heroPowerClicks = 1;
+    ASSERT_NO_FATAL_FAILURE(playToTheMap<LevelChooseInC2>(player, [&] {
+        if (auto* overlay = ui().FindWindow<Dialogue>()) lines.insert(overlay->line());
+    }));
+    EXPECT_EQ(client::ClientController::isWin.load(), 1) << player.trail;
+    EXPECT_EQ(std::count(player.trail.begin(), player.trail.end(), 'r'), 1) << player.trail;  // one fight
+    EXPECT_TRUE(inOrder(player.trail, "kspdrbbgx")) << player.trail;
+    EXPECT_TRUE(lines.count("哼哼，没有什么是我们解决不了的！"));  // the win lines
+    EXPECT_FALSE(lines.count("下回合对方就可以召唤能量体了。"));   // not the lines after round 1
+    EXPECT_TRUE(unlocked("Level2_3"));
+    EXPECT_EQ(copiesOf(30), yanBao + 1);
+    EXPECT_EQ(coins(), coinsBefore + 100);
+    EXPECT_EQ(engineErrors(), 0) << logText();
 }
 
 }  // namespace
