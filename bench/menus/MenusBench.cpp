@@ -1,6 +1,6 @@
 // Frame time at 1280 by 720 under the offscreen driver, drawing included, of the front door's screens
 // with their shipped templates: the start screen, the login prompt over it, and the main menu with
-// its top bar.
+// its top bar, and the local-network window over the main menu in the menu scene.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +11,11 @@
 #include "core/Singleton.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
+#include "menus/MultiPlayer.h"
 #include "menus/PlatformLoginWindow.h"
 #include "ui/UIManager.h"
 #include "ui/system/EcoController.h"
+#include "ui/system/SystemRegistry.h"
 
 namespace {
 
@@ -40,6 +42,21 @@ void BM_MainMenuFrame(benchmark::State& state) {
     w.frames(state);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
+
+// The menu scene (its background) under the main menu, the local-network window and its status box.
+void BM_LocalNetworkFrame(benchmark::State& state) {
+    DrawnScreen w;
+    Singleton<EcoController>::Reset();
+    registerUiSystemClasses();  // the scene's console button
+    w.e->loadSceneNow("MainMenu");
+    auto& ui = UIManager::Instance();
+    ui.InitWindow<MainMenu>();
+    ui.ShowWindow<MainMenu>();
+    ui.ShowWindow<MultiPlayer>();
+    ui.FindWindow<MultiPlayer>()->onConnectionSuccess();
+    w.frames(state);
+}
+BENCHMARK(BM_LocalNetworkFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,9 +10,11 @@
 #include "engine/Engine.h"
 #include "engine/Events.h"
 #include "engine/Input.h"
+#include "engine/Template.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWindows.h"
+#include "menus/MultiPlayer.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
@@ -53,7 +55,7 @@ GameApp::Steps gameSteps() {
         ConsoleServices::instance().changeCoin = [](int amount) {
             return EcoController::Instance().ChangeCoin(amount);
         };
-        Singleton<client::ClientController>::Init();  // with the client socket and its receive thread
+        Singleton<client::ClientController>::Init();   // with the client socket and its receive thread
         Singleton<client::AchieveController>::Init();  // then the pop-up, hidden
         Singleton<AudioController>::Init();
         Singleton<net::BotServerSocket>::Init();  // the single-player server listens from here on
@@ -86,21 +88,43 @@ GameApp::Steps gameSteps() {
         if (selected && selected->getComponent<engine::Button>() && Singleton<AudioController>::Exists())
             AudioController::Instance().PlaySound("click");
     };
-    s.closeClientSocket = [] {
-        if (Singleton<net::MainClientSocket>::Exists()) net::MainClientSocket::Instance().close();
+    // Exit: each step on its own (GameApp guards them one by one). The client socket and the
+    // local-network host are reached through their instances, made at this point when never used;
+    // neither binds a port. The single-player server is closed, and the login singleton told, only
+    // when start-up made them: after a start that stopped earlier (another client holds the data
+    // folder) making the server would bind the other client's port, and no login could be made
+    // without the client identifier of the last step.
+    s.closeClientSocket = [] { net::MainClientSocket::Instance().close(); };
+    s.closeSinglePlayerServer = [] {
+        if (Singleton<net::BotServerSocket>::Exists()) net::BotServerSocket::Instance().close();
     };
-    s.closeServerSockets = [] {
-        net::BotServerSocket::Instance().close();
-        net::MainServerSocket::Instance().close();
-    };
+    s.closeLocalNetworkHost = [] { net::MainServerSocket::Instance().close(); };
     s.quitLogin = [] {
-        // Only a login singleton that start-up made: without a client identifier none can start.
         if (Singleton<TapTapAuthme>::Exists()) TapTapAuthme::Instance().QuitGame();
     };
     return s;
 }
 
-void registerFirstScene(engine::Engine& e) {
+namespace {
+
+// The local-network window's way to the host, which lives with the servers.
+void connectLocalNetworkHost() {
+    auto& h = MultiPlayer::host();
+    h.create = [] { Singleton<net::MainServerSocket>::Init(); };
+    h.open = [] {
+        // Waits for the bind (or its failure), so a client that connects next finds it listening.
+        auto& host = net::MainServerSocket::Instance();
+        host.OpenServer();
+        return host.waitForPort();
+    };
+    h.close = [] { net::MainServerSocket::Instance().close(); };
+    h.port = [] { return net::serverDefaults().localNetworkPort; };
+    h.deviceAddress = [] { return net::MainServerSocket::deviceAddress(); };
+}
+
+}  // namespace
+
+void registerFirstScene(engine::Engine& e, GameApp::Steps steps) {
     static const bool registered = [] {
         registerUiClasses();
         registerUiSystemClasses();
@@ -112,10 +136,15 @@ void registerFirstScene(engine::Engine& e) {
         connectMenuWindows();
         // The client socket answers the servers' handshake with the installed data version.
         net::clientDefaults().version = [] { return GameDatabase::version; };
+        connectLocalNetworkHost();
         return true;
     }();
     (void)registered;
-    e.registerScene(kFirstScene, [](engine::Engine& eng) { GameApp::populateFirstScene(eng, gameSteps()); });
+    // The menu scene's look (background and console button), then the objects of start-up.
+    e.registerScene(kFirstScene, [steps = std::move(steps)](engine::Engine& eng) {
+        engine::loadSceneFromResources(eng, kMenuScene);
+        GameApp::populateFirstScene(eng, steps);
+    });
 }
 
 }  // namespace app

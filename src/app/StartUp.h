@@ -11,10 +11,14 @@ class Engine;
 namespace app {
 
 inline constexpr const char* kFirstScene = "First";
+// The menu scene (assets/Scenes/MainMenu.json): the background and the console button, loaded again
+// whenever a battle or a screen goes back to the menus; it starts nothing.
+inline constexpr const char* kMenuScene = "MainMenu";
 
-// The steps of GameApp for the managers and windows that exist.
+// The steps of GameApp: the game's start-up, frame and exit, in their fixed order.
 GameApp::Steps gameSteps();
-// Registers the first scene ("First"): the dispatcher "Loom" and "GameApp" with gameSteps().
-void registerFirstScene(engine::Engine& e);
+// Registers the first scene ("First"): what the menu scene holds, the dispatcher "Loom" and "GameApp"
+// with the steps (the game's unless a caller, a test recording them, gives others).
+void registerFirstScene(engine::Engine& e, GameApp::Steps steps = gameSteps());
 
 }  // namespace app

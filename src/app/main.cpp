@@ -8,13 +8,13 @@
 
 #include "app/CommandLine.h"
 #include "app/HostCommand.h"
+#include "app/LaunchOptions.h"
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
-#include "core/Decimal.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
-#include "server/host/ServerSettings.h"
+#include "ui/system/GameSetting.h"
 
 namespace {
 
@@ -27,28 +27,14 @@ struct Run {
     engine::sdl::BackendOptions backend;
 };
 
-bool intIn(const std::string& s, int lo, int hi, int& out) {
-    auto v = parseDecimal(s, lo, hi);
-    if (v) out = *v;
-    return v.has_value();
-}
-
 bool positiveInt(const std::string& s, int& out) {
-    return intIn(s, 1, 1000000, out);
-}
-
-bool port(const std::string& s, int& out) {
-    return intIn(s, 0, 65535, out);
+    return app::intOption(s, 1, 1000000, out);
 }
 
 app::CommandLine options(Run& run) {
     app::CommandLine cl;
     cl.add({"--help", "", "show this help", [&](const std::string&) { return run.help = true; }});
-    cl.add({"--data-dir", "DIR", "the writable data folder (default $XDG_DATA_HOME/quorvane)",
-            [](const std::string& v) {
-                app::launchSettings().dataDir = v;
-                return !v.empty();
-            }});
+    app::addLaunchOptions(cl);
     cl.add({"--screenshot", "FILE",
             "draw --frames frames without showing a window, write the last to FILE (PNG)",
             [&](const std::string& v) {
@@ -64,6 +50,7 @@ app::CommandLine options(Run& run) {
                     !positiveInt(v.substr(x + 1), h))
                     return false;
                 run.backend.window.width = w, run.backend.window.height = h;
+                GameSetting::sizeForThisRun() = std::make_pair(w, h);  // over the stored size, not stored
                 return true;
             }});
     cl.add({"--fullscreen", "", "start in full screen",
@@ -73,10 +60,6 @@ app::CommandLine options(Run& run) {
                 run.backend.fontPath = v;
                 return !v.empty();
             }});
-    cl.add({"--single-port", "N", "the single-player server's loopback port (default 25567; 0: a free port)",
-            [](const std::string& v) { return port(v, net::serverDefaults().singlePlayerPort); }});
-    cl.add({"--lan-port", "N", "the local-network host's port (default 25566; 0: a free port)",
-            [](const std::string& v) { return port(v, net::serverDefaults().localNetworkPort); }});
     cl.add({"--host", "", "serve local-network matches without a window, until stopped (Ctrl+C)",
             [&](const std::string&) { return run.host = true; }});
     cl.add({"--stats", "", "print the frame times at the end",

@@ -17,12 +17,14 @@
 #include "client/SkillController.h"
 #include "client/UIInGame.h"
 #include "core/EventCenter.h"
+#include "core/Log.h"
 #include "core/Loom.h"
 #include "core/ThreadOwner.h"
 #include "data/GameDatabase.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "net/MainClientSocket.h"
+#include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/Titles.h"
@@ -116,15 +118,27 @@ ClientController::ClientController() {
     };
 }
 
-void ClientController::InitPlayerData(const std::optional<Decks>& selectedDeck) {
-    if (!selectedDeck) return;
+bool ClientController::InitPlayerData(const std::optional<Decks>& selectedDeck) {
+    if (!selectedDeck) return false;
+    MinorDataPtr hero = GameDatabase::LoadMinor(selectedDeck->user_id);
+    if (!hero) {
+        Log::Assertion("deck " + std::to_string(selectedDeck->ID) + ": hero card " +
+                       std::to_string(selectedDeck->user_id) + " has no row; the deck is refused");
+        Loom::QueueOnMainThreadIfAsync([] { ConfirmBox::SendMessage(kNoHero); });
+        return false;
+    }
     std::vector<std::string> names;
     for (const auto& [id, copies] : selectedDeck->getDeck()) {
-        const std::string name = GameDatabase::LoadMinorType(id);
-        for (int i = 0; i < copies; ++i) names.push_back(name);
+        MinorDataPtr card = GameDatabase::LoadMinor(id);
+        if (!card) {
+            Log::Assertion("deck " + std::to_string(selectedDeck->ID) + ": card " + std::to_string(id) +
+                           " has no row and is left out");
+            continue;
+        }
+        for (int i = 0; i < copies; ++i) names.push_back(card->Name());
     }
-    GameDataManager::Instance().InitData(std::move(names),
-                                         GameDatabase::LoadMinorType(selectedDeck->user_id));
+    GameDataManager::Instance().InitData(std::move(names), hero->Name());
+    return true;
 }
 
 void ClientController::prepared() {

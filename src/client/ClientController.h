@@ -51,8 +51,11 @@ class ClientController : public Singleton<ClientController>, public MessageListe
     void onMessageReceived(const Message& m) override;
 
     // The saved deck as the battle deck (card class names in ascending id order, one per copy) and
-    // its hero; no deck changes nothing.
-    void InitPlayerData(const std::optional<Decks>& selectedDeck);
+    // its hero; no deck changes nothing. A card without a row in the card table (a deck kept across
+    // a content update) is left out with a warning; a hero without one refuses the deck with the
+    // notice box (kNoHero) and changes nothing. Answers whether the deck was taken.
+    bool InitPlayerData(const std::optional<Decks>& selectedDeck);
+    static constexpr const char* kNoHero = "这个卡组的英雄已不存在，无法用它开始战斗。";
     // Answers a loading step of the server ("GameLoad" "prepared").
     void prepared();
     // GAME_EVENT.GameEnd: closes the link, no game on.

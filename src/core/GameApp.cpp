@@ -45,9 +45,9 @@ void GameApp::update() {
 }
 
 void GameApp::onApplicationQuit() {
-    run(steps_.closeClientSocket);
-    run(steps_.closeServerSockets);
-    run(steps_.quitLogin);
+    for (const auto* step : {&steps_.closeClientSocket, &steps_.closeSinglePlayerServer,
+                             &steps_.closeLocalNetworkHost, &steps_.quitLogin})
+        engine::Engine::guard("onApplicationQuit", [step] { run(*step); });
     // Every background thread ends here, before the process frees what they use.
     ThreadOwner::process().stopAll();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up behaviour of the first scene. When the scene starts it brings the application up in a
 // fixed order; at exit it closes the sockets, tells the login service the player leaves, and ends
-// and joins every background thread (ThreadOwner::stopAll).
+// and joins every background thread (ThreadOwner::stopAll). Each exit step runs under its own guard,
+// so a step that fails (the engine logs it) keeps none of the later ones from running.
 //
 // Core does the steps it owns itself (frame rate, surviving scene changes, the event bus). The steps
 // of the window manager, data store, sockets, audio, menus and login belong to later layers, which
@@ -33,10 +34,11 @@ class GameApp : public engine::Behaviour {
         std::function<void()> initLogin;        // 14 TapTapAuthme
         // Every frame: the "click" sound when the pointer goes down over a button.
         std::function<void()> everyFrame;
-        // Exit, in this order.
-        std::function<void()> closeClientSocket;   // MainClientSocket.close
-        std::function<void()> closeServerSockets;  // BotServerSocket.close, then MainServerSocket.close
-        std::function<void()> quitLogin;           // TapTapAuthme.QuitGame
+        // Exit, in this order, each on its own: one that throws is logged and the next still runs.
+        std::function<void()> closeClientSocket;        // MainClientSocket.close
+        std::function<void()> closeSinglePlayerServer;  // BotServerSocket.close
+        std::function<void()> closeLocalNetworkHost;    // MainServerSocket.close
+        std::function<void()> quitLogin;                // TapTapAuthme.QuitGame
     };
 
     explicit GameApp(Steps steps = {}) : steps_(std::move(steps)) {}

@@ -31,6 +31,26 @@ bool RealClock::sleepOrStop(Duration d, std::stop_token stop) {
     return !stop.stop_requested();
 }
 
+ScaledClock::ScaledClock(double k) : k_(k < 1 ? 1 : k) {}
+
+Clock::Duration ScaledClock::real(Duration d) const {
+    return std::chrono::duration_cast<Duration>(
+        std::chrono::duration<double, std::nano>(double(d.count()) / k_));
+}
+
+Clock::Duration ScaledClock::now() const {
+    return std::chrono::duration_cast<Duration>(
+        std::chrono::duration<double, std::nano>(double(real_.now().count()) * k_));
+}
+
+void ScaledClock::sleepFor(Duration d) {
+    real_.sleepFor(real(d));
+}
+
+bool ScaledClock::sleepOrStop(Duration d, std::stop_token stop) {
+    return real_.sleepOrStop(real(d), std::move(stop));
+}
+
 Clock::Duration ManualClock::now() const {
     std::lock_guard<std::mutex> lk(m_);
     return now_;

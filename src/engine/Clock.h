@@ -40,6 +40,23 @@ class RealClock final : public Clock {
     std::chrono::steady_clock::time_point start_;
 };
 
+// Real time run k times faster: now() is k times the real time since the clock was made, and a
+// sleep takes a k-th of its length in real time (a match's pauses and countdowns run k times
+// faster and still wait for each other). k below 1 is taken as 1.
+class ScaledClock final : public Clock {
+  public:
+    explicit ScaledClock(double k);
+    Duration now() const override;
+    void sleepFor(Duration d) override;
+    bool sleepOrStop(Duration d, std::stop_token stop) override;
+    double factor() const { return k_; }
+
+  private:
+    Duration real(Duration d) const;
+    double k_;
+    RealClock real_;
+};
+
 // A clock that only moves when told to. Sleepers wake when advance() passes their wake time.
 // With auto-advance on, a sleep moves the time forward itself and returns at once, so code full of
 // pauses runs at full speed and still sees time pass.

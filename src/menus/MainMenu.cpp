@@ -4,6 +4,7 @@
 #include "engine/Effects.h"
 #include "menus/CollectionMainMenu.h"
 #include "menus/Lottery.h"
+#include "menus/MultiPlayer.h"
 #include "menus/QuitQuestion.h"
 #include "menus/Toolbar.h"
 #include "menus/common/Curtain.h"
@@ -52,8 +53,9 @@ void MainMenu::OnClickMyCardBtn() {
     });
 }
 
-// The local-network window comes with local play.
-void MainMenu::OnClickLocalPlayBtn() {}
+void MainMenu::OnClickLocalPlayBtn() {
+    UIManager::Instance().ShowWindow<MultiPlayer>();
+}
 
 void MainMenu::OnClickSinglePlayBtn() {
     menus::BehindCurtain([] {

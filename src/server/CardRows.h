@@ -21,7 +21,7 @@ struct CardRow {
     std::string SkillType;
     std::string GroupDisplay;  // the `Display` of the card's group
     std::string Source;        // "Classic" for the collectible cards
-    bool HeroSkill = false;    // the card has a hero skill row: a player can hold it as a hero
+    bool Hero = false;  // a hero card (class "The_..."): a player can hold it as a hero when collectible
 };
 
 class CardRows {

@@ -23,7 +23,7 @@ class DatabaseCardRows final : public CardRows {
         r.SkillType = data->SkillType();
         r.GroupDisplay = GameDatabase::LoadGroup(data->InGroup()).Display;
         r.Source = data->Source();
-        r.HeroSkill = GameDatabase::LoadSkill(data->Name()).has_value();
+        r.Hero = r.Name.rfind("The_", 0) == 0;  // the heroes' classes; not every one has a skill row
         return r;
     }
 };

@@ -39,7 +39,8 @@ void ServerGameDataManager::onMessageReceived(const Message& message) {
         if (taken || !value) return;
         if (onlyHeld) {
             auto row = rowOf(*value);
-            if (!row || !row->HeroSkill) return refuse(side, "hero " + net::peerText(*value, kNameMax));
+            if (!row || !row->Hero || row->Source != kCollectible)
+                return refuse(side, "hero " + net::peerText(*value, kNameMax));
         } else if (!m_con->knowsCard(*value)) {
             return;
         }

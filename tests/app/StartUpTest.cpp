@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -26,16 +28,20 @@
 #include "menus/achievements/AchievementTip.h"
 #include "menus/common/GetObject.h"
 #include "net/MainClientSocket.h"
+#include "net/TcpSocket.h"
 #include "server/host/BotServerSocket.h"
 #include "story/Dialogue.h"
 #include "story/StoryDialogue.h"
 #include "story/levels/StoryLevels.h"
+#include "ui/BugglyMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/Error.h"
 #include "ui/UIManager.h"
 #include "ui/UiRegistry.h"
 #include "ui/system/EcoController.h"
 #include "ui/system/GameSetting.h"
 #include "ui/system/SystemRegistry.h"
+#include "ui/system/TstCaller.h"
 #include "ui/system/TstConsole.h"
 
 namespace fs = std::filesystem;
@@ -120,9 +126,12 @@ void checkEconomyAndRewards(engine::Engine& eng) {
     EXPECT_FALSE(rewards->IsShowing());
 }
 
-// Runs the first scene with the game's start-up in a fresh data folder, then the body, then cleans up.
+// Runs the first scene with the game's start-up (or the given steps) in a fresh data folder, then the
+// body, then cleans up. `before` runs once the engine exists, before the scene starts.
 void inFirstScene(const std::string& folder,
-                  const std::function<void(engine::Engine&, Errors&, const fs::path&)>& body) {
+                  const std::function<void(engine::Engine&, Errors&, const fs::path&)>& body,
+                  GameApp::Steps steps = app::gameSteps(),
+                  const std::function<void(const fs::path&)>& before = {}) {
     const fs::path data = fs::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
     fs::remove_all(data);
     app::launchSettings().dataDir = data.string();
@@ -132,7 +141,8 @@ void inFirstScene(const std::string& folder,
     {
         engine::Engine eng(clock);
         Errors errors;
-        app::registerFirstScene(eng);
+        if (before) before(data);
+        app::registerFirstScene(eng, std::move(steps));
         eng.loadSceneNow(app::kFirstScene);
         eng.runFrames(3);
         body(eng, errors, data);
@@ -180,6 +190,99 @@ TEST(StartUp, TheFirstSceneBringsUpWhatTheGameHasAndExitClosesTheServer) {
         eng.applicationExit();
         EXPECT_TRUE(errors.take().empty());
     });
+}
+
+// The game's steps, each recorded by its number as it runs (the frame step is left alone).
+GameApp::Steps recordedSteps(std::vector<std::string>& order) {
+    GameApp::Steps s = app::gameSteps();
+    auto wrap = [&order](std::function<void()>& step, std::string name) {
+        step = [inner = step, name, &order] {
+            order.push_back(name);
+            if (inner) inner();
+        };
+    };
+    wrap(s.initWindowManager, "3 window manager");
+    wrap(s.initConsole, "4 console");
+    wrap(s.initErrorCollector, "5 error collector");
+    wrap(s.disableMultiTouch, "6 multi-touch off");
+    wrap(s.initPackagedFiles, "8 packaged files");
+    wrap(s.initDatabase, "9 databases");
+    wrap(s.initManagers, "10 managers");
+    wrap(s.initWindows, "11 hidden windows");
+    wrap(s.applySettings, "12 settings");
+    wrap(s.showStartScreen, "13 start screen");
+    wrap(s.initLogin, "14 login");
+    wrap(s.closeClientSocket, "exit client socket");
+    wrap(s.closeSinglePlayerServer, "exit single-player server");
+    wrap(s.closeLocalNetworkHost, "exit local-network host");
+    wrap(s.quitLogin, "exit login");
+    return s;
+}
+
+TEST(StartUp, TheStepsRunInTheirOrderAndAfterTheFirstFrameTheWindowsWaitHiddenUnderTheStartScreen) {
+    std::vector<std::string> order;
+    inFirstScene(
+        "quorvane-steps",
+        [&order](engine::Engine& eng, Errors& errors, const fs::path&) {
+            EXPECT_EQ(order, (std::vector<std::string>{"3 window manager", "4 console", "5 error collector",
+                                                       "6 multi-touch off", "8 packaged files", "9 databases",
+                                                       "10 managers", "11 hidden windows", "12 settings",
+                                                       "13 start screen", "14 login"}));
+            auto& ui = UIManager::Instance();
+            for (UIWindow* w : {static_cast<UIWindow*>(ui.FindWindow<MainMenu>()),
+                                static_cast<UIWindow*>(ui.FindWindow<GetObject>()),
+                                static_cast<UIWindow*>(ui.FindWindow<GameSetting>())}) {
+                ASSERT_NE(w, nullptr);
+                EXPECT_FALSE(w->IsShowing()) << w->className();
+            }
+            auto* login = ui.FindWindow<LoginUI>();
+            ASSERT_TRUE(login && login->IsShowing());
+            EXPECT_EQ(login->templateName() + "_" + std::to_string(login->currentLayer()), "LoginUI_2");
+            // The first scene holds the menu scene's background and console button.
+            EXPECT_NE(eng.findObject("Background"), nullptr);
+            engine::Node* console = eng.findObject("Console");
+            ASSERT_NE(console, nullptr);
+            EXPECT_NE(console->find("TstCaller")->getComponent<TstCaller>(), nullptr);
+            order.clear();
+            eng.applicationExit();
+            EXPECT_EQ(order, (std::vector<std::string>{"exit client socket", "exit single-player server",
+                                                       "exit local-network host", "exit login"}));
+            EXPECT_TRUE(errors.take().empty());
+        },
+        recordedSteps(order));
+}
+
+TEST(StartUp, ASecondClientOnAHeldDataFolderShowsTheErrorAndExitsWithoutMakingTheServer) {
+    int held = -1;
+    // The first client holds the data folder and the single-player port.
+    auto firstClientsPort = net::TcpSocket::listen("127.0.0.1", 0, 1, nullptr);
+    ASSERT_NE(firstClientsPort, nullptr);
+    inFirstScene(
+        "quorvane-held",
+        [](engine::Engine& eng, Errors& errors, const fs::path&) {
+            auto lines = errors.take();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], "已经有另一个客户端正在运行了！");
+            auto* error = UIManager::Instance().FindWindow<Error>();
+            ASSERT_TRUE(error && error->IsShowing());
+            EXPECT_NE(error->m_textErrorInf->text.find("已经有另一个客户端正在运行了！"), std::string::npos);
+            EXPECT_EQ(UIManager::Instance().FindWindow<LoginUI>(), nullptr);
+            EXPECT_EQ(UIManager::Instance().FindWindow<MainMenu>(), nullptr);
+            const bool serverBefore = Singleton<net::BotServerSocket>::Exists();  // (another test's)
+            eng.applicationExit();
+            EXPECT_TRUE(errors.take().empty());  // nothing raised, no bind tried
+            EXPECT_EQ(Singleton<net::BotServerSocket>::Exists(), serverBefore);
+        },
+        app::gameSteps(),
+        [&](const fs::path& data) {
+            BugglyMgr::ResetForTests();
+            fs::create_directories(data);
+            held = ::open((data / FileMgr::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+            ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+            net::serverDefaults().singlePlayerPort = firstClientsPort->localPort();
+        });
+    BugglyMgr::StopForTests();
+    ::close(held);
 }
 
 TEST(StartUp, TheClientIdentifierComesFromTheBuildUnlessTheEnvironmentSetsOneAndAMalformedOneStopsTheLogin) {

@@ -11,6 +11,7 @@
 #include "core/EventCenter.h"
 #include "engine/Template.h"
 #include "engine/Ui.h"
+#include "ui/ConfirmBox.h"
 #include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 
@@ -153,7 +154,7 @@ TEST_F(ClientControllerTest, InvokeFinishRunsTheHookOnce) {
     EXPECT_FALSE(ClientController::hasFightFinishEvent());
     eng->runFrames(1);
     EXPECT_EQ(eng->sceneName(), "MainMenu");
-    EXPECT_NE(eng->findObject("Canvas"), nullptr);  // the menu scene's stand-in
+    EXPECT_NE(eng->findObject("Background"), nullptr);  // the menu scene's
 }
 
 TEST_F(ClientControllerTest, InitPlayerDataTurnsASavedDeckIntoClassNames) {
@@ -164,8 +165,28 @@ TEST_F(ClientControllerTest, InitPlayerDataTurnsASavedDeckIntoClassNames) {
     const std::string two = GameDatabase::LoadMinorType(2), five = GameDatabase::LoadMinorType(5);
     EXPECT_THAT(matchData().p1Deck(), ElementsAre(two, five, five, five));
     EXPECT_EQ(matchData().p1User(), "The_Light");
-    controller().InitPlayerData(std::nullopt);  // nothing changes
+    EXPECT_FALSE(controller().InitPlayerData(std::nullopt));  // nothing changes
     EXPECT_EQ(matchData().p1Deck().size(), 4u);
+}
+
+// A deck kept across a content update that dropped rows: its missing cards are left out, and a
+// missing hero refuses the deck with a notice (nothing changes, nothing throws).
+TEST_F(ClientControllerTest, InitPlayerDataLeavesOutCardsWithoutARowAndRefusesAHeroWithout) {
+    Decks deck;
+    deck.setDeck({{2, 1}, {9999, 2}});
+    deck.user_id = 42;
+    EXPECT_TRUE(controller().InitPlayerData(deck));
+    EXPECT_THAT(matchData().p1Deck(), ElementsAre(GameDatabase::LoadMinorType(2)));
+    EXPECT_TRUE(logged("card 9999 has no row and is left out"));
+
+    deck.setDeck({{5, 3}});
+    deck.user_id = 9998;
+    EXPECT_FALSE(controller().InitPlayerData(deck));
+    EXPECT_THAT(matchData().p1Deck(), ElementsAre(GameDatabase::LoadMinorType(2)));
+    EXPECT_EQ(matchData().p1User(), "The_Light");
+    auto* box = ui().FindWindow<ConfirmBox>();
+    ASSERT_TRUE(box && box->IsShowing());
+    EXPECT_EQ(box->m_textMessage->text, ClientController::kNoHero);
 }
 
 // A link lost in the middle of a battle ends it as lost: the stale steps go, the poll ends, the

@@ -29,7 +29,8 @@ class GameAppTest : public CoreTest {
         s.initLogin = rec("login service");
         s.everyFrame = rec("frame");
         s.closeClientSocket = rec("close client");
-        s.closeServerSockets = rec("close servers");
+        s.closeSinglePlayerServer = rec("close single-player server");
+        s.closeLocalNetworkHost = rec("close host");
         s.quitLogin = rec("quit login");
         return s;
     }
@@ -50,7 +51,23 @@ TEST_F(GameAppTest, StartUpRunsOnceInOrderAndExitClosesInOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"frame", "frame"}));
     order.clear();
     eng->applicationExit();
-    EXPECT_EQ(order, (std::vector<std::string>{"close client", "close servers", "quit login"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"close client", "close single-player server", "close host",
+                                               "quit login"}));
+}
+
+TEST_F(GameAppTest, AFailingExitStepIsLoggedAndTheLaterOnesStillRun) {
+    auto steps = recording();
+    steps.closeClientSocket = [] { throw std::runtime_error("client socket: gone"); };
+    steps.closeSinglePlayerServer = [] { throw std::runtime_error("single-player server: bind failed"); };
+    GameApp::populateFirstScene(*eng, std::move(steps));
+    eng->runFrames(1);
+    order.clear();
+    eng->applicationExit();
+    EXPECT_EQ(order, (std::vector<std::string>{"close host", "quit login"}));
+    auto log = engineLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].text, "client socket: gone");
+    EXPECT_EQ(log[1].text, "single-player server: bind failed");
 }
 
 TEST_F(GameAppTest, AFailingStepEndsStartUpThere) {

@@ -72,6 +72,34 @@ TEST(ManualClock, AutoAdvanceReturnsAtOnceAndMovesTime) {
 
 namespace {
 
+TEST(ScaledClock, TimeRunsKTimesFasterAndSleepsTakeAKthOfTheirLengthInRealTime) {
+    using std::chrono::steady_clock;
+    const auto made0 = steady_clock::now();
+    engine::ScaledClock fast(20);
+    const auto made1 = steady_clock::now();
+
+    const auto t0 = fast.now();
+    const auto real0 = steady_clock::now();
+    fast.sleepMs(400);  // 20 ms of real time
+    const auto realSlept = steady_clock::now() - real0;
+    EXPECT_GE(fast.now() - t0, std::chrono::milliseconds(400));
+    EXPECT_GE(realSlept, std::chrono::milliseconds(20));
+    EXPECT_LT(realSlept, std::chrono::milliseconds(400));  // far less than the scaled length
+
+    // Its time is the real time since it was made, scaled: read between two real readings, it lies
+    // between them scaled.
+    const auto before = steady_clock::now();
+    const auto scaled = fast.now();
+    const auto after = steady_clock::now();
+    EXPECT_GE(scaled, 20 * (before - made1));
+    EXPECT_LE(scaled, 20 * (after - made0));
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(fast.sleepMsOrStop(100000, stop.get_token()));  // a stopped thread does not sleep
+    EXPECT_EQ(engine::ScaledClock(0.5).factor(), 1.0);
+}
+
 TEST(LocalTimeTest, FieldsFormatsAndAReplaceableWallClock) {
     setenv("TZ", "UTC", 1);
     tzset();

@@ -7,6 +7,7 @@
 #include "engine/Controls.h"
 #include "menus/LoginUI.h"
 #include "menus/MainMenu.h"
+#include "menus/MultiPlayer.h"
 #include "menus/PlatformLoginWindow.h"
 #include "menus/Toolbar.h"
 #include "ui/system/EcoController.h"
@@ -79,6 +80,35 @@ TEST_F(MenusScreenshot, MainMenuWithTheTopBarAndTheInfoBar) {
     EXPECT_GT(count(coins, [](SDL_Color c) { return c.r > 180 && c.g > 160; }), 50);  // 200
     EXPECT_LT(info->FindChild("Back")->worldRect().xMax(), rectOf<Toolbar>("m_btnShop").x);
     EXPECT_GT(info->FindChild("Back")->worldRect().y, rectOf<MainMenu>("buttons/m_btnSinglePlay").yMax());
+}
+
+TEST_F(MenusScreenshot, LocalNetworkWindowOverTheMainMenuInTheMenuScene) {
+    TempDataFolder data;
+    Singleton<EcoController>::Reset();
+    MultiPlayer::host().deviceAddress = [] { return std::string("192.168.31.7"); };
+    eng->loadSceneNow("MainMenu");
+    ui().InitWindow<MainMenu>();
+    ui().ShowWindow<MainMenu>();
+    ui().ShowWindow<MultiPlayer>();
+    take("menus_local_network", 30);
+    for (const char* b : {"create_back/m_btnJoin", "create_back/m_btnCreate", "create_back/m_btnBack"})
+        EXPECT_GT(count(rectOf<MultiPlayer>(b), white), 150) << b;
+    EXPECT_GT(count(rectOf<MultiPlayer>("create_back/myIP/m_textMyIP"), white), 150);  // the address
+    EXPECT_GT(count(rectOf<MultiPlayer>("create_back/InputField"), [](SDL_Color c) { return c.r > 90; }),
+              100);  // the placeholder
+    // The scene's console button in the bottom right corner, clear of the window.
+    engine::Node* console = eng->findObject("Console")->find("TstCaller");
+    const engine::Rect corner = console->worldRect();
+    EXPECT_GT(corner.x, 800);
+    EXPECT_LT(corner.y, -480);
+    EXPECT_GT(count(corner, [](SDL_Color c) { return c.r > 180 && c.b > 180; }), 30);  // 控制台
+
+    ui().FindWindow<MultiPlayer>()->onConnectionSuccess();
+    take("menus_local_network_waiting", 3);
+    EXPECT_GT(count(rectOf<MultiPlayer>("m_tfMessage/background/m_textTip"), white),
+              300);  // 正在等待其他玩家
+    EXPECT_GT(count(rectOf<MultiPlayer>("m_tfMessage/background/m_btnOK"), white), 100);  // 取消
+    MultiPlayer::host() = {};
 }
 
 }  // namespace

@@ -155,6 +155,28 @@ TEST_F(Settings, ShowingLoadsTheStoredValuesAndHidingStoresTheSliders) {
     pressEscape();
 }
 
+// quorvane --size: the command line's size wins over the stored one for the run, is never stored, and
+// gives way once the player picks another size.
+TEST_F(Settings, TheCommandLinesSizeWinsForTheRunUntilThePlayerPicksAnother) {
+    GameDatabase::UpdateSettingData("Ratio", "1600*900");
+    GameSetting::sizeForThisRun() = std::make_pair(1000, 600);
+    auto* s = settings();
+    for (int opening = 0; opening < 2; ++opening) {
+        ui().ShowWindow<GameSetting>();
+        EXPECT_EQ(input().screenWidth(), 1000);
+        EXPECT_EQ(input().screenHeight(), 600);
+        s->m_btnBack->press();  // nothing picked: the size stays
+        EXPECT_EQ(input().screenWidth(), 1000);
+        EXPECT_EQ(stored("Ratio"), "1600*900");
+    }
+    ui().ShowWindow<GameSetting>();
+    s->m_dropScreenSize->setValue(3);
+    s->m_btnBack->press();
+    EXPECT_EQ(input().screenWidth(), 1920);
+    EXPECT_EQ(stored("Ratio"), "1920*1080");
+    EXPECT_FALSE(GameSetting::sizeForThisRun());
+}
+
 TEST_F(Settings, WithoutRowsTheDefaultsHoldAndTheSlidersKeepTheirValues) {
     GameDatabase::m_playerDataConnection()->prepare("DELETE FROM Setting").run();
     auto* s = settings();

@@ -26,7 +26,8 @@ void DeckChooser::loadPage(int page, std::vector<UIComponent*>& list) {
 void DeckChooser::confirm(UIComponent* selected) {
     auto* tile = dynamic_cast<DeckPackChoose*>(selected);
     if (!tile) return;
-    client::ClientController::Instance().InitPlayerData(tile->m_deck);
+    // A deck whose hero has no card row is refused there (with its notice): nothing starts.
+    if (!client::ClientController::Instance().InitPlayerData(tile->m_deck)) return;
     if (m_isLocal) {
         client::socket().Connect();
     } else if (auto& story = runPreparedStory()) {

@@ -83,8 +83,9 @@ void GameSetting::applyPlatform() {
         if (m_goScreenSize) m_goScreenSize->setActive(false);
         return;
     }
-    // A desktop window: its size is the player's choice.
-    in->setResolution(m_windowwidth, m_windowheight, false);
+    // A desktop window: its size is the player's choice (or the command line's, for this run).
+    const auto size = sizeForThisRun().value_or(std::make_pair(m_windowwidth, m_windowheight));
+    in->setResolution(size.first, size.second, false);
     m_isPC = true;
     if (m_goScreenSize) m_goScreenSize->setActive(true);
 }
@@ -131,6 +132,7 @@ void GameSetting::OnShow() {
         }
     }
     applyPlatform();
+    m_shownSize = m_dropScreenSize ? m_dropScreenSize->value() : -1;
     if (m_tfUserInfo)
         if (auto* label = m_tfUserInfo->getComponentInChildren<engine::Text>()) {
             engine::Input* in = input();
@@ -162,10 +164,19 @@ void GameSetting::UpdateVolume(double v) {
     EventCenter::Instance().EventTrigger(EventCenter::UI_EVENT::SettingsChange);
 }
 
+std::optional<std::pair<int, int>>& GameSetting::sizeForThisRun() {
+    static std::optional<std::pair<int, int>> size;
+    return size;
+}
+
 void GameSetting::ChangeScreenSize() {
     if (!m_isPC || !m_dropScreenSize) return;
     const int i = m_dropScreenSize->value();
     if (i < 0 || i >= static_cast<int>(m_dropScreenSize->options.size())) return;
+    if (sizeForThisRun()) {
+        if (i == m_shownSize) return;  // the command line's size stands
+        sizeForThisRun().reset();
+    }
     const std::string text = m_dropScreenSize->options[static_cast<size_t>(i)];
     GameDatabase::UpdateSettingData("Ratio", text);
     auto r = parseRatio(text);

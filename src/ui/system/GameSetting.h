@@ -35,6 +35,9 @@ class GameSetting : public UIWindow {
     static std::optional<double> parseVolume(const std::string& s);
     static std::optional<std::pair<int, int>> parseRatio(const std::string& s);
     static std::optional<bool> parseBool(const std::string& s);
+    // The window size the command line asked for (`quorvane --size`): it wins over the stored one
+    // for this run, until the player picks another size here; it is never stored.
+    static std::optional<std::pair<int, int>>& sizeForThisRun();
 
     double m_music = 1, m_volum = 1;
     int m_windowwidth = 1280, m_windowheight = 720;
@@ -50,4 +53,5 @@ class GameSetting : public UIWindow {
 
   private:
     void applyPlatform();
+    int m_shownSize = -1;  // the size entry the window opened with
 };

@@ -21,14 +21,7 @@ class DeckChooserTest : public CollectionTest {
   protected:
     void SetUp() override {
         CollectionTest::SetUp();
-        net::ClientSettings settings;
-        settings.clock = std::make_shared<engine::ManualClock>(true);
-        settings.version = [] { return GameDatabase::version; };
-        socket_ = std::make_unique<net::MainClientSocket>(settings);
-        client::setSocketForTests(socket_.get());
-        client::ClientController::resetForTests();
-        Singleton<client::GameDataManager>::Reset();
-        Singleton<client::ClientController>::Reset();
+        socket_ = clienttest::ownClientSocket();
         DeckChooser::runPreparedStory() = [this] { ++storiesRun; };
         EventCenter::Instance().AddEventListener(
             EventCenter::MULPLAY_EVENT::ConnectStart,
@@ -124,12 +117,17 @@ TEST_F(DeckChooserTest, ADoubleStartConfirmsOnce) {
     EXPECT_EQ(storiesRun, 1);
 }
 
-TEST_F(DeckChooserTest, ADeckWhoseHeroHasNoCardRowShowsNoCha) {
+TEST_F(DeckChooserTest, ADeckWhoseHeroHasNoCardRowShowsNoChaAndStartsNothing) {
     playerSql("UPDATE Decks SET user_id = 999 WHERE ID = 1");
-    DeckChooser* c = open();
-    ASSERT_EQ(c->icons.size(), 1u);
-    EXPECT_EQ(picture(dynamic_cast<DeckPackChoose*>(c->icons[0])->m_imgMinor), "Image/Characters/NoCha");
+    for (bool local : {false, true}) {
+        DeckChooser* c = open(local);
+        ASSERT_EQ(c->icons.size(), 1u);
+        EXPECT_EQ(picture(dynamic_cast<DeckPackChoose*>(c->icons[0])->m_imgMinor), "Image/Characters/NoCha");
+        choose(c, 0);
+        EXPECT_EQ(storiesRun + connects, 0) << local;  // refused with the notice, not thrown
+    }
     EXPECT_TRUE(logged("999"));
+    EXPECT_EQ(engineErrors(), 0);
 }
 
 }  // namespace

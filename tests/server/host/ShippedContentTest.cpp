@@ -75,12 +75,26 @@ TEST_F(ShippedContent, APersonPlaysTheComputerOpponentToTheEnd) {
     EXPECT_GT(client->placements(), 0);
 }
 
+TEST_F(ShippedContent, HeroCardsAreTheHeroClassesWhetherOrNotTheyHaveASkillRow) {
+    auto cards = server::CardRegistry::game();
+    auto rows = server::databaseCardRows();
+    for (auto [name, hero, collectible] : {std::tuple{"The_White", true, true},
+                                           {"The_Yue", true, true},
+                                           {"The_WhiteX", true, false},
+                                           {"I_ShiXiMuShi", false, true}}) {
+        auto row = rows->row(cards->create(name)->A_cardID());
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->Hero, hero) << name;
+        EXPECT_EQ(row->Source == "Classic", collectible) << name;
+    }
+}
+
 TEST_F(ShippedContent, TwoPeoplePlayThroughTheHostToTheEnd) {
     net::MainServerSocket host(shipped(hostSettings()));
     host.OpenServer();
     const int port = host.waitForPort();
     auto first = person(deckOf(0), "The_Light", false);
-    auto second = person(deckOf(3), "", false);
+    auto second = person(deckOf(3), "The_White", false);  // the starting hero, without a skill row
     first->connect(port);
     ASSERT_TRUE(host.waitForQueued(1, kGuard));
     second->connect(port);

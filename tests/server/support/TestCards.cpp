@@ -73,7 +73,7 @@ std::shared_ptr<server::TableCardRows> rows() {
         row.SkillType = c.skillType;
         row.GroupDisplay = "测试";
         row.Source = "Classic";
-        row.HeroSkill = std::string(c.name) == "T_Hero";
+        row.Hero = std::string(c.name) == "T_Hero";
         r->add(row);
     }
     return r;
