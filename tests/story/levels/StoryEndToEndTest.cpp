@@ -14,15 +14,13 @@
 #include <set>
 #include <string>
 
-#include "BattleFixture.h"
+#include "EndToEndFixture.h"
 #include "StoryFixture.h"
 #include "StoryResponder.h"
 #include "core/Singleton.h"
 #include "data/GameDatabase.h"
-#include "server/TaskRunner.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
-#include "server/host/BotServerSocket.h"
 #include "story/LevelChooseInC1.h"
 #include "story/LevelChooseInC2.h"
 #include "story/LevelDescription.h"
@@ -66,14 +64,7 @@ class StoryEndToEnd : public clienttest::BattleTest {
     // The single-player server on a free port, its matches drawn from the seed.
     void makeServer(uint64_t seed) {
         if (server) server->close();
-        net::ServerSettings s = net::ServerSettings::singlePlayer();
-        s.port = 0;
-        s.clock = std::make_shared<engine::ManualClock>(true);
-        s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
-        s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
-        s.match.seed = seed;
-        s.match.logTraffic = false;
-        server = std::make_unique<net::BotServerSocket>(s);
+        server = clienttest::singlePlayerServer(seed);
     }
     void TearDown() override {
         pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
