@@ -68,6 +68,18 @@ struct Battle {
     std::string escort;  // a card the rule pack places for the player
 };
 
+// The single-player server on a free port with no pauses, its matches drawn from the seed.
+inline std::unique_ptr<net::BotServerSocket> singlePlayerServer(uint64_t seed) {
+    net::ServerSettings s = net::ServerSettings::singlePlayer();
+    s.port = 0;
+    s.clock = std::make_shared<engine::ManualClock>(true);
+    s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
+    s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
+    s.match.seed = seed;
+    s.match.logTraffic = false;
+    return std::make_unique<net::BotServerSocket>(s);
+}
+
 // Only a guard against a hang: a battle takes a few hundred frames.
 constexpr int kFrameGuard = 200000;
 
@@ -80,14 +92,7 @@ class BattleEndToEnd : public BattleTest {
     }
     void makeServer(uint64_t seed) {
         if (server) server->close();
-        net::ServerSettings s = net::ServerSettings::singlePlayer();
-        s.port = 0;
-        s.clock = std::make_shared<engine::ManualClock>(true);
-        s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
-        s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
-        s.match.seed = seed;
-        s.match.logTraffic = false;
-        server = std::make_unique<net::BotServerSocket>(s);
+        server = singlePlayerServer(seed);
     }
     void TearDown() override {
         client::socket().close();

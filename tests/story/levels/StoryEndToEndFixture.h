@@ -5,19 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "BattleFixture.h"
+#include "EndToEndFixture.h"
 #include "StoryFixture.h"
 #include "StoryResponder.h"
 #include "core/Singleton.h"
 #include "data/GameDatabase.h"
-#include "server/TaskRunner.h"
 #include "server/ai/AIEnemy.h"
 #include "server/ai/AIPlayer.h"
-#include "server/host/BotServerSocket.h"
 #include "story/LevelChooseInC1.h"
+#include "story/LevelChooseInC2.h"
 #include "story/LevelDescription.h"
 #include "story/StoryBattle.h"
 #include "story/levels/LevelData.h"
@@ -41,14 +41,7 @@ class StoryEndToEnd : public clienttest::BattleTest {
         storyServices() = StoryServices{};
         registerStoryLevels();
         connectStoryToBattle();
-        net::ServerSettings s = net::ServerSettings::singlePlayer();
-        s.port = 0;
-        s.clock = std::make_shared<engine::ManualClock>(true);
-        s.match.clock = std::make_shared<engine::ManualClock>(true);  // no pause waits
-        s.match.tasks = std::make_shared<server::ThreadTaskRunner>();
-        s.match.seed = 7;
-        s.match.logTraffic = false;
-        server = std::make_unique<net::BotServerSocket>(s);
+        makeServer(7);
         storyServices().loadBattle = [this](const std::shared_ptr<server::AIEnemy>& ai,
                                             const std::shared_ptr<server::GamePacks>& pack) {
             server->loadData(ai->getAIPlayer(), pack);
@@ -61,6 +54,11 @@ class StoryEndToEnd : public clienttest::BattleTest {
         ui().InitWindow<GetObject>();
         ui().GetWindow<Dialogue>();
         eng->runFixedSteps(42);
+    }
+    // The single-player server on a free port, its matches drawn from the seed.
+    void makeServer(uint64_t seed) {
+        if (server) server->close();
+        server = clienttest::singlePlayerServer(seed);
     }
     void TearDown() override {
         pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
@@ -82,19 +80,48 @@ class StoryEndToEnd : public clienttest::BattleTest {
         return w && w->IsShowing();
     }
     // From the map: the level's icon, then the description's start.
+    template <class Map = LevelChooseInC1>
     void start(const std::string& level = "Level1_1") {
-        ui().ShowWindow<LevelChooseInC1>();
+        ui().ShowWindow<Map>();
         eng->runFrames(1);
-        click(ui().FindWindow<LevelChooseInC1>()->instance()->find(level)->worldRect().center());
+        click(ui().FindWindow<Map>()->instance()->find(level)->worldRect().center());
         ASSERT_TRUE(shows<LevelDescription>());
         click(ui().FindWindow<LevelDescription>()->m_btnStartFight->node()->worldRect().center());
     }
-    // Plays until the scene has ended at its map.
-    void playToTheMap() {
-        StoryResponder player(*eng);
-        const bool done = player.playUntil([&] { return storySettled() && shows<LevelChooseInC1>(); });
+    // Plays until the level's battle has been fought and the scene has ended at its map; `watch` sees
+    // every frame.
+    template <class Map = LevelChooseInC1>
+    void playToTheMap(StoryResponder& player, const std::function<void()>& watch = {}) {
+        const size_t matches = server->matchesStarted() + 1;
+        const bool done = player.playUntil(
+            [&] {
+                if (watch) watch();
+                return server->matchesStarted() == matches && storySettled() && shows<Map>();
+            },
+            kGuard);
         ASSERT_TRUE(done) << "steps: " << player.trail << "\n" << logText();
-        trail = player.trail;
+    }
+    // Chapter 2 open up to `level`, its battles drawn from `seed`. The player has the starter deck
+    // (the chooser's first) and the same cards under The_Yue, the hero Level 1-1 gave (the second).
+    void openChapterTwo(const std::string& level, uint64_t seed) {
+        makeServer(seed);
+        GameDatabase::UnlockChpater("Chapter2");
+        GameDatabase::UnlockLevel(level);
+        GameDatabase::UnlockUserCards(50);
+        Decks yue = GameDatabase::LoadDeck(1);
+        yue.Name = "月";
+        yue.user_id = 50;
+        GameDatabase::SaveDeck(yue, true);
+    }
+    static bool unlocked(const std::string& level) {
+        return GameDatabase::checkLevelUnlocked(GameDatabase::LoadLevel(level).LevelID);
+    }
+    // The letters of `steps` appear in the trail in that order.
+    static bool inOrder(const std::string& trail, const std::string& steps) {
+        size_t at = 0;
+        for (char c : steps)
+            if ((at = trail.find(c, at)) == std::string::npos) return false;
+        return true;
     }
     int coins() { return GameDatabase::LoadEco("coin"); }
     int copiesOf(int card) {
@@ -103,10 +130,12 @@ class StoryEndToEnd : public clienttest::BattleTest {
         return 0;
     }
 
+    // Only a guard against a hang: a whole level takes a few thousand frames.
+    static constexpr int kGuard = 60000;
     std::shared_ptr<QuickClock> scriptClock = std::make_shared<QuickClock>();
     std::unique_ptr<net::BotServerSocket> server;
     int mainMenus = 0;
-    std::string trail;
+    std::string trail;  // what a test's player did, for its messages
 };
 
 }  // namespace storytest

@@ -80,9 +80,21 @@ struct Level : StoryTest {
         EventCenter::Instance().EventTrigger(EventCenter::GAME_EVENT::RecieveMessage, Message(text));
         eng->runFixedSteps(25);
     }
+    void windowEvent(int id) {
+        eng->runFixedSteps(25);  // the wait is armed
+        EventCenter::Instance().EventTrigger<std::string>(id, std::string("InformationCard"));
+        eng->runFixedSteps(25);
+    }
     // The overlay through its waits to the game's end.
     void playTutorial() {
         tapOverlay("迅会替我们挡住敌人。");
+        tapOverlay("【拖动卡牌】放到战斗区右上角的格子。");
+        eng->runFixedSteps(25);  // the wait is armed
+        receive("Attach|x:1,y:1,uuid:120,show:False,isP1:True");
+        tapOverlay("【单击】角色卡，看看详情。");
+        windowEvent(EventCenter::UI_EVENT::OnWindowShow);
+        tapOverlay("点击【返回】关闭详情页面。");
+        windowEvent(EventCenter::UI_EVENT::OnWindowHide);
         tapOverlay("【点击“准备好了”按钮】迎接敌人吧！");
         eng->runFixedSteps(60);
         receive("Controller|type:roundEnd,value:win");
