@@ -6,7 +6,6 @@
 // through the deck chooser, with their shipped files and packs: 2-1 won with its escort alive, 2-2
 // won in round 1; each pays its first clear.
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
