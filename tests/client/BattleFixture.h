@@ -113,28 +113,11 @@ class BattleTest : public ClientTest {
         return n;
     }
     // Press, two moves and release through the engine's input, a frame each.
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        input().pointerPressCanvas(from);
-        eng->runFrames(1);
-        input().pointerMoveCanvas(from + (to - from) * 0.5);
-        eng->runFrames(1);
-        input().pointerMoveCanvas(to);
-        eng->runFrames(1);
-        input().pointerReleaseCanvas(to);
-        eng->runFrames(1);
-    }
+    void drag(engine::Vec2 from, engine::Vec2 to) { gesture(from, to, 2, 0); }
     // A slower drag: press, moves in steps, a pause of frames over the target (trigger contacts come
     // on the fixed step), release.
     void gesture(engine::Vec2 from, engine::Vec2 to, int moves = 4, int pause = 3) {
-        input().pointerPressCanvas(from);
-        eng->runFrames(1);
-        for (int i = 1; i <= moves; ++i) {
-            input().pointerMoveCanvas(from + (to - from) * (double(i) / moves));
-            eng->runFrames(1);
-        }
-        eng->runFrames(pause);
-        input().pointerReleaseCanvas(to);
-        eng->runFrames(1);
+        uitest::gesture(*eng, from, to, moves, pause);
     }
     // The battle scene, loaded and started.
     void enterBattle() {

@@ -5,6 +5,7 @@
 // drag of a card onto a cell, the detail window, the result window's way back.
 
 #include "BattleFixture.h"
+#include "BattleScreen.h"
 #include "client/ChessGrid.h"
 #include "client/FightRecorder.h"
 #include "client/GameEnd.h"
@@ -117,10 +118,7 @@ class BattleEndToEnd : public BattleTest {
     }
     UIInGame* hud() { return ui().FindWindow<UIInGame>(); }
     TransitionDoor* curtain() { return ui().GetWindow<TransitionDoor>(); }
-    client::GameEnd* result() {
-        auto* w = ui().FindWindow<client::GameEnd>();
-        return w && w->IsShowing() ? w : nullptr;
-    }
+    client::GameEnd* result() { return uitest::showing<client::GameEnd>(); }
     std::string health() { return hud()->m_anitextP1Health->node()->getComponent<engine::Text>()->text; }
     // Presses the ready button whenever it is on screen, until the result window shows.
     void playUntilTheEnd() {
@@ -141,23 +139,18 @@ class BattleEndToEnd : public BattleTest {
         click({0, -180});
         eng->runFrames(2);
     }
-    // Preparation on screen: the fight shown to its end, the display queue run down, the strip open.
+    // Preparation of that round on screen and still (screen::phase).
     bool preparation(int round) {
         return pumpUntil(
             [&] {
                 auto* board = client::ChessBoard::inst();
-                return board && board->round() == round && !client::ChessBoard::isFighting() &&
-                       queue().isClear() &&
-                       hud()->m_goTimer->anchoredPosition() == UIInGame::kTimerBetweenFights &&
-                       client::MinorPool::minorPool()->open();
+                return board && board->round() == round && screen::phase() == screen::Phase::Still;
             },
             kFrameGuard);
     }
-    // Where a card is on the canvas.
-    static engine::Vec2 where(const client::Minor* card) { return card->node()->worldPosition().xy(); }
-    static engine::Vec2 cell(int x, int y) { return {-(x * 200.0 - 50), (2 - y) * 270.0}; }
-    // Drags a card with the mouse onto a canvas point.
-    void dragCard(const client::Minor* card, engine::Vec2 to) { gesture(where(card), to, 6, 4); }
+    static engine::Vec2 where(const client::Minor* card) { return screen::where(card); }
+    static engine::Vec2 cell(int x, int y) { return screen::cell(x, y); }
+    void dragCard(const client::Minor* card, engine::Vec2 to) { screen::drag(*eng, card, to); }
     // Buys an offer onto a free own cell; false when the server did not place it. Afterwards the card
     // takes taps again (its hold-off after a drag is over).
     bool buy(client::Minor* card, int x, int y) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Pointer.h"
 #include "core/EventCenter.h"
 #include "core/Log.h"
 #include "core/Loom.h"
@@ -113,12 +114,7 @@ class UiTest : public ::testing::Test {
         eng->runFrames(1);
     }
     // Clicks at a canvas point (press and release in one frame each).
-    void click(engine::Vec2 p) {
-        input().pointerPressCanvas(p);
-        eng->runFrames(1);
-        input().pointerReleaseCanvas(p);
-        eng->runFrames(1);
-    }
+    void click(engine::Vec2 p) { uitest::click(*eng, p); }
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<engine::Engine> eng;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OverlayWait.h"
 #include "ShippedLevels.h"
 #include "StoryEndToEndFixture.h"
 #include "TutorialPlayer.h"
@@ -71,10 +72,7 @@ class Chapter1EndToEnd : public StoryEndToEnd {
         for (const O& op : d.battle) {
             if (op.kind == O::WaitMessage) out.push_back(op.text);
             if (op.kind == O::WaitRoundEnd) out.push_back("Controller|type:roundEnd");
-            if (op.kind == O::WaitSystemEvent)
-                out.push_back(std::string(op.event == EventCenter::UI_EVENT::OnWindowShow ? "OnWindowShow "
-                                                                                          : "OnWindowHide ") +
-                              op.text);
+            if (op.kind == O::WaitSystemEvent) out.push_back(windowWaitLine(op.event, op.text));
         }
         return out;
     }

@@ -76,8 +76,7 @@ class StoryEndToEnd : public clienttest::BattleTest {
     virtual bool fixtureLevel() const { return true; }
     template <class W>
     bool shows() {
-        W* w = ui().FindWindow<W>();
-        return w && w->IsShowing();
+        return uitest::showing<W>() != nullptr;
     }
     // From the map: the level's icon, then the description's start.
     template <class Map = LevelChooseInC1>

@@ -18,26 +18,13 @@
 #include <string>
 #include <thread>
 
+#include "BattleScreen.h"
+#include "OverlayWait.h"
 #include "StorySettled.h"
-#include "client/ChessBoard.h"
-#include "client/ChessGrid.h"
-#include "client/GameDataManager.h"
-#include "client/GameEnd.h"
-#include "client/GameQueue.h"
-#include "client/InformationCard.h"
-#include "client/Minor.h"
-#include "client/MinorPool.h"
-#include "client/SkillController.h"
-#include "client/UIInGame.h"
-#include "core/EventCenter.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
-#include "engine/EventSystemCore.h"
-#include "engine/Input.h"
-#include "engine/Ui.h"
 #include "menus/common/DeckChooser.h"
 #include "menus/common/GetObject.h"
-#include "net/Message.h"
 #include "story/Dialogue.h"
 #include "story/DialogueQueue.h"
 #include "story/StoryDialogue.h"
@@ -53,7 +40,7 @@ class StoryResponder {
     // Frames a chooser or the detail window is given to open before the player acts on it.
     static constexpr int kOpeningFrames = 30;
 
-    explicit StoryResponder(engine::Engine& e) : eng_(e) {}
+    explicit StoryResponder(engine::Engine& e) : eng_(e), hand_(e) {}
 
     // What it did, for a failure's message: one letter a step (l line, b bubble, k deck picked, s deck
     // started, d card dragged, i details opened, c details closed, p hero power, r ready, g reward,
@@ -81,58 +68,35 @@ class StoryResponder {
     }
 
   private:
-    template <class W>
-    static W* showing() {
-        W* w = UIManager::Instance().FindWindow<W>();
-        return w && w->IsShowing() ? w : nullptr;
-    }
-    void click(engine::Vec2 p) {
-        eng_.input().pointerPressCanvas(p);
-        eng_.runFrames(1);
-        eng_.input().pointerReleaseCanvas(p);
-    }
-    void click(engine::Node* n) { click(n->worldRect().center()); }
-    // Press, moves in steps, a pause over the target (trigger contacts come on the fixed step), release.
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        auto& in = eng_.input();
-        in.pointerPressCanvas(from);
-        eng_.runFrames(1);
-        for (int i = 1; i <= 6; ++i) {
-            in.pointerMoveCanvas(from + (to - from) * (i / 6.0));
-            eng_.runFrames(1);
-        }
-        eng_.runFrames(4);
-        in.pointerReleaseCanvas(to);
-        settle_ = kSettleFrames;
-    }
-    static engine::Vec2 where(const engine::Node* n) { return n->worldPosition().xy(); }
+    using Phase = clienttest::screen::Phase;
 
     void step() {
+        using uitest::showing;
         auto& ui = UIManager::Instance();
-        if (TransitionDoor* door = ui.FindWindow<TransitionDoor>(); door && door->IsShowing()) return;
+        if (showing<TransitionDoor>()) return;
         Dialogue* overlay = ui.FindWindow<Dialogue>();
         if (overlay && overlay->waitingForTap() && overlay->IsShowing()) {
-            click(overlay->m_btnTalk->node());
+            hand_.click(overlay->m_btnTalk->node());
             trail += 'b';
             return;
         }
         if (player && player()) return;
         if (auto* reward = showing<GetObject>()) {
             if (++rewardFrames_ % 40 == 0) {  // each gain plays in before it takes a tap
-                click(reward->m_btnContinue->node());
+                hand_.click(reward->m_btnContinue->node());
                 trail += 'g';
             }
             return;
         }
         if (auto* result = showing<client::GameEnd>()) {
             if (!overlay || !overlay->playing()) {
-                click(result->m_btnBack->node());
+                hand_.click(result->m_btnBack->node());
                 trail += 'x';
             }
             return;
         }
-        if (auto* hud = showing<client::UIInGame>()) {
-            battle(hud, overlay);
+        if (showing<client::UIInGame>()) {
+            battle(overlay);
             return;
         }
         if (auto* chooser = showing<DeckChooser>()) {
@@ -142,7 +106,7 @@ class StoryResponder {
         chooserFrames_ = 0;
         if (auto* story = showing<StoryDialogue>();
             story && story->playing.load() && !story->GoOn.load() && !story->m_textDialogue->text.empty()) {
-            click(story->m_btnDialogue->node());
+            hand_.click(story->m_btnDialogue->node());
             trail += 'l';
         }
     }
@@ -151,140 +115,90 @@ class StoryResponder {
         if (++chooserFrames_ < kOpeningFrames) return;
         if (chooser->sel != deckSlot) {
             if (deckSlot < static_cast<int>(chooser->icons.size())) {
-                click(chooser->elements[deckSlot]->node());
+                hand_.click(chooser->elements[deckSlot]->node());
                 trail += 'k';
             }
         } else if (chooserFrames_ < kStarted) {  // once: then it closes
-            click(chooser->m_btnStart->node());
+            hand_.click(chooser->m_btnStart->node());
             trail += 's';
             chooserFrames_ = kStarted;
         }
     }
 
-    void battle(client::UIInGame* hud, Dialogue* overlay) {
-        auto* details = UIManager::Instance().FindWindow<client::InformationCard>();
-        detailFrames_ = details && details->IsShowing() ? detailFrames_ + 1 : 0;
+    void battle(Dialogue* overlay) {
+        using namespace clienttest::screen;
+        detailFrames_ = details() ? detailFrames_ + 1 : 0;
         if (settle_ > 0) {
             --settle_;
             return;
         }
-        auto* board = client::ChessBoard::inst();
-        auto* shop = client::MinorPool::minorPool();
-        if (!board || !shop) return;
         // The blocker takes every tap while it shows: the scripts hide it before a wait for the player.
         if (overlay && overlay->m_btnBlocker->node()->activeSelf()) return;
-        if (!client::GameQueue::Instance().isClear() || client::ChessBoard::isFighting()) return;
+        if (phase() != Phase::Still) return;
 
-        const Dialogue::Awaited a = overlay ? overlay->awaited() : Dialogue::Awaited{};
-        if (a.kind == Dialogue::Awaited::Message) {
-            const Message pattern(a.pattern);
-            if (pattern.getIdentity() == "Attach") {
-                const int x = std::stoi(pattern.get("x").value_or("1")),
-                          y = std::stoi(pattern.get("y").value_or("1"));
-                if (client::Minor* card = cheapestOffer(shop)) buyOnto(card, board->getGrid(x, y, true));
-                return;
-            }
-            if (a.pattern.rfind("Controller|type:roundEnd", 0) == 0) ready(hud, board, shop);
+        const OverlayWait wait(overlay);
+        if (wait.message("Attach")) {
+            if (client::Minor* card = hand_.cheapestOffer())
+                buy(card, wait.number("x", 1), wait.number("y", 1));
             return;
         }
-        if (a.kind == Dialogue::Awaited::Event && a.window == "InformationCard") {
-            if (a.event == EventCenter::UI_EVENT::OnWindowShow && detailFrames_ == 0) {
-                if (client::Minor* card = ownCard(board); card && card->holdOff() == 0) {
-                    click(where(card->node()));
-                    trail += 'i';
-                    settle_ = 10;
-                }
-            } else if (a.event == EventCenter::UI_EVENT::OnWindowHide && detailFrames_ >= kOpeningFrames) {
-                click(details->m_btnBack->node());
+        if (wait.roundEnd()) return ready();
+        if (wait.window("InformationCard", true)) {
+            if (client::Minor* card = hand_.ownCard(); card && detailFrames_ == 0) {
+                hand_.openDetails(card);
+                trail += 'i';
+                settle_ = 10;
+            }
+        } else if (wait.window("InformationCard", false)) {
+            if (detailFrames_ >= kOpeningFrames && !detailsClosing() && hand_.closeDetails()) {
                 trail += 'c';
                 settle_ = 10;
             }
-            return;
         }
         // Nothing left to say, or only the game's end awaited: the player plays on.
         const DialogueQueue::Task* head = DialogueQueue::Instance().head();
-        if (a.kind == Dialogue::Awaited::None && (!head || head->gameEnd)) ready(hud, board, shop);
+        if (wait.none() && (!head || head->gameEnd)) ready();
     }
 
-    // The ready button, when the screen offers it between fights; a buyer first places what it affords.
-    void ready(client::UIInGame* hud, client::ChessBoard* board, client::MinorPool* shop) {
-        if (hud->m_goTimer->localScale().x <= 0 ||
-            hud->m_goTimer->anchoredPosition() != client::UIInGame::kTimerBetweenFights || !shop->open())
-            return;
-        using Skill = client::SkillController;
-        if (Skill* skill = Skill::skillController();
-            skill && heroPowerClicks > 0 && board->round() != powerRound_ && skill->usable() &&
-            (!skill->skill() || skill->skillType() == Skill::SkillType::Allminor)) {
-            // The hero's power, used by a click (a global one), so many times each preparation.
-            if (++powerClicks_ > heroPowerClicks) {
-                powerRound_ = board->round();
-                powerClicks_ = 0;
-            } else {
-                click(skill->node());
+    // The ready button, when the screen offers it between fights; a buyer first places what it affords,
+    // a player who knows its hero first uses its power.
+    void ready() {
+        using namespace clienttest::screen;
+        engine::Button* button = readyButton();
+        if (!button) return;
+        auto* board = client::ChessBoard::inst();
+        if (board->round() != powerRound_) {  // so many clicks each preparation
+            powerRound_ = board->round();
+            powerClicks_ = 0;
+        }
+        if (powerClicks_ < heroPowerClicks)
+            if (client::SkillController* power = globalPower()) {
+                ++powerClicks_;
+                hand_.click(power->node());
                 trail += 'p';
                 settle_ = 10;
                 return;
             }
-        }
         if (buysOffers) {
-            client::Minor* card = cheapestOffer(shop);
-            client::ChessGrid* cell = freeCell(board);
-            if (card && cell && card->currentData()->Level() <= client::GameDataManager::Instance().p1Coin) {
-                buyOnto(card, cell);
-                return;
-            }
+            client::Minor* card = hand_.cheapestOffer();
+            client::ChessGrid* cell = freeCell();
+            if (card && cell && price(card) <= coins()) return buy(card, cell->x, cell->y);
         }
-        click(hud->m_btnReadyForFight->node());
+        hand_.click(button->node());
         trail += 'r';
         settle_ = 10;
     }
-    void buyOnto(client::Minor* card, client::ChessGrid* cell) {
-        if (!cell || card->holdOff() > 0) return;
-        drag(where(card->node()), where(cell->node()));
-        lastPlaced_ = card->uuid();
+    void buy(client::Minor* card, int x, int y) {
+        if (card->holdOff() > 0 || !hand_.buy(card, x, y)) return;
         trail += 'd';
-    }
-    // Whether the pointer at the card's centre would reach it (the overlay's bubble may lie over it).
-    bool reachable(const client::Minor* card) const {
-        engine::Node* hit = eng_.events().raycastScreen(eng_.input().canvasToScreen(where(card->node())));
-        for (; hit; hit = hit->parent())
-            if (hit == card->node()) return true;
-        return false;
-    }
-    // The cheapest offer still in the strip (a bought card stays in the offer until the next) that the
-    // pointer reaches.
-    client::Minor* cheapestOffer(client::MinorPool* shop) const {
-        client::Minor* best = nullptr;
-        for (client::Minor* c : shop->inShop())
-            if (c->currentData() && !c->attached() && reachable(c) &&
-                (!best || c->currentData()->Level() < best->currentData()->Level()))
-                best = c;
-        return best;
-    }
-    static client::ChessGrid* freeCell(client::ChessBoard* board) {
-        for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y)
-                if (client::ChessGrid* g = board->getGrid(x, y, true); g && g->enabled() && !g->minor)
-                    return g;
-        return nullptr;
-    }
-    // The card it placed last, while it stands on an own cell; else the first own card on the board.
-    client::Minor* ownCard(client::ChessBoard* board) const {
-        if (client::Minor* c = client::Minor::getMinorChess(lastPlaced_);
-            c && c->attached() && c->side() && reachable(c))
-            return c;
-        for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y)
-                if (client::ChessGrid* g = board->getGrid(x, y, true); g && g->minor && reachable(g->minor))
-                    return g->minor;
-        return nullptr;
+        settle_ = kSettleFrames;
     }
 
     static constexpr int kStarted = 1 << 20;  // the chooser's frames once its start is pressed
     engine::Engine& eng_;
-    int rewardFrames_ = 0, chooserFrames_ = 0, detailFrames_ = 0, settle_ = 0, powerRound_ = 0,
+    clienttest::screen::Hand hand_;
+    int rewardFrames_ = 0, chooserFrames_ = 0, detailFrames_ = 0, settle_ = 0, powerRound_ = -1,
         powerClicks_ = 0;
-    std::string lastPlaced_;
 };
 
 }  // namespace storytest

@@ -16,31 +16,21 @@
 #include <string>
 #include <vector>
 
-#include "client/ChessBoard.h"
-#include "client/ChessGrid.h"
-#include "client/GameDataManager.h"
-#include "client/GameEnd.h"
-#include "client/GameQueue.h"
-#include "client/InformationCard.h"
-#include "client/Minor.h"
-#include "client/MinorPool.h"
-#include "client/SkillController.h"
-#include "client/UIInGame.h"
-#include "core/EventCenter.h"
+#include "BattleScreen.h"
+#include "OverlayWait.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "menus/DeckEditMenu.h"
 #include "menus/UserChooser.h"
-#include "net/Message.h"
 #include "story/Dialogue.h"
+#include "story/DialogueQueue.h"
 #include "ui/UIManager.h"
 
 namespace storytest {
 
 class TutorialPlayer {
   public:
-    explicit TutorialPlayer(engine::Engine& e) : eng_(e) {}
+    explicit TutorialPlayer(engine::Engine& e) : eng_(e), hand_(e) {}
 
     // Once the tutorial has reached its game's end, sell every card and buy nothing (a level lost).
     bool throwBattle = false;
@@ -52,128 +42,62 @@ class TutorialPlayer {
 
     // The responder's hook: true when it acted this frame.
     bool operator()() {
-        auto& ui = UIManager::Instance();
-        Dialogue* overlay = ui.FindWindow<Dialogue>();
-        const Dialogue::Awaited a = overlay ? overlay->awaited() : Dialogue::Awaited{};
-        note(a);
+        using namespace clienttest::screen;
+        Dialogue* overlay = UIManager::Instance().FindWindow<Dialogue>();
+        const OverlayWait wait(overlay);
+        note(wait);
         if (overlay && overlay->IsShowing() && overlay->m_btnBlocker->node()->activeSelf()) return false;
-        if (a.kind == Dialogue::Awaited::Event && a.window == "UserChooser") return newDeck();
-        if (a.kind == Dialogue::Awaited::Event && a.window == "CardEditMenu") return chooseHero();
-        switch (preparation()) {
-            case Screen::Elsewhere:
+        if (wait.window("UserChooser")) return newDeck();
+        if (wait.window("CardEditMenu")) return chooseHero();
+        switch (phase()) {
+            case Phase::Elsewhere:
                 return false;
-            case Screen::Settling:
+            case Phase::Settling:
                 return true;  // the ready button waits too
-            case Screen::Still:
+            case Phase::Still:
                 break;
         }
-        if (a.kind == Dialogue::Awaited::Event && a.window == "InformationCard")
-            return a.event == EventCenter::UI_EVENT::OnWindowShow ? openOwn() : closeDetails();
+        newRound();
+        if (wait.window("InformationCard"))
+            return wait.window("InformationCard", true) ? openOwn() : closeDetails();
+        if (wait.message("Attach")) return place(wait.number("x"), wait.number("y"));
+        if (wait.message("Minor", "Safe")) return protect(wait.text("count") == "True");
+        if (wait.message("Minor", "update")) return healTo(wait.number("health"));
+        if (wait.message("GameData", "coin")) return coinsTo(wait.number("value"));
+        if (wait.roundEnd()) return freePlay();
+        if (wait.message()) return false;
+        // Between two steps of the tutorial the screen is left alone; once it is over, free play.
         const DialogueQueue::Task* head = DialogueQueue::Instance().head();
         const bool over = !overlay || !overlay->playing() || (head && head->gameEnd);
-        if (a.kind == Dialogue::Awaited::Message) {
-            const Message m(a.pattern);
-            const std::string id = m.getIdentity(), type = m.get("type").value_or("");
-            if (id == "Attach") return place(std::stoi(*m.get("x")), std::stoi(*m.get("y")));
-            if (id == "Minor" && type == "Safe") return protect(m.get("count") == "True");
-            if (id == "Minor" && type == "update") return healTo(std::stoi(*m.get("health")));
-            if (id == "GameData" && type == "coin") return coinsTo(std::stoi(*m.get("value")));
-            if (id == "Controller" && type == "roundEnd") return freePlay();
-            return false;
-        }
-        // Between two steps of the tutorial the screen is left alone; once it is over, free play.
         if (!over) return false;
         return throwBattle ? sellAll() : freePlay();
     }
 
   private:
-    template <class W>
-    static W* showing() {
-        W* w = UIManager::Instance().FindWindow<W>();
-        return w && w->IsShowing() ? w : nullptr;
+    void note(const OverlayWait& wait) {
+        const std::string line = wait.line();
+        if (!line.empty() && line != armed_) waits.push_back(line);
+        armed_ = line;
     }
-    static bool shown(const engine::Node* n) { return n && n->localScale().x > 0; }
-    void click(engine::Vec2 p) {
-        eng_.input().pointerMoveCanvas(p);
-        eng_.runFrames(1);
-        eng_.input().pointerPressCanvas(p);
-        eng_.runFrames(1);
-        eng_.input().pointerReleaseCanvas(p);
-        eng_.runFrames(1);
+    // A new round: the skill and the heals are its own again.
+    void newRound() {
+        if (client::ChessBoard::inst()->round() == round_) return;
+        round_ = client::ChessBoard::inst()->round();
+        skillUsed_ = false;
+        heals_.clear();
     }
-    void click(engine::Node* n) { click(n->worldRect().center()); }
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        eng_.input().pointerPressCanvas(from);
-        eng_.runFrames(1);
-        for (int i = 1; i <= 6; ++i) {
-            eng_.input().pointerMoveCanvas(from + (to - from) * (i / 6.0));
-            eng_.runFrames(1);
-        }
-        eng_.runFrames(4);
-        eng_.input().pointerReleaseCanvas(to);
-        eng_.runFrames(1);
-    }
-
-    void note(const Dialogue::Awaited& a) {
-        std::string key;
-        if (a.kind == Dialogue::Awaited::Message) key = a.pattern.substr(0, a.pattern.find('$'));
-        if (a.kind == Dialogue::Awaited::Event)
-            key = std::string(a.event == EventCenter::UI_EVENT::OnWindowShow ? "OnWindowShow "
-                                                                             : "OnWindowHide ") +
-                  a.window;
-        if (!key.empty() && key != armed_) waits.push_back(key);
-        armed_ = key;
-    }
-
-    // Preparation on screen and still (no fight, the display queue run down, the shop strip open, no
-    // card gliding back from a drag); settling (the queue still runs, a card still glides); or something
-    // else on screen (a fight, the result window, another screen).
-    enum class Screen { Elsewhere, Settling, Still };
-    Screen preparation() {
-        auto* hud = showing<client::UIInGame>();
-        auto* board = client::ChessBoard::inst();
-        auto* pool = client::MinorPool::minorPool();
-        if (!hud || !board || !pool || client::ChessBoard::isFighting() ||
-            hud->m_goTimer->anchoredPosition() != client::UIInGame::kTimerBetweenFights ||
-            showing<client::GameEnd>())
-            return Screen::Elsewhere;
-        if (!client::GameQueue::Instance().isClear() || !pool->open()) return Screen::Settling;
-        if (board->round() != round_) {
-            round_ = board->round();
-            skillUsed_ = false;
-            heals_.clear();
-        }
-        for (client::Minor* c : own())
-            if (c->holdOff() > 0 || c->isDragging()) return Screen::Settling;
-        return Screen::Still;
-    }
-    std::vector<client::Minor*> own() const {
-        std::vector<client::Minor*> out;
-        for (client::ChessGrid* g : client::ChessBoard::inst()->GetGridsOnOneSide(true))
-            if (g->minor && !g->minor->destroyed()) out.push_back(g->minor);
-        return out;
-    }
-    client::Minor* onCell(int x, int y) const {
-        return client::ChessBoard::inst()->getGrid(x, y, true)->minor;
-    }
-    static int coins() { return client::GameDataManager::Instance().p1Coin; }
-    static int price(const client::Minor* c) { return c->currentData() ? c->currentData()->Level() : 99; }
-    static engine::Vec2 cell(int x, int y) { return {-(x * 200.0 - 50), (2 - y) * 270.0}; }
 
     // --- the detail window ---
-    client::InformationCard* details() { return showing<client::InformationCard>(); }
     // The detail window open on that card, settled; opens it when it is not (false then).
     bool detailsOn(client::Minor* card) {
-        client::InformationCard* w = details();
-        if (w && w->shownCard() == card->currentData() && w->actionsShown()) {
-            if (++openFrames_ < 20) return false;  // it plays in
-            return true;
-        }
+        client::InformationCard* w = clienttest::screen::details();
+        if (w && w->shownCard() == card->currentData() && w->actionsShown())
+            return ++openFrames_ >= 20;  // it plays in
         if (w) {
             closeDetails();
             return false;
         }
-        click(card->node()->worldRect().center());
+        hand_.openDetails(card);
         openFrames_ = 0;
         trail += 'd';
         return false;
@@ -181,55 +105,42 @@ class TutorialPlayer {
     // Presses an action button of the detail window on the card, opening it first.
     bool press(client::Minor* card, const char* button, char what) {
         if (!detailsOn(card)) return true;
-        engine::Node* b = details()->instance()->find(std::string("Pic/m_goAlter/") + button);
-        if (!shown(b)) return false;
-        click(b);
+        engine::Node* b =
+            clienttest::screen::details()->instance()->find(std::string("Pic/m_goAlter/") + button);
+        if (!clienttest::screen::shown(b)) return false;
+        hand_.click(b);
         trail += what;
         return true;
     }
     bool openOwn() {
-        if (details()) return closeDetails();  // a new opening is awaited
-        client::Minor* card = onCell(1, 1);
-        if (!card) {
-            auto cards = own();
-            if (cards.empty()) return false;
-            card = cards.front();
-        }
-        click(card->node()->worldRect().center());
+        if (clienttest::screen::details()) return closeDetails();  // a new opening is awaited
+        client::Minor* card = hand_.ownCard();
+        if (!card) return false;
+        hand_.openDetails(card);
         trail += 'd';
         return true;
     }
+    // True while the window is on screen (pressed once, then let go out).
     bool closeDetails() {
-        client::InformationCard* w = details();
-        if (!w) return false;
-        click(w->m_btnBack->node());
+        if (clienttest::screen::detailsClosing()) return true;
+        if (!hand_.closeDetails()) return false;
         trail += 'c';
         return true;
     }
 
     // --- the tutorial's asks ---
-    // The offers still in the shop (the strip keeps a bought card among its offers until the next round).
-    static std::vector<client::Minor*> offers() {
-        std::vector<client::Minor*> out;
-        for (client::Minor* o : client::MinorPool::minorPool()->inShop())
-            if (!o->attached()) out.push_back(o);
-        return out;
-    }
     // The dearest offer it can pay for onto an own cell.
     bool buy(int x, int y, int budget) {
-        auto offers = this->offers();
-        std::stable_sort(offers.begin(), offers.end(), [](auto* a, auto* b) { return price(a) > price(b); });
-        for (client::Minor* o : offers)
-            if (price(o) <= budget) {
-                drag(o->node()->worldPosition().xy(), cell(x, y));
-                trail += 'p';
-                return true;
-            }
-        return false;
+        client::Minor* offer = hand_.dearestOffer(budget);
+        if (!offer || !hand_.buy(offer, x, y)) return false;
+        trail += 'p';
+        return true;
     }
-    bool place(int x, int y) { return !onCell(x, y) && buy(x, y, coins()); }
+    bool place(int x, int y) {
+        return !clienttest::screen::onCell(x, y) && buy(x, y, clienttest::screen::coins());
+    }
     bool protect(bool on) {
-        auto cards = own();
+        auto cards = clienttest::screen::ownCards();
         if (cards.empty()) return false;
         client::Minor* target = nullptr;
         for (client::Minor* c : cards)
@@ -237,7 +148,8 @@ class TutorialPlayer {
         return press(target ? target : cards.front(), "m_btnSafe", 's');
     }
     bool healTo(int health) {
-        for (client::Minor* c : own()) {
+        using clienttest::screen::coins;
+        for (client::Minor* c : clienttest::screen::ownCards()) {
             const int now = c->currentHealth(), full = c->maxHealth();
             if (now < health && full >= health && ((health - now) % 2 == 0 || full == health) && coins() > 0)
                 return press(c, "m_btnHeal", 'h');
@@ -245,17 +157,17 @@ class TutorialPlayer {
         return false;
     }
     bool coinsTo(int target) {
+        using namespace clienttest::screen;
         if (coins() <= target) {
-            auto cards = own();
+            auto cards = ownCards();
             if (cards.empty()) return false;
             std::stable_sort(cards.begin(), cards.end(),
                              [](auto* a, auto* b) { return price(a) < price(b); });
             return press(cards.front(), "m_btnSell", 'x');
         }
         if (details()) return closeDetails();
-        for (client::ChessGrid* g : client::ChessBoard::inst()->GetGridsOnOneSide(true))
-            if (g->enabled() && !g->minor && buy(g->x, g->y, coins() - target)) return true;
-        for (client::Minor* c : own())
+        if (client::ChessGrid* g = freeCell(); g && buy(g->x, g->y, coins() - target)) return true;
+        for (client::Minor* c : ownCards())
             if (c->currentHealth() < c->maxHealth()) return press(c, "m_btnHeal", 'h');
         return false;
     }
@@ -265,20 +177,15 @@ class TutorialPlayer {
     // window closed first), then heals: each hurt card at most twice a round (a heal the server refuses
     // changes nothing here).
     bool freePlay() {
-        auto* hud = showing<client::UIInGame>();
-        client::SkillController* skill = client::SkillController::skillController();
-        const bool wantSkill = !skillUsed_ && shown(hud->m_goSkillIcon) && skill && skill->usable() &&
-                               skill->skillType() != client::SkillController::SkillType::Singleminor;
-        client::ChessGrid* free = nullptr;
-        for (client::ChessGrid* g : client::ChessBoard::inst()->GetGridsOnOneSide(true))
-            if (g->enabled() && !g->minor && !free) free = g;
-        bool affordable = false;
-        for (client::Minor* o : offers()) affordable |= price(o) <= coins();
-        if (wantSkill || (free && affordable)) {
+        using namespace clienttest::screen;
+        client::SkillController* power = skillUsed_ ? nullptr : globalPower();
+        client::ChessGrid* free = freeCell();
+        client::Minor* affordable = hand_.dearestOffer(coins());
+        if (power || (free && affordable)) {
             if (details()) return closeDetails();
-            if (wantSkill) {
+            if (power) {
                 skillUsed_ = true;
-                click(hud->m_goSkillIcon);
+                hand_.click(power->node());
                 trail += 'k';
                 return true;
             }
@@ -286,7 +193,7 @@ class TutorialPlayer {
         }
         auto* w = UIManager::Instance().FindWindow<client::InformationCard>();
         if (w && coins() > 0 && shown(w->instance()->find("Pic/m_goAlter/m_btnHeal")))
-            for (client::Minor* c : own())
+            for (client::Minor* c : ownCards())
                 if (c->currentHealth() < c->maxHealth() && heals_[c->uuid()] < 2) {
                     if (!detailsOn(c)) return true;
                     ++heals_[c->uuid()];
@@ -296,30 +203,31 @@ class TutorialPlayer {
         return false;
     }
     bool sellAll() {
-        auto cards = own();
-        if (cards.empty()) return details() ? closeDetails() : false;
+        auto cards = clienttest::screen::ownCards();
+        if (cards.empty()) return closeDetails();
         return press(cards.front(), "m_btnSell", 'x');
     }
 
     // --- the guided tour ---
     bool newDeck() {
-        auto* list = showing<DeckEditMenu>();
-        if (!list || showing<UserChooser>()) return false;
-        click(list->m_btnNewDeck->node());
+        auto* list = uitest::showing<DeckEditMenu>();
+        if (!list || uitest::showing<UserChooser>()) return false;
+        hand_.click(list->m_btnNewDeck->node());
         trail += 'n';
         return true;
     }
     bool chooseHero() {
-        auto* chooser = showing<UserChooser>();
+        auto* chooser = uitest::showing<UserChooser>();
         if (!chooser) return false;
         eng_.runFixedSteps(15);  // it opens
-        click(chooser->elements[0]->node());
-        click(chooser->m_btnStart->node());
+        hand_.click(chooser->elements[0]->node());
+        hand_.click(chooser->m_btnStart->node());
         trail += 'u';
         return true;
     }
 
     engine::Engine& eng_;
+    clienttest::screen::Hand hand_;
     std::string armed_;
     int round_ = -1;
     bool skillUsed_ = false;
