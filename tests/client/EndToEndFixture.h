@@ -120,12 +120,24 @@ class BattleEndToEnd : public BattleTest {
     TransitionDoor* curtain() { return ui().GetWindow<TransitionDoor>(); }
     client::GameEnd* result() { return uitest::showing<client::GameEnd>(); }
     std::string health() { return hud()->m_anitextP1Health->node()->getComponent<engine::Text>()->text; }
-    // Presses the ready button whenever it is on screen, until the result window shows.
-    void playUntilTheEnd() {
+    // Presses the ready button whenever it is on screen, until the result window shows. A buyer first
+    // places the cheapest offer it affords onto a free own cell each time the preparation is still,
+    // while the server takes its buys.
+    void playUntilTheEnd(bool buying = false) {
+        screen::Hand hand(*eng);
         int presses = 0;
         for (int i = 0; i < kFrameGuard && !result(); ++i) {
-            if (hud() && hud()->m_goTimer->anchoredPosition() == UIInGame::kTimerBetweenFights &&
-                queue().isClear()) {
+            const bool still = screen::phase() == screen::Phase::Still;
+            if (buying && still) {
+                client::Minor* offer = hand.cheapestOffer();
+                client::ChessGrid* free = screen::freeCell();
+                if (offer && free && screen::price(offer) <= screen::coins()) {
+                    buying = buy(offer, free->x, free->y);
+                    continue;
+                }
+            }
+            if ((!buying || still) && hud() &&
+                hud()->m_goTimer->anchoredPosition() == UIInGame::kTimerBetweenFights && queue().isClear()) {
                 click({0, 480});
                 ++presses;
             }

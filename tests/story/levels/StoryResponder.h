@@ -18,11 +18,12 @@
 #include <string>
 #include <thread>
 
-#include "BattleScreen.h"
+#include "../../client/BattleScreen.h"
 #include "OverlayWait.h"
 #include "StorySettled.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
+#include "engine/Ui.h"
 #include "menus/common/DeckChooser.h"
 #include "menus/common/GetObject.h"
 #include "story/Dialogue.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleScreen.h"
+#include "../../client/BattleScreen.h"
 #include "OverlayWait.h"
 #include "engine/Controls.h"
 #include "engine/Engine.h"
