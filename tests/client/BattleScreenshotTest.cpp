@@ -61,10 +61,11 @@ TEST_F(BattleScreenshot, PreparationWithTerrainAndHeadsUpDisplay) {
     EXPECT_GT(count({-40, -520, 140, 80}, white), 20);   // 3 coins
     EXPECT_GT(count({-190, 440, 380, 80}, white), 150);  // the ready button's label
     EXPECT_GT(count({-930, 20, 230, 220}, white), 300);  // the own hero's picture
-    // The enemy hero in the top right corner, whole, under its title; its skill's picture.
+    // The enemy hero in the top right corner, whole, beside its title; its skill icon's picture (无:
+    // this hero has no skill), not the empty frame's dark.
     EXPECT_GT(count({630, 435, 150, 50}, gold), 150);                                     // 敌方英雄
     EXPECT_GT(count({807, 390, 140, 140}, [](SDL_Color c) { return c.r > 120; }), 2000);  // 白
-    EXPECT_GT(count({808, -518, 104, 104}, [](SDL_Color c) { return c.r > 120; }), 1500);
+    EXPECT_GT(count({808, -518, 104, 104}, [](SDL_Color c) { return c.r + c.g + c.b > 120; }), 2500);
     tell("Controller|type:gameStart");
     tell("Controller|type:roundStart");
     drainQueue();

@@ -55,12 +55,18 @@ TEST_F(HudTest, TheGameModeShowsTheReadyButtonOrTheTime) {
     EXPECT_EQ(hud->m_anitextP2Health->text(), "15");
     EXPECT_EQ(hud->m_imgP1Hero->sprite()->path, "Image/Characters/The_Light");
     EXPECT_EQ(hud->m_imgP2Hero->sprite()->path, "Image/Characters/The_White");
-    // The opponent's skill shows its picture as the player's does.
+    // Both skill icons show a picture: 无 for an opponent without a skill, else its skill's.
     for (engine::Image* skill : {hud->m_imgP1Skill, hud->m_imgP2Skill}) {
         ASSERT_NE(skill->sprite(), nullptr);
         EXPECT_EQ(skill->color.a, 1);
     }
-    EXPECT_EQ(hud->m_imgP2Skill->sprite()->path, "Image/SkillIcons/The_White_sk");
+    EXPECT_EQ(hud->m_imgP2Skill->sprite()->path, "Image/Views/NoEnv");
+    tell(
+        "GameData|type:pack,user1:The_Light,user2:The_Yue,health1:20,health2:15,gamemode:0,SE:NormalForest,"
+        "isP1:True");
+    drainQueue();
+    eng->runFrames(2);
+    EXPECT_EQ(hud->m_imgP2Skill->sprite()->path, "Image/SkillIcons/The_Yue_sk");
 }
 
 TEST_F(HudTest, TheTimerPanelThroughTheReadyButtonAndARound) {
