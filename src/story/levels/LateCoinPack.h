@@ -4,20 +4,10 @@
 
 #include <memory>
 
-#include "server/ActionEvents.h"
-#include "server/ActionListener.h"
-#include "story/levels/StoryPack.h"
+#include "story/levels/FightCoinsPack.h"
 
-class LateCoinPack : public StoryPack, public server::ActionListener<server::FightFinishEvent> {
+class LateCoinPack : public FightCoinsPack {
   public:
     LateCoinPack(std::shared_ptr<const LevelData> level, int above)
-        : StoryPack(std::move(level)), above_(above) {}
-    void onEventCallBack(server::FightFinishEvent& e) override;
-    int piority() const override { return 1; }
-
-  protected:
-    void listen() override;
-
-  private:
-    int above_;
+        : FightCoinsPack(std::move(level), {Payment{above + 1}}, 1) {}
 };
