@@ -71,17 +71,22 @@ class Recorded final : public server::GamePacks {
 
 class ChapterTwoPacks : public ::testing::TestWithParam<uint64_t> {
   protected:
-    template <class Level>
-    typename Level::Pack& start() {
-        auto level = shipped::level(Level::kName);
-        auto pack = std::make_shared<typename Level::Pack>(level);
-        recorded = std::make_shared<Recorded>(pack);
+    // A match of the parameter's seed against the computer, the player with the starter collection's
+    // deck, every request left to the test.
+    void makeHarness() {
         harness::Options o;
         o.seed = GetParam();
         o.againstBot = true;
         o.deck1 = shipped::collectionDeck();
         h = std::make_unique<harness::MatchHarness>(o);
         h->c1->autoPlay = false;
+    }
+    template <class Level>
+    typename Level::Pack& start() {
+        auto level = shipped::level(Level::kName);
+        auto pack = std::make_shared<typename Level::Pack>(level);
+        recorded = std::make_shared<Recorded>(pack);
+        makeHarness();
         cardtest::startShipped(*h, numbers, recorded, shipped::opponent(*level), 50'000'000);
         EXPECT_TRUE(h->run([&] { return h->game->isGameStarted(); }));
         g = h->game.get();
@@ -340,12 +345,7 @@ TEST_P(ChapterTwoPacks, EncounterPacksLayGroupTwoAndSetTheirLives) {
         SCOPED_TRACE(name);
         TearDown();
         const EncounterData& row = encounterData(name);
-        harness::Options o;
-        o.seed = GetParam();
-        o.againstBot = true;
-        o.deck1 = shipped::collectionDeck();
-        h = std::make_unique<harness::MatchHarness>(o);
-        h->c1->autoPlay = false;
+        makeHarness();
         server::AIEnemy enemy(row.hero, row.life);
         for (auto& [c, n] : row.cards) enemy.addMinors(c, n);
         cardtest::startShipped(*h, numbers, std::make_shared<Dungeon1_1::Pack1_1>(row), enemy, 50'000'000);
