@@ -66,14 +66,19 @@ inline void drag(engine::Engine& e, const client::Minor* card, engine::Vec2 to) 
 // screen (a fight, the result window, another screen).
 enum class Phase { Elsewhere, Settling, Still };
 
+// The own cells, front column first.
+inline std::vector<client::ChessGrid*> ownCells() {
+    std::vector<client::ChessGrid*> out;
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y)
+            if (client::ChessGrid* g = client::ChessBoard::inst()->getGrid(x, y, true)) out.push_back(g);
+    return out;
+}
 // The own cards on the board, front column first.
 inline std::vector<client::Minor*> ownCards() {
     std::vector<client::Minor*> out;
-    auto* board = client::ChessBoard::inst();
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y)
-            if (client::ChessGrid* g = board->getGrid(x, y, true); g && g->minor && !g->minor->destroyed())
-                out.push_back(g->minor);
+    for (client::ChessGrid* g : ownCells())
+        if (g->minor && !g->minor->destroyed()) out.push_back(g->minor);
     return out;
 }
 
@@ -98,11 +103,8 @@ inline client::Minor* onCell(int x, int y) {
 }
 // The first free own cell that takes a card, front column first.
 inline client::ChessGrid* freeCell() {
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y)
-            if (client::ChessGrid* g = client::ChessBoard::inst()->getGrid(x, y, true);
-                g && g->enabled() && !g->minor)
-                return g;
+    for (client::ChessGrid* g : ownCells())
+        if (g->enabled() && !g->minor) return g;
     return nullptr;
 }
 
