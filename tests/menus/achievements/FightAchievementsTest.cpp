@@ -12,6 +12,7 @@
 
 #include "EndToEndFixture.h"
 #include "core/EventCenter.h"
+#include "data/GameDatabase.h"
 #include "menus/achievements/AchieveController.h"
 #include "menus/common/GetObject.h"
 #include "menus/common/MenusCommonRegistry.h"
@@ -46,10 +47,14 @@ class FightAchievements : public clienttest::BattleEndToEnd {
             (own ? damageTaken : damageDealt) += std::stoi(m.get("count").value_or("0"));
         if (m.get("type") == std::optional<std::string>("death")) ++(own ? ownDeaths : enemyDeaths);
     }
+    // The achievement's count, as it stands and as it is stored.
     int progress(const std::string& name) const {
         for (int i = 1; i <= registry->count(); ++i)
-            if (client::Achievement* a = registry->at(i); a && a->m_achievementsinfo().Name == name)
+            if (client::Achievement* a = registry->at(i); a && a->m_achievementsinfo().Name == name) {
+                const auto stored = GameDatabase::LoadAchieveDataByID(i);
+                EXPECT_TRUE(stored && stored->Data1 == a->m_achievedata().Data1) << name << ": not stored";
                 return a->m_achievedata().Data1;
+            }
         ADD_FAILURE() << "no achievement " << name;
         return -1;
     }
