@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "StoryResponder.h"
-#include "StorySettled.h"
-#include "TutorialPlayer.h"
+#include "StoryPlaythrough.h"
 #include "client/ClientController.h"
 #include "client/GameEnd.h"
 #include "data/GameDatabase.h"
 #include "engine/Resources.h"
 #include "menus/common/GetObject.h"
-#include "story/AllChapters.h"
-#include "story/LevelChooseInC1.h"
-#include "story/LevelDescription.h"
 #include "story/StoryDialogue.h"
 
 namespace menustest {
@@ -60,13 +55,6 @@ class Playthrough : public FrontDoor {
         std::strftime(text, sizeof text, "%Y-%m-%d", &local);
         return text;
     }
-    // Frames until the window shows behind the opened curtain.
-    template <class W>
-    ::testing::AssertionResult reached() {
-        if (pumpUntil([&] { return shows<W>() && idle(); }, 2000)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << W::kClassName << " never showed";
-    }
-
     std::string showing() {
         std::string out;
         for (UIWindow* w : ui().windowOrder())
@@ -91,21 +79,14 @@ TEST_F(Playthrough, ANewPlayerWinsTheFirstLevelFromTheStartScreenAndTheStoryGoes
     logIn();
     ASSERT_TRUE(tapThroughTheWelcome());
 
-    press<MainMenu>("buttons/m_btnSinglePlay");
-    ASSERT_TRUE(reached<AllChapters>());
-    press<AllChapters>(std::string(AllChapters::kPrefix) + "MainChapter/m_btnChapter1");
-    ASSERT_TRUE(reached<LevelChooseInC1>());
-    click(ui().FindWindow<LevelChooseInC1>()->instance()->find("Level1_1")->worldRect().center());
-    ASSERT_TRUE(reached<LevelDescription>());
-    press<LevelDescription>("m_btnStartFight");
+    apptest::GameDriver::Guard guard;
+    guard.frames = kFrames;
+    apptest::GameDriver d(*eng, guard);
+    ASSERT_TRUE(apptest::startTheFirstLevel(d)) << d.failure() << " never came";
 
-    // The story, the battle, the result and the rewards, answered by the story's player with the
-    // tutorial's player in its hook, until the story has gone on to the level map.
-    storytest::StoryResponder player(*eng);
-    storytest::TutorialPlayer tutorial(*eng);
-    player.player = [&] { return tutorial(); };
-    bool resultSeen = false;
-    const bool done = player.playUntil(
+    std::string trail;
+    const bool done = apptest::playToChapterOnesMap(
+        d,
         [&] {
             auto* story = ui().FindWindow<StoryDialogue>();
             note(storyLines, story ? story->m_textDialogue->text : "");
@@ -118,12 +99,9 @@ TEST_F(Playthrough, ANewPlayerWinsTheFirstLevelFromTheStartScreenAndTheStoryGoes
                 lastCounter = n;
                 rewardOverResult |= shows<client::GameEnd>();
             }
-            resultSeen |= shows<client::GameEnd>();
-            return resultSeen && !shows<client::GameEnd>() && shows<LevelChooseInC1>() &&
-                   storytest::storySettled() && idle();
         },
-        kFrames);
-    ASSERT_TRUE(done) << "steps: " << player.trail << " | " << tutorial.trail << "\n"
+        kFrames, trail);
+    ASSERT_TRUE(done) << "steps: " << trail << "\n"
                       << (overlayLines.empty() ? "" : "last overlay line: " + overlayLines.back()) << "\n"
                       << (storyLines.empty() ? "" : "last story line: " + storyLines.back()) << "\n"
                       << "showing:" << showing() << "\nscene: " << eng->sceneName() << "\n"
