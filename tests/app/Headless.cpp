@@ -103,11 +103,21 @@ bool startScreen(GameDriver& d) {
                    "the start screen");
 }
 
-// Start screen to main menu.
+// Start screen to main menu, where a new player's welcome talk (its blocker over the menu) is
+// tapped through to its end.
 bool logIn(GameDriver& d) {
     return startScreen(d) && d.press<LoginUI>("m_btnStart") &&
            d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
-                   "the main menu");
+                   "the main menu") &&
+           d.until(
+               [&d] {
+                   auto* talk = UIManager::Instance().FindWindow<Dialogue>();
+                   if (talk && talk->waitingForTap()) d.press<Dialogue>("m_tfDialogue/mask/m_btnTalk");
+                   // Once the talk has taken the first-login flag and played to its end.
+                   return GameDatabase::ReturnBasicInformation("first_login") == "1" && talk &&
+                          !talk->playing();
+               },
+               "the end of the welcome talk");
 }
 
 // The deck chooser opened by Create or Join: the first saved deck, confirmed.
@@ -233,18 +243,9 @@ bool playOneGame(GameDriver& d, const Run& run) {
     return true;
 }
 
-// Log in, tap through the welcome talk, play Level1_1 to chapter 1's map.
+// Log in, play Level1_1 to chapter 1's map.
 bool playTheFirstLevel(GameDriver& d) {
     if (!logIn(d)) return false;
-    if (!d.until(
-            [&d] {
-                auto* talk = UIManager::Instance().FindWindow<Dialogue>();
-                if (talk && talk->waitingForTap()) d.press<Dialogue>("m_tfDialogue/mask/m_btnTalk");
-                // Once the talk has taken the first-login flag and played to its end.
-                return GameDatabase::ReturnBasicInformation("first_login") == "1" && talk && !talk->playing();
-            },
-            "the end of the welcome talk"))
-        return false;
     std::string trail;
     if (!apptest::startTheFirstLevel(d)) return false;
     if (!apptest::playToChapterOnesMap(d, {}, 1000000, trail)) {
