@@ -100,7 +100,12 @@ void UIInGame::refreshHeroes() {
         shownP2_ = p2;
         if (auto sprite = engine::resources().loadSprite("Image/Characters/" + p2))
             setPicture(m_imgP2Hero, sprite);
-        if (auto skill = GameDatabase::LoadSkill(p2); skill && m_goP2SkillShower)
+        // The skill's picture (the hover only swaps a sprite), or 无 for a hero without a skill, as
+        // the hero chooser shows it.
+        const auto skill = GameDatabase::LoadSkill(p2);
+        setPicture(m_imgP2Skill, engine::resources().loadSprite(skill ? "Image/SkillIcons/" + p2 + "_sk"
+                                                                      : "Image/Views/NoEnv"));
+        if (skill && m_goP2SkillShower)
             if (auto* shower = m_goP2SkillShower->getComponent<SkillShower>()) shower->Reset(skill);
     }
 }

@@ -46,7 +46,7 @@ TEST_F(BattleEndToEnd, AnEmptyBoardLosesAndTheResultLeadsBackToTheMenu) {
 
 TEST_F(BattleEndToEnd, ASurrenderEndsTheBattle) {
     startBattle();
-    click({860, 480});  // the pause button
+    click({530, 480});  // the pause button
     auto* pause = ui().FindWindow<client::GamePause>();
     ASSERT_TRUE(pause && pause->IsShowing());
     click({0, -40});  // 投降
@@ -110,7 +110,7 @@ TEST_F(BattleEndToEnd, ACardBoughtByADragWinsTheBattle) {
     ASSERT_TRUE(buy(second, 1, 1)) << logText();  // the cell the sold card left
     ready();
     ASSERT_TRUE(preparation(3));
-    click({690, 480});  // 记录
+    click({360, 480});  // 记录
     auto* record = ui().FindWindow<client::FightRecorder>();
     ASSERT_TRUE(record && record->IsShowing());
     ASSERT_EQ(record->records().size(), 2u);

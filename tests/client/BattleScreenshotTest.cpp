@@ -61,6 +61,11 @@ TEST_F(BattleScreenshot, PreparationWithTerrainAndHeadsUpDisplay) {
     EXPECT_GT(count({-40, -520, 140, 80}, white), 20);   // 3 coins
     EXPECT_GT(count({-190, 440, 380, 80}, white), 150);  // the ready button's label
     EXPECT_GT(count({-930, 20, 230, 220}, white), 300);  // the own hero's picture
+    // The enemy hero in the top right corner, whole, beside its title; its skill icon's picture (无:
+    // this hero has no skill), not the empty frame's dark.
+    EXPECT_GT(count({630, 435, 150, 50}, gold), 150);                                     // 敌方英雄
+    EXPECT_GT(count({807, 390, 140, 140}, [](SDL_Color c) { return c.r > 120; }), 2000);  // 白
+    EXPECT_GT(count({808, -518, 104, 104}, [](SDL_Color c) { return c.r + c.g + c.b > 120; }), 2500);
     tell("Controller|type:gameStart");
     tell("Controller|type:roundStart");
     drainQueue();
@@ -100,6 +105,32 @@ TEST_F(BattleScreenshot, CardsInTheShopAndOnTheBoard) {
     EXPECT_GT(count({-225, 352, 150, 36}, gold), 40);  // 月 on cell (1, 1)
     EXPECT_GT(count({-225, 82, 150, 36}, gold), 40);   // 缔结使者 on cell (1, 2)
     EXPECT_EQ(engineErrors(), 0);
+}
+
+// A fight under way: cards on both boards, both heroes hurt at once.
+TEST_F(BattleScreenshot, MidFightWithBothHeroesHurt) {
+    preparation();
+    const char* classes[] = {"I_ShiXiMuShi", "II_TanSuoZhe", "III_JingHuaShi", "IV_CaiJueZhe"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string uuid = std::to_string(130 + i);
+        makeCard(classes[i], uuid);
+        place(uuid, 1 + i / 2, 1 + i % 2, i % 2 == 0, true);
+    }
+    tell("Controller|type:gameStart");
+    tell("Controller|type:roundStart");
+    drainQueue();
+    eng->runFrames(30);
+    tell("GameData|type:playerdamage,value:3,isP1:True");
+    tell("GameData|type:playerdamage,value:4,isP1:False");
+    eng->runFixedSteps(20);
+    take("client_battle_mid_fight", 3);
+    // Each hero's number on a dark band over its own portrait.
+    auto red = [](SDL_Color c) { return c.r > 200 && c.g < 110 && c.b < 110; };
+    EXPECT_GT(count({-930, 100, 230, 120}, red), 300);  // -3
+    EXPECT_GT(count({807, 390, 140, 140}, red), 200);   // -4
+    EXPECT_EQ(count({-35, -100, 70, 300}, red), 0);     // nothing between the boards
+    EXPECT_EQ(engineErrors(), 0);
+    client::ClientController::isGaming = false;
 }
 
 TEST_F(BattleScreenshot, PauseAndResult) {

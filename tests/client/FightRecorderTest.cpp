@@ -21,7 +21,7 @@ using client::ClientController;
 using client::FightRecorder;
 using client::Minor;
 
-constexpr engine::Vec2 kRecordButton{690, 480};
+constexpr engine::Vec2 kRecordButton{360, 480};
 constexpr engine::Vec2 kLast{-250, -490}, kNext{250, -490}, kClose{850, 488};
 
 class FightRecorderTest : public GameOnTest {

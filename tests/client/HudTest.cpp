@@ -55,6 +55,18 @@ TEST_F(HudTest, TheGameModeShowsTheReadyButtonOrTheTime) {
     EXPECT_EQ(hud->m_anitextP2Health->text(), "15");
     EXPECT_EQ(hud->m_imgP1Hero->sprite()->path, "Image/Characters/The_Light");
     EXPECT_EQ(hud->m_imgP2Hero->sprite()->path, "Image/Characters/The_White");
+    // Both skill icons show a picture: 无 for an opponent without a skill, else its skill's.
+    for (engine::Image* skill : {hud->m_imgP1Skill, hud->m_imgP2Skill}) {
+        ASSERT_NE(skill->sprite(), nullptr);
+        EXPECT_EQ(skill->color.a, 1);
+    }
+    EXPECT_EQ(hud->m_imgP2Skill->sprite()->path, "Image/Views/NoEnv");
+    tell(
+        "GameData|type:pack,user1:The_Light,user2:The_Yue,health1:20,health2:15,gamemode:0,SE:NormalForest,"
+        "isP1:True");
+    drainQueue();
+    eng->runFrames(2);
+    EXPECT_EQ(hud->m_imgP2Skill->sprite()->path, "Image/SkillIcons/The_Yue_sk");
 }
 
 TEST_F(HudTest, TheTimerPanelThroughTheReadyButtonAndARound) {
@@ -71,14 +83,28 @@ TEST_F(HudTest, TheTimerPanelThroughTheReadyButtonAndARound) {
     EXPECT_EQ(timer(), UIInGame::kTimerBetweenFights);
 }
 
+// The number rises over its own hero's portrait while it shows, and is gone once the pop-up is over.
 TEST_F(HudTest, HeroDamageShowsOnItsSide) {
     pack(0);
-    tell("GameData|type:playerdamage,value:3,isP1:False");
-    drainQueue();
-    EXPECT_EQ(hud->m_textEnemyDamage->text, "-3");
-    EXPECT_TRUE(hud->m_animEnemyUser->isInState("damaged"));
-    EXPECT_FALSE(hud->m_animOwnUser->isInState("damaged"));
-    EXPECT_EQ(played("Sound/damaged"), 1);
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        tell(std::string("GameData|type:playerdamage,value:3,isP1:") + (own ? "True" : "False"));
+        drainQueue();
+        engine::Animator* panel = own ? hud->m_animOwnUser : hud->m_animEnemyUser;
+        engine::Text* number = own ? hud->m_textOwnDamage : hud->m_textEnemyDamage;
+        EXPECT_EQ(number->text, "-3");
+        EXPECT_TRUE(panel->isInState("damaged"));
+        EXPECT_FALSE((own ? hud->m_animEnemyUser : hud->m_animOwnUser)->isInState("damaged"));
+        eng->runFixedSteps(10);
+        const engine::Rect portrait = panel->node()->find("frame")->worldRect();
+        const engine::Vec2 at = number->node()->worldRect().center();
+        EXPECT_TRUE(portrait.contains(at)) << at.x << ", " << at.y;
+        EXPECT_EQ(number->color.a, 1);
+        eng->runFixedSteps(60);
+        EXPECT_FALSE(panel->isInState("damaged"));
+        EXPECT_EQ(number->color.a, 0);
+    }
+    EXPECT_EQ(played("Sound/damaged"), 2);
 }
 
 // A level sets the player's life a few ticks after the pack set it: the latest value shows.

@@ -28,10 +28,7 @@ double GlyphMetrics::boldAdvance(char32_t cp, int size) const {
     if (it != advances_.end()) return it->second;
     double w = size * (cp < 0x80 ? 0.6 : 1.1);  // when the font has no such glyph
     TTF_Font* f = fonts_.font(size, true);
-    if (f && TTF_GlyphIsProvided32(f, cp)) {
-        const std::string one = encodeUtf8(std::u32string(1, cp));
-        w = fonts_.width(one + one, size, true) - fonts_.width(one, size, true);
-    }
+    if (f && TTF_GlyphIsProvided32(f, cp)) w = fonts_.width(encodeUtf8(std::u32string(1, cp)), size, true);
     return advances_[key] = w;
 }
 

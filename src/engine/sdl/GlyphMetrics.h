@@ -14,8 +14,9 @@ class GlyphMetrics final : public TextMetrics {
   public:
     explicit GlyphMetrics(FontLibrary& fonts) : fonts_(fonts) {}
     double advance(char32_t codePoint, int fontSize) const override;
-    // How far a bold character moves the next one as the bold font draws a line (the synthetic bold
-    // outline keeps most of the regular spacing and overhangs the last character a little).
+    // How wide a bold character is drawn, its outline included: the painter sets bold characters one
+    // by one at this advance (the synthetic bold outline widens each glyph but keeps the regular
+    // advance, so in one drawn line bold glyphs would run into each other and into what follows).
     double boldAdvance(char32_t codePoint, int fontSize) const override;
     double lineHeight(int fontSize) const override;
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -23,23 +25,45 @@ void drawTextLayout(RenderList& out, SDL_Renderer* r, FontLibrary& fonts, const 
     float y = v == VAlign::Top      ? box.y
               : v == VAlign::Bottom ? box.y + box.h - total
                                     : box.y + (box.h - total) / 2;
+    // A line's pieces in drawing order: a regular run drawn whole, a bold run character by character,
+    // each bold glyph as wide as its outline (GlyphMetrics::boldAdvance). Each piece starts where the
+    // one before it ends, so the rounding of the pixel size never lets runs run into each other.
+    struct Piece {
+        SDL_Texture* t;
+        int w, h;
+        Color c;
+    };
+    static thread_local std::vector<Piece> pieces;
     for (auto& line : layout.lines) {
-        float lw = float(line.width) * pixelsPerUnit;
-        float x = h == HAlign::Left    ? box.x
-                  : h == HAlign::Right ? box.x + box.w - lw
-                                       : box.x + (box.w - lw) / 2;
+        pieces.clear();
+        float lw = 0;
         for (auto& run : line.runs) {
-            int tw = 0, th = 0;
-            SDL_Texture* t = fonts.texture(r, run.run.text, px, run.run.bold, &tw, &th);
-            if (!t) continue;
             Color rc = run.run.color;
             if (rc == kOwnColour)
                 rc = base;
             else
                 rc.a *= base.a;
-            SDL_FRect dst{std::round(x + float(run.x) * pixelsPerUnit),
-                          std::round(y + (lineH - float(th)) / 2), float(tw), float(th)};
-            out.copy(t, nullptr, dst, toBytes(rc));
+            auto add = [&](const std::string& text) {
+                int tw = 0, th = 0;
+                if (SDL_Texture* t = fonts.texture(r, text, px, run.run.bold, &tw, &th)) {
+                    pieces.push_back({t, tw, th, rc});
+                    lw += float(tw);
+                }
+            };
+            if (!run.run.bold) {
+                add(run.run.text);
+                continue;
+            }
+            for (char32_t c : decodeUtf8(run.run.text)) add(encodeUtf8(std::u32string(1, c)));
+        }
+        float x = h == HAlign::Left    ? box.x
+                  : h == HAlign::Right ? box.x + box.w - lw
+                                       : box.x + (box.w - lw) / 2;
+        x = std::round(x);
+        for (const Piece& p : pieces) {
+            SDL_FRect dst{x, std::round(y + (lineH - float(p.h)) / 2), float(p.w), float(p.h)};
+            out.copy(p.t, nullptr, dst, toBytes(p.c));
+            x += float(p.w);
         }
         y += lineH;
     }

@@ -284,14 +284,12 @@ TEST_F(Backend, ResolutionClipboardAndMetricsAreTheWindows) {
     // The glyph metrics are the font's: a Chinese character is about as wide as the size.
     EXPECT_NEAR(textMetrics().advance(U'城', 40), 40, 3);
     EXPECT_LT(textMetrics().advance(U'i', 40), 20);
-    // Bold advances are what the bold font draws: a line of them is as wide as its drawn text, but for
-    // the outline's overhang at the end.
-    for (const char* s : {"清耀城欢迎你", "Hello, World", "W中i"}) {
-        double sum = 0;
-        for (char32_t c : decodeUtf8(s)) sum += textMetrics().boldAdvance(c, 40);
-        const int drawn = backend->fonts().width(s, 40, true);
-        EXPECT_LE(sum, drawn) << s;
-        EXPECT_GE(sum, drawn - 6) << s;
+    // A bold advance is how wide the bold font draws the character alone, its outline included: wider
+    // than the regular advance, so that bold characters set one by one keep apart.
+    for (char32_t c : decodeUtf8("清耀W")) {
+        const std::string one = encodeUtf8(std::u32string(1, c));
+        EXPECT_EQ(textMetrics().boldAdvance(c, 40), backend->fonts().width(one, 40, true));
+        EXPECT_GT(textMetrics().boldAdvance(c, 40), textMetrics().advance(c, 40));
     }
 }
 

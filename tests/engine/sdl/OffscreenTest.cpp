@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/sdl/FontLibrary.h"
@@ -88,6 +89,27 @@ TEST_F(Offscreen, ChineseTextIsDrawnWhereItIsLaidOutAndSavedToPng) {
     EXPECT_EQ(countNear(shot, SDL_Rect{330, 0, 310, 360}, 255, 255, 255), 0);
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
+}
+
+// What is drawn of a line with bold runs never overlaps: each piece of text starts where the one before
+// it ends, at sizes the window scales to whole pixels (60 units at a third: 20) and to fractions
+// (65: 21.7, drawn at 22; 100: 33.3, drawn at 33).
+TEST_F(Offscreen, BoldAndRegularRunsDoNotRunIntoEachOther) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok()) << fonts.error();
+    GlyphMetrics metrics(fonts);
+    const std::string text = "为从<b>治疗</b>2点<b>技能冷却</b>2。";
+    for (int size : {60, 65, 100}) {
+        SCOPED_TRACE(size);
+        auto layout =
+            styleLines(parseRichText(text, kOwnColour), {stripRichText(text)}, size, metrics, kOwnColour);
+        RenderList list;
+        drawTextLayout(list, window->renderer(), fonts, layout, PixelBox{0, 0, 640, 360},
+                       window->canvas().scale(), HAlign::Left, VAlign::Middle, Color::white());
+        ASSERT_GE(list.size(), 4u);
+        for (size_t i = 1; i < list.size(); ++i)
+            EXPECT_LE(list[i - 1].dst.x + list[i - 1].dst.w, list[i].dst.x) << "piece " << i;
+    }
 }
 
 TEST_F(Offscreen, WindowSizesRefitTheCanvas) {
