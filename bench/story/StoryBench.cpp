@@ -1,12 +1,14 @@
 // The overlay's tick with 200 steps queued, and the frame time at 1280 by 720 under the offscreen
 // driver (SDL's software renderer), drawing included, of the story's screens from the shipped
 // templates and the generated pictures: the story window, the chapter page, the chapter-1 map, the
-// level description over it, and the overlay's highlight over the chapter page.
+// level description over it, and the overlay's highlight over the chapter page; and the story window
+// while its background fades in.
 
 #include <benchmark/benchmark.h>
 
 #include "common/DrawnScreen.h"
 
+#include <chrono>
 #include <string>
 
 #include "core/Singleton.h"
@@ -107,5 +109,41 @@ void BM_StoryScreenFrame(benchmark::State& state) {
 }
 // The story window, the chapter page, the chapter-1 map, the description over it, the overlay.
 BENCHMARK(BM_StoryScreenFrame)->DenseRange(Story, Overlay)->Unit(benchmark::kMillisecond);
+
+// The story window's frames while its background fades in (64 steps of 50 ms from the showing, the
+// picture over the window's black at every alpha of the fade in turn); shown again (untimed) once a
+// fade has ended.
+void BM_StoryWindowFadingIn(benchmark::State& state) {
+    Singleton<DialogueQueue>::Reset();
+    {
+        DrawnScreen d;
+        if (!d.ready(state)) return;
+        auto& ui = UIManager::Instance();
+        ui.ShowWindow<StoryDialogue>();
+        std::chrono::duration<double, std::milli> engineTime{0}, drawTime{0};
+        for (auto _ : state) {
+            if (BackGround::fadesRunning() == 0) {
+                state.PauseTiming();
+                ui.HideWindow<StoryDialogue>();
+                d.e->runFrames(1);
+                ui.ShowWindow<StoryDialogue>();
+                state.ResumeTiming();
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            d.e->runFrames(1);
+            const auto t1 = std::chrono::steady_clock::now();
+            d.backend->draw();
+            d.backend->present();
+            drawTime += std::chrono::steady_clock::now() - t1;
+            engineTime += t1 - t0;
+        }
+        state.counters["engine_ms"] = engineTime.count() / double(state.iterations());
+        state.counters["draw_ms"] = drawTime.count() / double(state.iterations());
+        state.counters["drawn"] = d.drawn();
+    }
+    Singleton<DialogueQueue>::Reset();
+    storyServices() = StoryServices{};
+}
+BENCHMARK(BM_StoryWindowFadingIn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "menus/LoginUI.h"
 
+#include "core/Loom.h"
 #include "data/GameDatabase.h"
 #include "engine/Controls.h"
 #include "menus/MainMenu.h"
@@ -44,9 +45,19 @@ void LoginUI::IntoGame() {
 
 void LoginUI::RunWelcome() {
     Dialogue* talk = UIManager::Instance().GetWindow<Dialogue>();
-    // A busy overlay would refuse the talk: the first-login flag is read (and so used up) only when
-    // the talk can play.
-    if (!talk || talk->playing() || !GameDatabase::isFirstLogin()) return;
+    if (!talk) return;
+    // A busy overlay would refuse the talk (right after start-up it runs its own set-up steps): the
+    // talk waits for it, as long as the player stays logged in. The first-login flag is read (and so
+    // used up) only when the talk can play.
+    if (talk->playing()) {
+        Loom::QueueOnMainThread(
+            [] {
+                if (!UIManager::Instance().FindWindow<LoginUI>()) RunWelcome();
+            },
+            kWelcomeRetrySeconds);
+        return;
+    }
+    if (!GameDatabase::isFirstLogin()) return;
     talk->PrepareScript([](Dialogue& d) {
         d.moveDialogue(0, -100);
         d.ShowBlocker();

@@ -25,7 +25,8 @@ class LoginUI : public UIWindow {
 
     void OnClickStartBtn();
     // Behind the closed curtain: destroys the start screen, plays the welcome talk on the first login
-    // of the installation, shows the info bar, the top bar and the main menu.
+    // of the installation (once the overlay is free), shows the info bar, the top bar and the main
+    // menu.
     static void IntoGame();
 
     // The welcome talk's speaker and lines.
@@ -33,6 +34,9 @@ class LoginUI : public UIWindow {
     static constexpr std::array<const char*, 5> kWelcomeLines = {"啊，新玩家来了！", "欢迎加入《Quorvane》！",
                                                                  "emm...", "对不起，我暂时还不会招待客人...",
                                                                  "你先四处逛逛吧~"};
+
+    // How often a welcome talk that waits for a busy overlay looks again, in engine seconds.
+    static constexpr double kWelcomeRetrySeconds = 0.1;
 
     engine::Button* m_btnStart = nullptr;
 

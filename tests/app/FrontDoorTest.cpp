@@ -8,11 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "MenusFixture.h"
+#include "GameFixture.h"
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
 #include "core/EventCenter.h"
 #include "data/FileMgr.h"
+#include "data/GameDatabase.h"
 #include "data/TempDataFolder.h"
 #include "engine/Controls.h"
 #include "engine/Effects.h"
@@ -36,91 +37,6 @@ namespace menustest {
 namespace {
 
 using Calls = std::vector<std::string>;
-
-class FrontDoor : public MenusTest {
-  protected:
-    void SetUp() override {
-        MenusTest::SetUp();
-        net::serverDefaults().singlePlayerPort = 0;
-        data = std::make_unique<TempDataFolder>(false);
-        app::launchSettings().dataDir = data->path();
-        scripted->resultOnTracking(platform::AntiAddictionResult{500, std::nullopt});
-        EventCenter::Instance().AddSpectator(
-            EventCenter::Spectator([this](int, const EventArg& a) { args.push_back(a); }));
-    }
-    void TearDown() override {
-        eng->applicationExit();
-        MenusTest::TearDown();
-        data.reset();
-        app::launchSettings().dataDir.clear();
-    }
-
-    // The first scene with the game's start-up steps, as the executable runs it.
-    void startGame() {
-        app::registerFirstScene(*eng);
-        eng->loadSceneNow(app::kFirstScene);
-        eng->runFrames(2);
-        // The console took the log's lines: the test sees them on their way to it.
-        auto* console = ui().FindWindow<TstConsole>();
-        ASSERT_NE(console, nullptr);
-        LogSink::instance().setReceiver([this, console](const LogLine& l) {
-            {
-                std::lock_guard<std::mutex> lk(m);
-                sink.push_back(l);
-            }
-            console->PushLog(l.text, l.hidden);
-        });
-        EventCenter::Instance().AddSpectator(
-            EventCenter::Spectator([this](int, const EventArg& a) { args.push_back(a); }));
-    }
-    // A restart: the exit, a new engine on the same data folder, the first scene again.
-    void restartGame() {
-        eng->applicationExit();
-        UiTest::TearDown();
-        FileMgr::Shutdown();
-        UiTest::SetUp();
-        Singleton<TapTapAuthme>::Reset();
-        startGame();
-    }
-
-    template <class W>
-    bool shows() {
-        W* w = ui().FindWindow<W>();
-        return w && w->IsShowing();
-    }
-    // A click through the event system on the centre of a window's child.
-    template <class W>
-    void press(const std::string& path) {
-        W* w = ui().FindWindow<W>();
-        ASSERT_NE(w, nullptr) << path;
-        engine::Node* n = w->FindChild(path);
-        ASSERT_NE(n, nullptr) << path;
-        click(n->worldRect().center());
-    }
-    void answerBox(bool sure) { press<ConfirmBox>(sure ? "Image/m_btnSure" : "Image/m_btnCancel"); }
-    std::string boxText() {
-        auto* b = ui().FindWindow<ConfirmBox>();
-        return b && b->IsShowing() ? b->m_textMessage->text : "";
-    }
-    bool inMenus() {
-        auto* info = ui().FindWindow<UserInfo>();
-        return shows<MainMenu>() && shows<Toolbar>() && info && info->IsShowing() &&
-               info->currentLayer() == 0;
-    }
-    bool idle() {
-        auto* d = ui().FindWindow<TransitionDoor>();
-        return !d || (!d->busy() && !d->IsShowing());
-    }
-    // Presses start and waits until the menus show behind the opened curtain.
-    void logIn() {
-        ASSERT_TRUE(shows<LoginUI>());
-        press<LoginUI>("m_btnStart");
-        ASSERT_TRUE(pumpUntil([&] { return inMenus() && idle(); }));
-    }
-
-    std::unique_ptr<TempDataFolder> data;
-    std::vector<EventArg> args;
-};
 
 TEST_F(FrontDoor, APlayerLogsInReachesTheMenusLogsOutAndQuits) {
     startGame();
@@ -153,12 +69,7 @@ TEST_F(FrontDoor, APlayerLogsInReachesTheMenusLogsOutAndQuits) {
     EXPECT_TRUE(menu->m_particleOne->isPlaying());
 
     // The first entry of the installation: the welcome talk over the main menu, a tap per line.
-    auto* talk = ui().FindWindow<Dialogue>();
-    for (const char* line : LoginUI::kWelcomeLines) {
-        ASSERT_TRUE(pumpUntil([&] { return talk->line() == line; }, 2000)) << line;
-        press<Dialogue>("m_tfDialogue/mask/m_btnTalk");
-    }
-    ASSERT_TRUE(pumpUntil([&] { return !talk->playing(); }, 2000));
+    ASSERT_TRUE(tapThroughTheWelcome());
 
     // Escape with the menus showing: the top bar never takes it, the main menu asks; cancel keeps all.
     pressEscape();
@@ -200,11 +111,17 @@ TEST_F(FrontDoor, APlayerLogsInReachesTheMenusLogsOutAndQuits) {
     scripted->clearCalls();
     eng->applicationExit();
     EXPECT_EQ(scripted->calls(), (Calls{"anti.leaveGame"}));
-    expectNoSecretLogged();
-    for (const EventArg& a : args)
-        if (auto* s = a.get<std::string>()) {
-            EXPECT_EQ(secretIn(*s), "") << *s;
-        }
+    expectNoSecretAnywhere();
+}
+
+// The overlay is busy with its own set-up steps for its first fixed steps after start-up: a player who
+// presses start at once still gets the welcome talk, once it is free.
+TEST_F(FrontDoor, ALoginRightAfterStartUpStillPlaysTheWelcome) {
+    startGame();
+    ASSERT_TRUE(ui().FindWindow<Dialogue>()->playing());
+    logIn();
+    ASSERT_TRUE(tapThroughTheWelcome());
+    EXPECT_FALSE(GameDatabase::isFirstLogin());  // used up by the talk that played
 }
 
 TEST_F(FrontDoor, ARestartOnTheSameDataFolderLogsInAgain) {
@@ -284,7 +201,7 @@ TEST_F(LocalFrontDoor, TheOfflineAccountIsAskedForOnceAndKeptOnlyInItsOwnFile) {
     const std::string files = everyOtherFile(data->path(), account());
     for (const std::string& secret : {*a->token, a->openId, a->unionId}) {
         EXPECT_EQ(files.find(secret), std::string::npos);
-        std::lock_guard<std::mutex> lk(m);
+        std::scoped_lock lk(m, argsLock);
         for (auto& l : sink) EXPECT_EQ(l.text.find(secret), std::string::npos) << l.text;
         for (auto& e : engineLines) EXPECT_EQ((e.text + e.stack).find(secret), std::string::npos) << e.text;
         for (const EventArg& x : args)

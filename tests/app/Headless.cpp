@@ -5,7 +5,11 @@
 //   quorvane_headless host [options]           log in, open the local-network window, Create
 //   quorvane_headless join ADDRESS [options]   log in, open the local-network window, Join ADDRESS
 //   quorvane_headless start [options]          start up until the start screen shows, then exit
+//   quorvane_headless story [options]          log in (a new player: the welcome talk), play Level1_1
+//                                              from the chapter page to chapter 1's map after it
 //
+// The story's battle runs against the single-player server with its pauses passing at once; the
+// program prints "story: win" (or lose) and exits 0 once chapter 1's map shows after the level.
 // Host and guest then take the first saved deck, play the battle (each preparation drags the first
 // offer the coins pay for onto the first enabled free cell) and leave the result window; the
 // program prints the game's result ("result: win", "lose" or "draw") and exits 0 once the main menu
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "GameDriver.h"
+#include "StoryPlaythrough.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "app/StartUp.h"
@@ -31,6 +36,7 @@
 #include "client/Minor.h"
 #include "client/MinorPool.h"
 #include "client/UIInGame.h"
+#include "data/GameDatabase.h"
 #include "engine/Clock.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
@@ -41,6 +47,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "server/GamePacks.h"
 #include "server/host/ServerSettings.h"
+#include "story/Dialogue.h"
 
 namespace {
 
@@ -62,6 +69,7 @@ class ShortPack final : public server::DefaultPack {
 
 struct Run {
     bool startOnly = false;
+    bool story = false;
     bool host = false;
     std::string address;
     int matchSpeed = 1;      // the host's matches on ScaledClock(k)
@@ -87,18 +95,29 @@ app::CommandLine options(Run& run) {
 const char* usage =
     "usage: quorvane_headless host [options]\n"
     "       quorvane_headless join ADDRESS [options]\n"
-    "       quorvane_headless start [options]\n";
+    "       quorvane_headless start [options]\n"
+    "       quorvane_headless story [options]\n";
 
 bool startScreen(GameDriver& d) {
     return d.until([] { return GameDriver::shown<LoginUI>() && GameDriver::curtainIdle(); },
                    "the start screen");
 }
 
-// Start screen to main menu.
+// Start screen to main menu, where a new player's welcome talk (its blocker over the menu) is
+// tapped through to its end.
 bool logIn(GameDriver& d) {
     return startScreen(d) && d.press<LoginUI>("m_btnStart") &&
            d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
-                   "the main menu");
+                   "the main menu") &&
+           d.until(
+               [&d] {
+                   auto* talk = UIManager::Instance().FindWindow<Dialogue>();
+                   if (talk && talk->waitingForTap()) d.press<Dialogue>("m_tfDialogue/mask/m_btnTalk");
+                   // Once the talk has taken the first-login flag and played to its end.
+                   return GameDatabase::ReturnBasicInformation("first_login") == "1" && talk &&
+                          !talk->playing();
+               },
+               "the end of the welcome talk");
 }
 
 // The deck chooser opened by Create or Join: the first saved deck, confirmed.
@@ -224,6 +243,20 @@ bool playOneGame(GameDriver& d, const Run& run) {
     return true;
 }
 
+// Log in, play Level1_1 to chapter 1's map.
+bool playTheFirstLevel(GameDriver& d) {
+    if (!logIn(d)) return false;
+    std::string trail;
+    if (!apptest::startTheFirstLevel(d)) return false;
+    if (!apptest::playToChapterOnesMap(d, {}, 1000000, trail)) {
+        std::fprintf(stderr, "quorvane_headless: the level never ended at the map (steps: %s)\n",
+                     trail.c_str());
+        return false;
+    }
+    std::printf("story: %s\n", resultText(ClientController::isWin.load()));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -232,6 +265,8 @@ int main(int argc, char** argv) {
     const std::string role = argc > 1 ? argv[1] : "";
     if (role == "start") {
         run.startOnly = true;
+    } else if (role == "story") {
+        run.story = true;
     } else if (role == "host") {
         run.host = true;
     } else if (role == "join" && argc > 2) {
@@ -251,6 +286,8 @@ int main(int argc, char** argv) {
     auto& defaults = net::serverDefaults();
     if (run.matchSpeed > 1)
         defaults.localNetworkClock = std::make_shared<engine::ScaledClock>(run.matchSpeed);
+    if (run.story)  // the single-player matches' pauses and countdowns pass at once
+        defaults.singlePlayerClock = std::make_shared<engine::ManualClock>(true);
     if (run.matchHealth > 0)
         defaults.localNetworkPack = [h = run.matchHealth] { return std::make_shared<ShortPack>(h); };
 
@@ -267,9 +304,12 @@ int main(int argc, char** argv) {
         eng.loadSceneNow(app::kFirstScene);
         GameDriver::Guard guard;
         guard.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.timeoutSeconds);
-        guard.pause = std::chrono::microseconds(500);
+        if (!run.story) guard.pause = std::chrono::microseconds(500);
         GameDriver d(eng, guard);
-        if (!(run.startOnly ? startScreen(d) : playOneGame(d, run))) {
+        const bool ok = run.startOnly ? startScreen(d)
+                        : run.story   ? playTheFirstLevel(d)
+                                      : playOneGame(d, run);
+        if (!ok) {
             std::fprintf(stderr, "quorvane_headless: %s never came\n", d.failure().c_str());
             status = 1;
         }

@@ -70,12 +70,13 @@ TEST_F(FrontDoor, TheWelcomeTalkPlaysOnTheFirstEntryOnly) {
     EXPECT_FALSE(talk->playing());
 }
 
-TEST_F(FrontDoor, ABusyOverlayLeavesTheFirstLoginForTheNextEntry) {
-    ui().GetWindow<Dialogue>();  // still busy with its set-up steps
+TEST_F(FrontDoor, ABusyOverlayDelaysTheWelcomeTalkUntilItIsFree) {
+    Dialogue* talk = ui().GetWindow<Dialogue>();  // still busy with its set-up steps
     ui().ShowWindow<LoginUI>(2);
     LoginUI::IntoGame();
     ASSERT_TRUE(curtainDone());
-    EXPECT_TRUE(GameDatabase::isFirstLogin());  // not used up by the talk that could not play
+    ASSERT_TRUE(pumpUntil([&] { return talk->line() == LoginUI::kWelcomeLines[0]; }, 2000));
+    EXPECT_FALSE(GameDatabase::isFirstLogin());  // used up by the talk that played
 }
 
 TEST_F(FrontDoor, SinglePlayOpensTheChapterPageAndItsBackButtonReturns) {

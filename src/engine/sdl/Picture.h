@@ -6,7 +6,10 @@
 // texture of the whole picture, copies ready at a size: a part of it at a size in pixels, stretched
 // the way the renderer stretches (so drawing the copy unscaled gives the very pixels the renderer
 // would have drawn); a copy without a translucent pixel, drawn untinted, comes in the screen's own
-// pixel format and draws without blending (a plain copy).
+// pixel format and draws without blending (a plain copy). Drawn faded (only its alpha tinted, as a
+// background fading in), the plain copy is blended by that alpha alone, which the software renderer
+// does about 25 times faster than blending every pixel of the copy with its own alpha; each colour
+// comes out within one level of that.
 //
 // A picture may ship with such copies of itself, made at build time the same way: "<name>@WxH.png"
 // beside "<name>.png" (the full-screen backgrounds, at the window sizes). A copy read from there goes
@@ -36,7 +39,8 @@ class Picture {
     // turns out to be damaged (logged once).
     SDL_Texture* whole();
     // The part `src` at w by h pixels, null when it cannot be made (then draw the whole texture). An
-    // untinted copy is a plain one when it has no translucent pixel (*plain says so). The texture's
+    // untinted (or only faded) copy is a plain one when it has no translucent pixel (*plain says so;
+    // the caller sets a plain copy's blending and alpha for its fade). The texture's
     // part to draw is *part.
     SDL_Texture* sized(const SDL_Rect& src, int w, int h, bool untinted, Uint32 plainFormat, long long frame,
                        bool* plain, SDL_Rect* part);

@@ -23,6 +23,13 @@ bool white(ByteColor c) {
     return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
 }
 
+// Tinted in its alpha only (a fade): an opaque picture then draws from its plain copy, blended by the
+// alpha alone, which the software renderer does several times faster than the blended copy's
+// per-pixel blend.
+bool alphaOnly(ByteColor c) {
+    return c.r == 255 && c.g == 255 && c.b == 255;
+}
+
 void tint(SDL_Texture* t, ByteColor c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -323,7 +330,7 @@ void FramePainter::prepare(const DrawCommand& c) {
     SDL_GetRendererOutputSize(r_, &w_, &h_);
     SDL_Rect at;
     if (sizedCopyFits(c, c.clipped ? &c.clip : nullptr, &at))
-        c.picture->prepare(c.src, at.w, at.h, white(c.colour), format_, frame_ + 1);
+        c.picture->prepare(c.src, at.w, at.h, alphaOnly(c.colour), format_, frame_ + 1);
 }
 
 void FramePainter::drawPicture(const DrawCommand& c, const SDL_Rect* clip) {
@@ -332,8 +339,11 @@ void FramePainter::drawPicture(const DrawCommand& c, const SDL_Rect* clip) {
     if (sizedCopyFits(c, clip, &at)) {
         bool plain = false;
         SDL_Rect part;
-        if (SDL_Texture* t = p.sized(c.src, at.w, at.h, white(c.colour), format_, frame_, &plain, &part)) {
-            if (!plain) tint(t, c.colour);
+        if (SDL_Texture* t =
+                p.sized(c.src, at.w, at.h, alphaOnly(c.colour), format_, frame_, &plain, &part)) {
+            if (plain)
+                SDL_SetTextureBlendMode(t, c.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (!plain || c.colour.a != 255) tint(t, c.colour);
             SDL_RenderCopyF(r_, t, &part, &c.dst);
             return;
         }

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +53,14 @@ class Painting : public ::testing::Test {
         SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
         for (auto& p : px) p |= 0xff000000u;
         return px;
+    }
+    // The largest difference of one colour channel between two frames.
+    static int channelDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)));
+        return worst;
     }
     // Pixels of the list painted fast that differ from the list painted command by command.
     long differing(const RenderList& list) {
@@ -157,7 +167,8 @@ TEST_F(Painting, TheLayerKeepsTheLeadingCommandsThatStayedTheSame) {
 
 TEST_F(Painting, ShippedCopiesOfABackgroundAreItsPixelsAtTheWindowsSize) {
     // The background over the whole canvas at each window size, untinted and faded: drawn from the
-    // copy shipped at that size, without decoding the whole picture, the same as stretching it.
+    // copy shipped at that size, without decoding the whole picture, the same as stretching it (faded:
+    // within one level of each colour, as its alpha alone blends it).
     const std::string file = std::string(QUORVANE_PACKAGE_DIR) + "/assets/Image/Views/qingyaocheng1.png";
     for (auto size : kWindowSizes) {
         window->setSize(size.width, size.height);
@@ -173,7 +184,12 @@ TEST_F(Painting, ShippedCopiesOfABackgroundAreItsPixelsAtTheWindowsSize) {
             drawImage(fromWhole, background, box, colour);
             const auto a = paint(*fast, fromCopy);
             EXPECT_EQ(shipped->decoded(), size.width == 1920) << size.width;  // the full size ships no copy
-            EXPECT_TRUE(a == paint(*plain, fromWhole)) << size.width << " " << int(colour.a);
+            const auto b = paint(*plain, fromWhole);
+            if (colour.a == 255) {
+                EXPECT_TRUE(a == b) << size.width;
+            } else {  // the faded one from the plain copy, blended by its alpha alone: rounded apart
+                EXPECT_LE(channelDifference(a, b), 1) << size.width << " " << int(colour.a);
+            }
         }
     }
 }
