@@ -45,6 +45,8 @@ function(quorvane_test name)
   add_executable(${name} ${ARG_SOURCES})
   quorvane_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvane_paths GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests read the package's generated pictures and sounds: tools/media makes each one depend on them.
+  set_property(GLOBAL APPEND PROPERTY QUORVANE_TEST_TARGETS ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
