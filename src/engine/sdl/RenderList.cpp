@@ -114,9 +114,12 @@ bool RenderList::same(const DrawCommand& a, const RenderList& other, const DrawC
             return sameRect(a.dst, b.dst) && a.whole == b.whole &&
                    (a.whole || SDL_RectEquals(&a.src, &b.src));
         case DrawCommand::Kind::Geometry:
+            // Empty lists are not compared: their data may be null, which memcmp does not take.
             return a.vertices == b.vertices && a.indices == b.indices &&
-                   std::memcmp(vertices(a), other.vertices(b), a.vertices * sizeof(SDL_Vertex)) == 0 &&
-                   std::memcmp(indices(a), other.indices(b), a.indices * sizeof(int)) == 0;
+                   (a.vertices == 0 ||
+                    std::memcmp(vertices(a), other.vertices(b), a.vertices * sizeof(SDL_Vertex)) == 0) &&
+                   (a.indices == 0 ||
+                    std::memcmp(indices(a), other.indices(b), a.indices * sizeof(int)) == 0);
     }
     return false;
 }
