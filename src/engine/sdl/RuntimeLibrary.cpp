@@ -12,10 +12,6 @@ RuntimeLibrary::RuntimeLibrary(std::initializer_list<const char*> names) {
     }
 }
 
-RuntimeLibrary::~RuntimeLibrary() {
-    if (handle_) SDL_UnloadObject(handle_);
-}
-
 void* RuntimeLibrary::symbol(const char* name) {
     if (!handle_) return nullptr;
     void* f = SDL_LoadFunction(handle_, name);

@@ -1,7 +1,9 @@
 #pragma once
 // A shared library opened when it is first needed rather than linked, so that the game loads it (and
 // everything it loads in turn) only when it uses it: SDL_mixer when sound is on, SDL_image for a
-// picture our own PNG reader does not read.
+// picture our own PNG reader does not read. Once open, a library stays loaded until the process ends:
+// its code may still run at exit (the threads it started, another static's clean-up calling it), and
+// what its initialisers keep would read as leaked once its globals were unmapped.
 //
 //   static RuntimeLibrary lib({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
 //   auto* open = lib.function<decltype(Mix_OpenAudio)>("Mix_OpenAudio");  // null when missing
@@ -15,7 +17,6 @@ class RuntimeLibrary {
   public:
     // Opens the first of the names that opens.
     explicit RuntimeLibrary(std::initializer_list<const char*> names);
-    ~RuntimeLibrary();
     RuntimeLibrary(const RuntimeLibrary&) = delete;
     RuntimeLibrary& operator=(const RuntimeLibrary&) = delete;
 
