@@ -44,7 +44,7 @@ TEST_F(OverlayOverBattle, TheHighlightedBoardShowsBrighterThanTheDimmedScreen) {
     d->PrepareScript([](Dialogue& o) {
         o.moveDialogue(451, -21);
         o.ShowBlocker();
-        o.lighting(-660, 410, 620, 800);  // the own board, as Level 1-1's tutorial shows it
+        o.lighting(-675, 411, 635, 862);  // the own board, as Level 1-1's tutorial shows it
         o.ShowDialogue("The_Yue");
         o.talk("这是【战斗区】——随从会被安排到这里参战。");
     });

@@ -31,7 +31,7 @@ struct Lit {
 
 // Every highlight of chapter 1's tutorials that frames a part of the battle screen.
 const Lit kHighlights[] = {
-    {"1-1 the battle zone", -660, 410, 620, 800, "Board:OwnBoard"},
+    {"1-1 the battle zone", -675, 411, 635, 862, "Board:OwnBoard"},
     {"1-1 the preparation zone", 81, 380, 838, 770, "Shop:bg"},
     {"1-1 the opponent's health", 587, -426, 153, 122, "UIInGame:m_animEnemyUser/health"},
     {"1-1 cell (1, 1)", -251, 407, 206, 243, "cell:1,1"},
