@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game as a player would, on an engine whose clock the caller owns: frames one at a time,
-// presses through the engine's pointer events at the centre of a window's child, typed text, and
+// presses through the engine's pointer events (the shared pointer moves, on these frames) at the
+// centre of a window's child, typed text, and
 // waits for what the screen shows, each with a guard against a hang (a number of frames, or a moment
 // of real time). The headless driver (Headless.cpp) and the in-process playthrough share it.
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "../ui/Pointer.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -54,32 +56,19 @@ class GameDriver {
     }
     const std::string& failure() const { return failure_; }
 
+    // A frame as this driver runs them, for the shared pointer moves (uitest) and hands on a screen.
+    uitest::Frame paced() {
+        return [this] { frame(); };
+    }
+
     // A press and a release at the centre of the node, a frame each.
     void click(const engine::Node* n) {
-        if (!n) return;
-        const engine::Vec2 p = n->worldRect().center();
-        e_.input().pointerPressCanvas(p);
-        frame();
-        e_.input().pointerReleaseCanvas(p);
-        frame();
-    }
-    // A drag with the mouse: press, moves in steps, a pause over the target (trigger contacts come on
-    // the fixed step), release.
-    void drag(engine::Vec2 from, engine::Vec2 to, int moves = 6, int pause = 4) {
-        e_.input().pointerPressCanvas(from);
-        frame();
-        for (int i = 1; i <= moves; ++i) {
-            e_.input().pointerMoveCanvas(from + (to - from) * (double(i) / moves));
-            frame();
-        }
-        frames(pause);
-        e_.input().pointerReleaseCanvas(to);
-        frame();
+        if (n) uitest::click(e_, n, paced());
     }
     // The same on a window's child, when the window shows.
     template <class W>
     bool press(const std::string& path) {
-        W* w = shown<W>();
+        W* w = uitest::showing<W>();
         engine::Node* n = w ? w->FindChild(path) : nullptr;
         if (!n) {
             failure_ = std::string("no ") + W::kClassName + "/" + path + " to press";
@@ -94,12 +83,6 @@ class GameDriver {
         frame();
     }
 
-    // The window of class W while it shows, else none.
-    template <class W>
-    static W* shown() {
-        W* w = UIManager::Instance().FindWindow<W>();
-        return w && w->IsShowing() ? w : nullptr;
-    }
     // No transition of the curtain under way and the curtain open.
     static bool curtainIdle() {
         auto* door = UIManager::Instance().FindWindow<TransitionDoor>();

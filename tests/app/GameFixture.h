@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GameDriver.h"
 #include "MenusFixture.h"
 #include "app/LaunchSettings.h"
 #include "app/StartUp.h"
@@ -32,7 +33,6 @@
 #include "server/host/ServerSettings.h"
 #include "story/Dialogue.h"
 #include "ui/ConfirmBox.h"
-#include "ui/TransitionDoor.h"
 #include "ui/system/EcoController.h"
 #include "ui/system/TstConsole.h"
 #include "ui/system/UserInfo.h"
@@ -111,8 +111,7 @@ class FrontDoor : public MenusTest {
 
     template <class W>
     bool shows() {
-        W* w = ui().FindWindow<W>();
-        return w && w->IsShowing();
+        return uitest::showing<W>() != nullptr;
     }
     // A click through the event system on the centre of a window's child.
     template <class W>
@@ -133,10 +132,7 @@ class FrontDoor : public MenusTest {
         return shows<MainMenu>() && shows<Toolbar>() && info && info->IsShowing() &&
                info->currentLayer() == 0;
     }
-    bool idle() {
-        auto* d = ui().FindWindow<TransitionDoor>();
-        return !d || (!d->busy() && !d->IsShowing());
-    }
+    bool idle() { return apptest::GameDriver::curtainIdle(); }
     // Presses start and waits until the menus show behind the opened curtain.
     void logIn() {
         ASSERT_TRUE(shows<LoginUI>());

@@ -10,8 +10,8 @@
 //
 // The story's battle runs against the single-player server with its pauses passing at once; the
 // program prints "story: win" (or lose) and exits 0 once chapter 1's map shows after the level.
-// Host and guest then take the first saved deck, play the battle (each preparation drags the first
-// offer the coins pay for onto the first enabled free cell) and leave the result window; the
+// Host and guest then take the first saved deck, play the battle (each preparation drags the cheapest
+// offer onto the first enabled free cell when the coins pay for it) and leave the result window; the
 // program prints the game's result ("result: win", "lose" or "draw") and exits 0 once the main menu
 // shows again, 1 when something never came (with what it waited for), 2 on a bad command line.
 
@@ -21,20 +21,16 @@
 #include <optional>
 #include <string>
 
+#include "../client/BattleScreen.h"
 #include "GameDriver.h"
 #include "StoryPlaythrough.h"
 #include "app/CommandLine.h"
 #include "app/LaunchOptions.h"
 #include "app/StartUp.h"
 #include "client/ChessBoard.h"
-#include "client/ChessGrid.h"
 #include "client/ClientController.h"
-#include "client/GameDataManager.h"
 #include "client/GameEnd.h"
 #include "client/GamePause.h"
-#include "client/GameQueue.h"
-#include "client/Minor.h"
-#include "client/MinorPool.h"
 #include "client/UIInGame.h"
 #include "data/GameDatabase.h"
 #include "engine/Clock.h"
@@ -99,7 +95,7 @@ const char* usage =
     "       quorvane_headless story [options]\n";
 
 bool startScreen(GameDriver& d) {
-    return d.until([] { return GameDriver::shown<LoginUI>() && GameDriver::curtainIdle(); },
+    return d.until([] { return uitest::showing<LoginUI>() && GameDriver::curtainIdle(); },
                    "the start screen");
 }
 
@@ -107,7 +103,7 @@ bool startScreen(GameDriver& d) {
 // tapped through to its end.
 bool logIn(GameDriver& d) {
     return startScreen(d) && d.press<LoginUI>("m_btnStart") &&
-           d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
+           d.until([] { return uitest::showing<MainMenu>() && GameDriver::curtainIdle(); },
                    "the main menu") &&
            d.until(
                [&d] {
@@ -122,24 +118,23 @@ bool logIn(GameDriver& d) {
 
 // The deck chooser opened by Create or Join: the first saved deck, confirmed.
 bool chooseFirstDeck(GameDriver& d) {
-    if (!d.until([] { return GameDriver::shown<DeckChooser>() != nullptr; }, "the deck chooser"))
-        return false;
+    if (!d.until([] { return uitest::showing<DeckChooser>() != nullptr; }, "the deck chooser")) return false;
     d.frames(15);  // the opening animation
-    auto* chooser = GameDriver::shown<DeckChooser>();
+    auto* chooser = uitest::showing<DeckChooser>();
     if (!chooser || chooser->icons.empty()) {
         std::fprintf(stderr, "quorvane_headless: no saved deck to choose\n");
         return false;
     }
     d.click(chooser->elements[0]->node());
     return d.press<DeckChooser>("deck/mask/m_btnStart") &&
-           d.until([] { return !GameDriver::shown<DeckChooser>(); }, "the deck chooser to close");
+           d.until([] { return !uitest::showing<DeckChooser>(); }, "the deck chooser to close");
 }
 
 // Main menu to a connection through the local-network window and the deck chooser. A guest that
 // finds no host yet confirms the reason and joins again, as a player would.
 bool connect(GameDriver& d, const Run& run) {
     if (!d.press<MainMenu>("buttons/m_btnLocalPlay") ||
-        !d.until([] { return GameDriver::shown<MultiPlayer>() != nullptr; }, "the local-network window"))
+        !d.until([] { return uitest::showing<MultiPlayer>() != nullptr; }, "the local-network window"))
         return false;
     if (!run.host) {
         if (!d.press<MultiPlayer>("create_back/InputField")) return false;
@@ -153,7 +148,7 @@ bool connect(GameDriver& d, const Run& run) {
         if (!d.until(
                 [&] {
                     if (ClientController::isGaming.load()) return true;
-                    auto* w = GameDriver::shown<MultiPlayer>();
+                    auto* w = uitest::showing<MultiPlayer>();
                     if (!w || !w->statusShowing()) return false;
                     failed = w->m_textBtnOKText->text == MultiPlayer::kConfirm;
                     return failed || w->m_textTip->text == MultiPlayer::kWaiting;
@@ -163,60 +158,42 @@ bool connect(GameDriver& d, const Run& run) {
         if (!failed) return true;
         if (attempt == 1)
             std::fprintf(stderr, "quorvane_headless: %s (trying again)\n",
-                         GameDriver::shown<MultiPlayer>()->m_textTip->text.c_str());
+                         uitest::showing<MultiPlayer>()->m_textTip->text.c_str());
         if (run.host || !d.press<MultiPlayer>("m_tfMessage/background/m_btnOK")) return false;
         d.frames(120);
     }
 }
 
-// Preparation on screen: the last fight shown to its end, the display queue run down, the shop open.
-bool preparationShown(const client::ChessBoard* board) {
-    auto* hud = GameDriver::shown<client::UIInGame>();
-    auto* shop = client::MinorPool::minorPool();
-    return board && hud && shop && shop->open() && !client::ChessBoard::isFighting() &&
-           client::GameQueue::Instance().isClear() &&
-           hud->m_goTimer->anchoredPosition() == client::UIInGame::kTimerBetweenFights;
-}
-
-// Drags the first offer the coins pay for onto the first enabled free own cell; false when there is
-// none of either.
-bool buyFirstAffordable(GameDriver& d, client::ChessBoard& board) {
-    const int coins = client::GameDataManager::Instance().p1Coin;
-    client::Minor* offer = nullptr;
-    for (client::Minor* m : client::MinorPool::minorPool()->inShop())
-        if (!m->attached() && m->currentData() && m->currentData()->Level() <= coins) {
-            offer = m;
-            break;
-        }
-    client::ChessGrid* cell = nullptr;
-    for (client::ChessGrid* g : board.GetGridsOnOneSide(true))
-        if (g->enabled() && !g->minor) {
-            cell = g;
-            break;
-        }
-    if (!offer || !cell) return false;
-    d.drag(offer->node()->worldPosition().xy(), cell->node()->worldPosition().xy());
+// Drags the cheapest offer the pointer reaches onto the first enabled free own cell when the coins
+// pay for it; false when there is no such offer or cell.
+bool buyAnAffordableCard(GameDriver& d) {
+    clienttest::screen::Hand hand(d.engine(), d.paced());
+    client::Minor* offer = hand.cheapestOffer();
+    client::ChessGrid* cell = clienttest::screen::freeCell();
+    if (!offer || clienttest::screen::price(offer) > clienttest::screen::coins() || !cell) return false;
+    hand.drag(offer, clienttest::screen::where(cell->node()));
     return true;
 }
 
 // The battle, until the result window shows.
 bool play(GameDriver& d, const Run& run) {
-    if (!d.until([] { return ClientController::isGaming.load() && GameDriver::shown<client::UIInGame>(); },
+    if (!d.until([] { return ClientController::isGaming.load() && uitest::showing<client::UIInGame>(); },
                  "the battle to start"))
         return false;
     bool surrendered = false;
     int preparedRound = 0, drags = 0;
     const bool ended = d.until(
         [&] {
-            if (GameDriver::shown<client::GameEnd>()) return true;
+            if (uitest::showing<client::GameEnd>()) return true;
             client::ChessBoard* board = client::ChessBoard::inst();
-            if (board && board->round() > preparedRound && preparationShown(board)) {
+            if (board && board->round() > preparedRound &&
+                clienttest::screen::phase() == clienttest::screen::Phase::Still) {
                 preparedRound = board->round();
-                drags += buyFirstAffordable(d, *board);
+                drags += buyAnAffordableCard(d);
             }
             if (!run.host && !surrendered && run.surrenderRound > 0 && board &&
                 board->round() >= run.surrenderRound && GameDriver::curtainIdle()) {
-                if (!GameDriver::shown<client::GamePause>()) d.press<client::UIInGame>("m_btnPause");
+                if (!uitest::showing<client::GamePause>()) d.press<client::UIInGame>("m_btnPause");
                 surrendered = d.press<client::GamePause>("background/m_btnSurrender");
             }
             return false;
@@ -236,7 +213,7 @@ bool playOneGame(GameDriver& d, const Run& run) {
     std::printf("result: %s\n", resultText(ClientController::isWin.load()));
     std::fflush(stdout);
     if (!d.press<client::GameEnd>("window/m_btnBack") ||
-        !d.until([] { return GameDriver::shown<MainMenu>() && GameDriver::curtainIdle(); },
+        !d.until([] { return uitest::showing<MainMenu>() && GameDriver::curtainIdle(); },
                  "the main menu after the battle"))
         return false;
     std::printf("main menu\n");

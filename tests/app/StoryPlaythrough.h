@@ -26,12 +26,12 @@ inline bool startTheFirstLevel(GameDriver& d) {
         return d.until([&] { return shown() && GameDriver::curtainIdle(); }, what);
     };
     if (!d.press<MainMenu>("buttons/m_btnSinglePlay") ||
-        !reached([] { return GameDriver::shown<AllChapters>(); }, "the chapter page") ||
+        !reached([] { return uitest::showing<AllChapters>(); }, "the chapter page") ||
         !d.press<AllChapters>(std::string(AllChapters::kPrefix) + "MainChapter/m_btnChapter1") ||
-        !reached([] { return GameDriver::shown<LevelChooseInC1>(); }, "chapter 1's map"))
+        !reached([] { return uitest::showing<LevelChooseInC1>(); }, "chapter 1's map"))
         return false;
-    d.click(GameDriver::shown<LevelChooseInC1>()->instance()->find("Level1_1"));
-    return reached([] { return GameDriver::shown<LevelDescription>(); }, "Level1_1's description") &&
+    d.click(uitest::showing<LevelChooseInC1>()->instance()->find("Level1_1"));
+    return reached([] { return uitest::showing<LevelDescription>(); }, "Level1_1's description") &&
            d.press<LevelDescription>("m_btnStartFight");
 }
 
@@ -46,10 +46,9 @@ inline bool playToChapterOnesMap(GameDriver& d, const std::function<void()>& wat
     const bool done = player.playUntil(
         [&] {
             if (watch) watch();
-            resultSeen |= GameDriver::shown<client::GameEnd>() != nullptr;
-            return resultSeen && !GameDriver::shown<client::GameEnd>() &&
-                   GameDriver::shown<LevelChooseInC1>() && storytest::storySettled() &&
-                   GameDriver::curtainIdle();
+            resultSeen |= uitest::showing<client::GameEnd>() != nullptr;
+            return resultSeen && !uitest::showing<client::GameEnd>() && uitest::showing<LevelChooseInC1>() &&
+                   storytest::storySettled() && GameDriver::curtainIdle();
         },
         static_cast<int>(guard));
     trail = player.trail + " | " + tutorial.trail;

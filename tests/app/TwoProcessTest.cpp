@@ -1,9 +1,10 @@
 // Two game processes on one machine play a local-network game: quorvane_headless as the host and
 // as the guest joining 127.0.0.1, each with its own data folder, a free single-player port and one
-// free local-network port chosen here. Each preparation, each drags the first offer its coins pay for
-// onto its first enabled free cell; the host's matches are short (both sides at 3 health) and run 20
-// times faster (5 under a sanitizer); a guest whose game has not ended by round 6 surrenders. Both report the
-// end with opposite results (or both a draw), come back to the main menu and exit 0.
+// free local-network port chosen here. Each preparation, each drags its cheapest offer (when its
+// coins pay for it) onto its first enabled free cell; the host's matches are short (both sides at 3
+// health) and run 20 times faster (5 under a sanitizer); a guest whose game has not ended by round 6
+// surrenders. Both report the end with opposite results (or both a draw), come back to the main menu
+// and exit 0.
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 // battle with the mouse.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ui/Pointer.h"
@@ -56,8 +57,9 @@ inline bool detailsClosing() {
     return w && w->m_animator && !w->m_animator->getBool("toshow");
 }
 // A card dragged with the mouse onto a canvas point, slowly enough for the cell under it to notice.
-inline void drag(engine::Engine& e, const client::Minor* card, engine::Vec2 to) {
-    uitest::gesture(e, where(card), to, 6, 4);
+inline void drag(engine::Engine& e, const client::Minor* card, engine::Vec2 to,
+                 const uitest::Frame& frame = {}) {
+    uitest::gesture(e, where(card), to, 6, 4, frame);
 }
 
 // The battle screen's phase for a player's move: preparation on screen and still (no fight, the
@@ -124,14 +126,14 @@ inline engine::Button* readyButton() {
     return hud && shown(hud->m_goTimer) ? hud->m_btnReadyForFight : nullptr;
 }
 
-// A player's hand on the battle screen.
+// A player's hand on the battle screen, each of its frames the engine's or the given one's.
 class Hand {
   public:
-    explicit Hand(engine::Engine& e) : eng_(e) {}
+    explicit Hand(engine::Engine& e, uitest::Frame frame = {}) : eng_(e), frame_(std::move(frame)) {}
 
-    void click(engine::Vec2 p) { uitest::click(eng_, p); }
-    void click(const engine::Node* n) { uitest::click(eng_, n); }
-    void drag(const client::Minor* card, engine::Vec2 to) { screen::drag(eng_, card, to); }
+    void click(engine::Vec2 p) { uitest::click(eng_, p, frame_); }
+    void click(const engine::Node* n) { uitest::click(eng_, n, frame_); }
+    void drag(const client::Minor* card, engine::Vec2 to) { screen::drag(eng_, card, to, frame_); }
     // Whether the pointer at the card's centre would reach it (the overlay's bubble may lie over it).
     bool reaches(const client::Minor* card) const { return uitest::reaches(eng_, card->node(), where(card)); }
 
@@ -189,6 +191,7 @@ class Hand {
 
   private:
     engine::Engine& eng_;
+    uitest::Frame frame_;
     std::string lastBought_;
 };
 

@@ -3,6 +3,8 @@
 // frame after each, and what a window test asks of the screen before it moves: one set for the
 // fixtures and for the players that drive whole games.
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/EventSystemCore.h"
 #include "engine/Input.h"
@@ -11,30 +13,42 @@
 
 namespace uitest {
 
+// One frame of the game as the caller runs it (a driver that paces its frames passes its own); none: a
+// frame of the engine.
+using Frame = std::function<void()>;
+
+inline void step(engine::Engine& e, const Frame& frame) {
+    if (frame)
+        frame();
+    else
+        e.runFrames(1);
+}
+
 // Press and release at a canvas point, a frame each.
-inline void click(engine::Engine& e, engine::Vec2 p) {
+inline void click(engine::Engine& e, engine::Vec2 p, const Frame& frame = {}) {
     e.input().pointerPressCanvas(p);
-    e.runFrames(1);
+    step(e, frame);
     e.input().pointerReleaseCanvas(p);
-    e.runFrames(1);
+    step(e, frame);
 }
 // A click at the centre of the node's rectangle.
-inline void click(engine::Engine& e, const engine::Node* n) {
-    click(e, n->worldRect().center());
+inline void click(engine::Engine& e, const engine::Node* n, const Frame& frame = {}) {
+    click(e, n->worldRect().center(), frame);
 }
 
 // A drag: press, moves in steps (a frame each), a pause of frames over the target (trigger contacts
 // come on the fixed step), release.
-inline void gesture(engine::Engine& e, engine::Vec2 from, engine::Vec2 to, int moves = 4, int pause = 3) {
+inline void gesture(engine::Engine& e, engine::Vec2 from, engine::Vec2 to, int moves = 4, int pause = 3,
+                    const Frame& frame = {}) {
     e.input().pointerPressCanvas(from);
-    e.runFrames(1);
+    step(e, frame);
     for (int i = 1; i <= moves; ++i) {
         e.input().pointerMoveCanvas(from + (to - from) * (double(i) / moves));
-        e.runFrames(1);
+        step(e, frame);
     }
-    e.runFrames(pause);
+    for (int i = 0; i < pause; ++i) step(e, frame);
     e.input().pointerReleaseCanvas(to);
-    e.runFrames(1);
+    step(e, frame);
 }
 
 // Whether a press at the canvas point would reach the node (nothing drawn over it there takes it).
