@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "Pointer.h"
 #include "StoryResponder.h"
 #include "client/ClientController.h"
 #include "client/ClientRegistry.h"
@@ -52,13 +53,6 @@ class ZeroClock final : public engine::Clock {
   private:
     std::atomic<long long> now_{0};
 };
-
-void click(engine::Engine& e, engine::Node* n) {
-    e.input().pointerPressCanvas(n->worldRect().center());
-    e.runFrames(1);
-    e.input().pointerReleaseCanvas(n->worldRect().center());
-    e.runFrames(1);
-}
 
 void BM_FixtureLevelFromMapToMap(benchmark::State& state) {
     auto frames = std::make_shared<engine::ManualClock>();
@@ -112,8 +106,8 @@ void BM_FixtureLevelFromMapToMap(benchmark::State& state) {
         for (auto _ : state) {
             ui.ShowWindow<LevelChooseInC1>();
             e.runFrames(1);
-            click(e, ui.FindWindow<LevelChooseInC1>()->instance()->find("Level1_1"));
-            click(e, ui.FindWindow<LevelDescription>()->m_btnStartFight->node());
+            uitest::click(e, ui.FindWindow<LevelChooseInC1>()->instance()->find("Level1_1"));
+            uitest::click(e, ui.FindWindow<LevelDescription>()->m_btnStartFight->node());
 
             storytest::StoryResponder player(e);
             const long long before = e.frameCount();
