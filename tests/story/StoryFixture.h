@@ -18,6 +18,7 @@
 #include "StorySettled.h"
 #include "UiFixture.h"
 #include "client/ClientRegistry.h"
+#include "core/GameApp.h"
 #include "core/Loom.h"
 #include "core/Singleton.h"
 #include "data/TempDataFolder.h"
@@ -25,6 +26,7 @@
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Ui.h"
+#include "story/ChooseOneController.h"
 #include "story/Dialogue.h"
 #include "story/DialogueQueue.h"
 #include "story/LevelIcon.h"
@@ -161,6 +163,10 @@ class StoryTest : public uitest::UiTest {
         engine::setClock(scriptClock);
         data = std::make_unique<TempDataFolder>();
         Singleton<DialogueQueue>::Reset();
+        // Each test draws the same whatever ran before it: the choose-one offers, and the program's
+        // generator (a new travel run's seed).
+        ChooseOneController::random().setSeed(0);
+        GameApp::ran.setSeed(1);
         battle.install();
     }
     void TearDown() override {
