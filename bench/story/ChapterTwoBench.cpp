@@ -14,6 +14,7 @@
 #include "MatchHarness.h"
 #include "ShippedLevels.h"
 #include "ShippedMatch.h"
+#include "core/GameApp.h"
 #include "core/Singleton.h"
 #include "server/ServerGameDataManager.h"
 #include "server/ai/AIEnemy.h"
@@ -73,6 +74,7 @@ void BM_ChooseOneAndTravelFrame(benchmark::State& state) {
             true, 3);
         ui.ShowWindow<ChooseOneUI>();
     } else {
+        GameApp::ran.setSeed(1);           // a new run's path, the same every time
         ui.ShowWindow<TravelChapterUI>();  // with the notice over it
     }
     d.frames(state);
