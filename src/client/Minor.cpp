@@ -59,10 +59,6 @@ engine::Text* textUnder(engine::Node* n) {
     return n ? n->getComponentInChildren<engine::Text>() : nullptr;
 }
 
-int number(const Message& m, const char* key) {
-    return std::stoi(m.get(key).value_or(""));
-}
-
 // Display step costs in ticks.
 int costOf(const std::string& type) {
     namespace t = proto::type;
@@ -507,9 +503,9 @@ void Minor::showMessage(const Message& m) {
     auto& bus = EventCenter::Instance();
     if (type == t::Update) {
         if (m_currentData) {
-            m_currentData->setPower(number(m, k::Power));
-            m_currentData->setHealth(number(m, k::Health));
-            m_currentData->setCooldown(number(m, k::Cooldown));
+            m_currentData->setPower(numberOf(m, k::Power));
+            m_currentData->setHealth(numberOf(m, k::Health));
+            m_currentData->setCooldown(numberOf(m, k::Cooldown));
             if (!isDestroyed) setCardBool("hasCooldown", m_currentData->Cooldown() != -1);
         }
     } else if (type == t::Attack) {
@@ -526,11 +522,11 @@ void Minor::showMessage(const Message& m) {
         if (minorAnimator) minorAnimator->play("damaged");
         bus.EventTrigger(isRed ? EventCenter::GAME_EVENT::MyMinorDamagedByMinor
                                : EventCenter::GAME_EVENT::EnemyMinorDamagedByMinor,
-                         number(m, k::Count));
+                         numberOf(m, k::Count));
     } else if (type == t::Heal) {
         const std::string count = m.get(k::Count).value_or("");
         if (auto* text = textUnder(healSprite)) text->setText("+" + count);
-        if (isRed) bus.EventTrigger(EventCenter::GAME_EVENT::MyMinorHealed, number(m, k::Count));
+        if (isRed) bus.EventTrigger(EventCenter::GAME_EVENT::MyMinorHealed, numberOf(m, k::Count));
         if (ChessBoard::isFighting() || isRed) {
             playSound("heal");
             if (minorAnimator) minorAnimator->play("healed");
