@@ -10,6 +10,7 @@
 #include "client/ClientSocket.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
+#include "client/Glow.h"
 #include "client/InformationCard.h"
 #include "client/MinorDataLoader.h"
 #include "client/Pictures.h"
@@ -288,11 +289,7 @@ bool Minor::shouldGlow() const {
 }
 
 void Minor::glow() {
-    if (!lightAnimator) return;
-    const bool on = shouldGlow();
-    if (on == lightAnimator->getBool("lighting")) return;
-    lightAnimator->setTrigger(on ? "light_yellow" : "light_stop");
-    lightAnimator->setBool("lighting", on);
+    if (lightAnimator) setGlow(lightAnimator, shouldGlow());
 }
 
 void Minor::glide() {
