@@ -47,6 +47,13 @@ std::vector<Minor*>& allMinors() {
     return list;
 }
 
+// The first card of the lookup with that uuid, or none (the lookup's lock held).
+Minor* firstLocked(const std::string& uuid) {
+    for (Minor* m : allMinors())
+        if (m->uuid() == uuid) return m;
+    return nullptr;
+}
+
 void forget(Minor* card) {
     std::lock_guard<std::mutex> lk(lookupLock());
     std::erase(allMinors(), card);
@@ -132,16 +139,12 @@ std::vector<std::pair<std::string, int>> Minor::classes() {
 
 Minor* Minor::getMinorChess(const std::string& uuid) {
     std::lock_guard<std::mutex> lk(lookupLock());
-    for (Minor* m : allMinors())
-        if (m->uniqueId == uuid) return m;
-    return nullptr;
+    return firstLocked(uuid);
 }
 
 engine::ComponentRef<Minor> Minor::findLive(const std::string& uuid) {
     std::lock_guard<std::mutex> lk(lookupLock());
-    for (Minor* m : allMinors())
-        if (m->uniqueId == uuid) return engine::ComponentRef<Minor>(m);
-    return {};
+    return engine::ComponentRef<Minor>(firstLocked(uuid));
 }
 
 size_t Minor::liveCount() {
