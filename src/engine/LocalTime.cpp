@@ -48,13 +48,17 @@ LocalTime localTimeOf(std::chrono::system_clock::time_point t) {
     return l;
 }
 
-LocalTime localNow() {
+std::chrono::system_clock::time_point wallNow() {
     WallClock c;
     {
         std::lock_guard lock(g_m);
         c = slot();
     }
-    return localTimeOf(c ? c() : std::chrono::system_clock::now());
+    return c ? c() : std::chrono::system_clock::now();
+}
+
+LocalTime localNow() {
+    return localTimeOf(wallNow());
 }
 
 void setWallClock(WallClock c) {

@@ -20,7 +20,9 @@ struct LocalTime {
 
 using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
-// The local time now (of the installed wall clock; the system's unless a test set another).
+// Now, by the installed wall clock (the system's unless a test set another).
+std::chrono::system_clock::time_point wallNow();
+// The local time now, by that clock.
 LocalTime localNow();
 // The local time of a point in time.
 LocalTime localTimeOf(std::chrono::system_clock::time_point t);

@@ -105,7 +105,6 @@ void CardEditMenu::OnInit(engine::Node*) {
                 auto& model = DeckEditController::Instance();
                 model.ChangeDeckName(m_inputDeckName ? m_inputDeckName->text() : model.m_deck.Name);
                 model.SaveDeck();
-                DestoryAllChildComponent();
                 UIManager::Instance().HideWindow<CardEditMenu>();
                 UIManager::Instance().ShowWindow<DeckEditMenu>();
             });

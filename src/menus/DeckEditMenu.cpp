@@ -3,9 +3,12 @@
 #include "core/GameApp.h"
 #include "data/GameDatabase.h"
 #include "engine/Controls.h"
+#include "menus/CardEditMenu.h"
 #include "menus/CollectionMainMenu.h"
+#include "menus/DeckEditController.h"
 #include "menus/DeckPack.h"
 #include "menus/UserChooser.h"
+#include "menus/common/Curtain.h"
 #include "menus/common/Pages.h"
 #include "ui/UIManager.h"
 
@@ -58,4 +61,13 @@ Decks DeckEditMenu::CreateDeck(int user_id) {
     m_alldecks.push_back(deck);
     LoadPage();
     return deck;
+}
+
+void DeckEditMenu::EditDeck(const Decks& deck) {
+    menus::BehindCurtain([deck] {
+        auto& ui = UIManager::Instance();
+        ui.HideWindow<DeckEditMenu>();
+        DeckEditController::Instance().OpenDeck(deck);
+        ui.ShowWindow<CardEditMenu>();
+    });
 }

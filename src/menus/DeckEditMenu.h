@@ -29,6 +29,9 @@ class DeckEditMenu : public UIWindow {
     // A new empty deck led by the hero: size 24, named "卡组" + a number from 1000 to 9998 drawn from
     // GameApp::ran, stored at once (which gives it its ID), listed, and returned.
     Decks CreateDeck(int user_id);
+    // What a deck tile and the hero chooser do: behind the curtain the deck list hides and the card
+    // editor shows, its model opened on the deck (a copy: the tile may be gone by then).
+    static void EditDeck(const Decks& deck);
     int pageCount() const;
 
     engine::Node* m_rectdeckList = nullptr;

@@ -7,9 +7,9 @@
 #include "menus/QuitQuestion.h"
 #include "menus/TapTapAuthme.h"
 #include "menus/Toolbar.h"
+#include "menus/common/Curtain.h"
 #include "story/Dialogue.h"
 #include "ui/AudioController.h"
-#include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 #include "ui/system/UserInfo.h"
 
@@ -31,9 +31,7 @@ void LoginUI::OnClickStartBtn() {
 }
 
 void LoginUI::IntoGame() {
-    TransitionDoor* door = UIManager::Instance().GetWindow<TransitionDoor>();
-    if (!door) return;
-    door->MakeTransition([] {
+    menus::BehindCurtain([] {
         auto& ui = UIManager::Instance();
         ui.DestroyWindow<LoginUI>();
         RunWelcome();

@@ -56,8 +56,7 @@ void Lottery::OnShow() {
 }
 
 void Lottery::OnHide() {
-    for (LotteryCard* c : _3lotterycard)
-        if (c) c->HideCard();
+    hide_card();
 }
 
 void Lottery::SpawnCard() {

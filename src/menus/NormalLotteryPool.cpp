@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/LocalTime.h"
+
 void NormalLotteryPool::Add(const std::string& name, int ratio) {
     m_items.push_back({name, ratio});
     m_totalsum += ratio;
@@ -19,8 +21,7 @@ std::optional<std::string> NormalLotteryPool::GetRandom() {
 }
 
 LotteryDraws& NormalLotteryPool::m_random() {
-    static LotteryDraws draws(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        std::chrono::system_clock::now().time_since_epoch())
-                                                        .count()));
+    static LotteryDraws draws(static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(engine::wallNow().time_since_epoch()).count()));
     return draws;
 }

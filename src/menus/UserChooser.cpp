@@ -1,10 +1,7 @@
 #include "menus/UserChooser.h"
 
 #include "data/GameDatabase.h"
-#include "menus/CardEditMenu.h"
-#include "menus/DeckEditController.h"
 #include "menus/DeckEditMenu.h"
-#include "menus/common/Curtain.h"
 #include "menus/common/MinorIcon.h"
 #include "ui/UIManager.h"
 
@@ -20,11 +17,5 @@ void UserChooser::confirm(UIComponent* selected) {
     auto* icon = dynamic_cast<MinorIcon*>(selected);
     auto* decks = UIManager::Instance().GetWindow<DeckEditMenu>();
     if (!icon || !decks) return;
-    const Decks deck = decks->CreateDeck(icon->getUser());
-    menus::BehindCurtain([deck] {
-        auto& ui = UIManager::Instance();
-        ui.HideWindow<DeckEditMenu>();
-        DeckEditController::Instance().OpenDeck(deck);
-        ui.ShowWindow<CardEditMenu>();
-    });
+    DeckEditMenu::EditDeck(decks->CreateDeck(icon->getUser()));
 }

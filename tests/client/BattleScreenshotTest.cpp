@@ -133,6 +133,22 @@ TEST_F(BattleScreenshot, MidFightWithBothHeroesHurt) {
     client::ClientController::isGaming = false;
 }
 
+// A card on the board with three buffs: their icons in a row under the card, its numbers still legible.
+TEST_F(BattleScreenshot, BuffIconsUnderACardOnTheBoard) {
+    preparation();
+    makeCard("III_JingHuaShi", "140");
+    place("140", 1, 1);
+    const char* buffs[] = {"Flame", "Curse", "HealthChange"};
+    for (int i = 0; i < 3; ++i)
+        tell(std::string("Minor|type:initBuff,uuid:140,buffuuid:000") + std::to_string(i) +
+             ",buffname:" + buffs[i] + ",buffdisplay:" + buffs[i] + ",buffdescription:-");
+    drainQueue();
+    eng->runFrames(60);
+    take("client_battle_buffs", 3);
+    EXPECT_GT(count({-225, 352, 150, 36}, gold), 40);  // 净化师 on cell (1, 1)
+    EXPECT_EQ(engineErrors(), 0);
+}
+
 TEST_F(BattleScreenshot, PauseAndResult) {
     preparation();
     ui().ShowWindow<client::GamePause>();

@@ -11,6 +11,7 @@
 #include "menus/EnvBookMenu.h"
 #include "menus/MinorSearchFilter.h"
 #include "menus/UserChooser.h"
+#include "menus/common/DeckChooser.h"
 #include "menus/common/DeckView.h"
 #include "menus/common/MinorObject.h"
 
@@ -91,6 +92,18 @@ TEST_F(Screenshot, DeckViewWithALargeCard) {
     input().pointerPressCanvas(centreOf(v->lists[1]->instance()));
     eng->runFrames(1, 0);
     take("menus_deck_view");
+}
+
+TEST_F(Screenshot, DeckChooserWithTwoDecks) {
+    Decks d;
+    d.Name = "第二卡组";
+    d.Deckinfo = "5:2+";
+    d.user_id = 42;
+    GameDatabase::SaveDeck(d, true);
+    ui().ShowWindow<DeckChooser>();
+    eng->runFixedSteps(120);
+    take("menus_deck_chooser");
+    EXPECT_EQ(engineErrors(), 0);
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ TEST_F(Shots, LevelDescriptionOverTheChapterOneMap) {
               2000);
 }
 
+TEST_F(Shots, ChooseOneRoundOfASkillBesideCards) {
+    Singleton<ChooseOneController>::Reset();
+    ChooseOneController::Instance().AddRound(
+        {ChooseItem("III_ZuZhouShi", 1), ChooseItem(42, "The_Light", 1), ChooseItem(41, "The_Yue", 1)}, true,
+        3);
+    ui().ShowWindow<ChooseOneUI>();
+    eng->runFrames(2);
+    take("story_choose_one_skills");
+    EXPECT_EQ(engineErrors(), 0);
+}
+
 TEST_F(Shots, ChooseOneRoundOfThreeCards) {
     Singleton<ChooseOneController>::Reset();
     ChooseOneController::Instance().AddRound(
