@@ -34,8 +34,8 @@ class ChessBoard::Receiver final : public MessageListener {
         if (!type) return;
         if (*type == proto::type::CreateEnvironment) {
             const std::string se = m.get(proto::key::SE).value_or("");
-            const int x = std::stoi(m.get(proto::key::X).value_or(""));
-            const int y = std::stoi(m.get(proto::key::Y).value_or(""));
+            const int x = numberOf(m, proto::key::X);
+            const int y = numberOf(m, proto::key::Y);
             const bool own = m.getIsP1();
             GameQueue::Instance().addAction(
                 [board = board_, own, x, y, se] {
@@ -46,8 +46,8 @@ class ChessBoard::Receiver final : public MessageListener {
             if (own && ++count_ == kCellsPerSide)
                 socket_.send(request(proto::id::Controller, proto::type::Prepared));
         } else if (*type == proto::type::Enable) {
-            const int x = std::stoi(m.get(proto::key::X).value_or(""));
-            const int y = std::stoi(m.get(proto::key::Y).value_or(""));
+            const int x = numberOf(m, proto::key::X);
+            const int y = numberOf(m, proto::key::Y);
             GameQueue::Instance().addAction(
                 [board = board_, x, y] {
                     if (auto* b = board.get())

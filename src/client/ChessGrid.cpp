@@ -5,6 +5,7 @@
 #include "client/ChessBoard.h"
 #include "client/ClientSocket.h"
 #include "client/GameQueue.h"
+#include "client/Glow.h"
 #include "client/Minor.h"
 #include "client/Pictures.h"
 #include "client/Requests.h"
@@ -113,15 +114,7 @@ void ChessGrid::update() {
         for (const char* part : {"picture", "TypeBand", "Type"})
             if (engine::Node* n = node()->find(part)) n->setLocalScale(covered ? 0 : 1);
     }
-    if (!lightAnimator) return;
-    const bool glow = isEnabled && !minor && !ChessBoard::isFighting();
-    if (glow && !lightAnimator->getBool("lighting")) {
-        lightAnimator->setTrigger("light_yellow");
-        lightAnimator->setBool("lighting", true);
-    } else if (!glow && lightAnimator->getBool("lighting")) {
-        lightAnimator->setTrigger("light_stop");
-        lightAnimator->setBool("lighting", false);
-    }
+    setGlow(lightAnimator, isEnabled && !minor && !ChessBoard::isFighting());
 }
 
 void ChessGrid::changeTypeInfo(const std::string& name) {

@@ -21,9 +21,6 @@ std::string join(const std::vector<std::string>& names) {
     }
     return out;
 }
-int number(const Message& m, const char* key) {
-    return std::stoi(m.get(key).value_or(""));
-}
 }  // namespace
 
 GameDataManager::GameDataManager() {
@@ -56,9 +53,9 @@ void GameDataManager::handle(const Message& m) {
     const std::string type = m.get(k::Type).value_or("");
     const bool own = m.getIsP1();
     if (type == t::PlayerHealth) {
-        (own ? p1Health : p2Health) = number(m, k::Value);
+        (own ? p1Health : p2Health) = numberOf(m, k::Value);
     } else if (type == t::TimeLeft) {
-        roundTimeLeft = number(m, k::Value);
+        roundTimeLeft = numberOf(m, k::Value);
     } else if (type == t::User) {
         if (own) {
             std::lock_guard<std::mutex> lk(m_);
@@ -72,9 +69,9 @@ void GameDataManager::handle(const Message& m) {
             p1User_ = m.get(k::User1).value_or("");
         }
         p2User = m.get(k::User2).value_or("");
-        p1Health = number(m, k::Health1);
-        p2Health = number(m, k::Health2);
-        gameMode = number(m, k::GameMode);
+        p1Health = numberOf(m, k::Health1);
+        p2Health = numberOf(m, k::Health2);
+        gameMode = numberOf(m, k::GameMode);
         se_list = Message::split(m.get(k::SE).value_or(""), proto::kNameListSeparator);
         if (ChessBoard* board = ChessBoard::inst()) board->initEnvironment(se_list);
         ClientController::Instance().prepared();
@@ -98,7 +95,7 @@ void GameDataManager::handle(const Message& m) {
         }
         ClientController::Instance().prepared();
     } else if (type == t::Coin) {
-        p1Coin = number(m, k::Value);
+        p1Coin = numberOf(m, k::Value);
     } else if (type == t::GameMode) {
         gameMode = m.get(k::Value) == std::optional<std::string>("0") ? 0 : 1;
     }

@@ -73,7 +73,6 @@ class InformationCard : public UIWindow {
 
     const MinorDataPtr& shownCard() const { return m_minordata; }
     const std::optional<SmallEnv>& shownEnvironment() const { return m_env; }
-    Minor* offeredCard() const { return m_minor.get(); }
     const std::vector<KeyExplainNode*>& cardEntries() const { return nodes; }
     const std::vector<KeyExplainNode*>& terrainEntries() const { return nodesL; }
     // Whether the action panel shows.

@@ -10,6 +10,7 @@
 #include "client/ClientSocket.h"
 #include "client/GameDataManager.h"
 #include "client/GameQueue.h"
+#include "client/Glow.h"
 #include "client/InformationCard.h"
 #include "client/MinorDataLoader.h"
 #include "client/Pictures.h"
@@ -46,6 +47,13 @@ std::vector<Minor*>& allMinors() {
     return list;
 }
 
+// The first card of the lookup with that uuid, or none (the lookup's lock held).
+Minor* firstLocked(const std::string& uuid) {
+    for (Minor* m : allMinors())
+        if (m->uuid() == uuid) return m;
+    return nullptr;
+}
+
 void forget(Minor* card) {
     std::lock_guard<std::mutex> lk(lookupLock());
     std::erase(allMinors(), card);
@@ -57,10 +65,6 @@ void playSound(const char* name) {
 
 engine::Text* textUnder(engine::Node* n) {
     return n ? n->getComponentInChildren<engine::Text>() : nullptr;
-}
-
-int number(const Message& m, const char* key) {
-    return std::stoi(m.get(key).value_or(""));
 }
 
 // Display step costs in ticks.
@@ -135,16 +139,12 @@ std::vector<std::pair<std::string, int>> Minor::classes() {
 
 Minor* Minor::getMinorChess(const std::string& uuid) {
     std::lock_guard<std::mutex> lk(lookupLock());
-    for (Minor* m : allMinors())
-        if (m->uniqueId == uuid) return m;
-    return nullptr;
+    return firstLocked(uuid);
 }
 
 engine::ComponentRef<Minor> Minor::findLive(const std::string& uuid) {
     std::lock_guard<std::mutex> lk(lookupLock());
-    for (Minor* m : allMinors())
-        if (m->uniqueId == uuid) return engine::ComponentRef<Minor>(m);
-    return {};
+    return engine::ComponentRef<Minor>(firstLocked(uuid));
 }
 
 size_t Minor::liveCount() {
@@ -292,11 +292,7 @@ bool Minor::shouldGlow() const {
 }
 
 void Minor::glow() {
-    if (!lightAnimator) return;
-    const bool on = shouldGlow();
-    if (on == lightAnimator->getBool("lighting")) return;
-    lightAnimator->setTrigger(on ? "light_yellow" : "light_stop");
-    lightAnimator->setBool("lighting", on);
+    if (lightAnimator) setGlow(lightAnimator, shouldGlow());
 }
 
 void Minor::glide() {
@@ -507,9 +503,9 @@ void Minor::showMessage(const Message& m) {
     auto& bus = EventCenter::Instance();
     if (type == t::Update) {
         if (m_currentData) {
-            m_currentData->setPower(number(m, k::Power));
-            m_currentData->setHealth(number(m, k::Health));
-            m_currentData->setCooldown(number(m, k::Cooldown));
+            m_currentData->setPower(numberOf(m, k::Power));
+            m_currentData->setHealth(numberOf(m, k::Health));
+            m_currentData->setCooldown(numberOf(m, k::Cooldown));
             if (!isDestroyed) setCardBool("hasCooldown", m_currentData->Cooldown() != -1);
         }
     } else if (type == t::Attack) {
@@ -526,11 +522,11 @@ void Minor::showMessage(const Message& m) {
         if (minorAnimator) minorAnimator->play("damaged");
         bus.EventTrigger(isRed ? EventCenter::GAME_EVENT::MyMinorDamagedByMinor
                                : EventCenter::GAME_EVENT::EnemyMinorDamagedByMinor,
-                         number(m, k::Count));
+                         numberOf(m, k::Count));
     } else if (type == t::Heal) {
         const std::string count = m.get(k::Count).value_or("");
         if (auto* text = textUnder(healSprite)) text->setText("+" + count);
-        if (isRed) bus.EventTrigger(EventCenter::GAME_EVENT::MyMinorHealed, number(m, k::Count));
+        if (isRed) bus.EventTrigger(EventCenter::GAME_EVENT::MyMinorHealed, numberOf(m, k::Count));
         if (ChessBoard::isFighting() || isRed) {
             playSound("heal");
             if (minorAnimator) minorAnimator->play("healed");

@@ -146,8 +146,6 @@ class Minor : public engine::Behaviour,
     const MinorDataPtr& currentData() const { return m_currentData; }
     const BuffMap& buffs() const { return m_buffs; }
     ChessGrid* attached() const;
-    engine::Vec2 restPosition() const { return initialloc; }
-    engine::Node* cellUnder() const { return collid_gird.get(); }
     // The marks of "used" and "buyed", which nothing reads.
     bool usedMark() const;
     bool unBuyedMark() const;

@@ -1,5 +1,6 @@
 #pragma once
-// The client's requests and answers to the server, spelled once.
+// The client's requests and answers to the server, spelled once, and the reading of a number from
+// what the server sends.
 
 #include <string>
 
@@ -14,6 +15,12 @@ inline Message request(const char* identity, const char* type) {
     m.setIdentity(identity);
     m.add(proto::key::Type, type);
     return m;
+}
+
+// The decimal number under the key of a received message; throws (std::stoi) when it is missing or
+// not a number.
+inline int numberOf(const Message& m, const char* key) {
+    return std::stoi(m.get(key).value_or(""));
 }
 
 // Sends through the game's client socket; false when the link is closed.

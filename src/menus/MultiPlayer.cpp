@@ -6,6 +6,7 @@
 #include "client/ClientSocket.h"
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/Trim.h"
 #include "engine/Controls.h"
 #include "engine/Ui.h"
 #include "menus/MainMenu.h"
@@ -15,13 +16,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-    const char* space = " \t\r\n\f\v";
-    const auto first = s.find_first_not_of(space);
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
-}
 
 int configuredPort() {
     const auto& h = MultiPlayer::host();

@@ -5,19 +5,11 @@
 
 #include "core/EventCenter.h"
 #include "core/Log.h"
+#include "core/Trim.h"
 #include "engine/EngineLog.h"
 #include "net/PeerText.h"
 
 namespace net {
-
-namespace {
-std::string trim(const std::string& s) {
-    const char* ws = " \t\r\n\f\v";
-    size_t b = s.find_first_not_of(ws);
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-}  // namespace
 
 ClientSettings& clientDefaults() {
     static ClientSettings s;
@@ -266,7 +258,7 @@ void MainClientSocket::handlePiece(const std::string& piece) {
     const std::string shown = peerText(piece, kLoggedPieceMax);
     Log::Message("[recieve] " + shown);
     try {
-        Message m(trim(piece));
+        Message m(trimmed(piece));
         EventCenter::Instance().EventTrigger(EventCenter::GAME_EVENT::RecieveMessage, m);
         if (m.getIdentity() == "Identify") {
             identify(m);

@@ -1,5 +1,7 @@
 #include "net/MessageFramer.h"
 
+#include "core/Trim.h"
+
 std::vector<std::string> MessageFramer::push(std::string_view bytes) {
     std::vector<std::string> pieces;
     tail_.append(bytes);
@@ -16,8 +18,5 @@ std::vector<std::string> MessageFramer::push(std::string_view bytes) {
 
 std::string MessageFramer::usable(const std::string& piece) {
     if (piece.find(':') == std::string::npos) return {};
-    const char* ws = " \t\r\n\f\v";
-    size_t b = piece.find_first_not_of(ws);
-    size_t e = piece.find_last_not_of(ws);
-    return piece.substr(b, e - b + 1);
+    return trimmed(piece);
 }

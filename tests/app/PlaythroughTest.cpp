@@ -4,7 +4,7 @@
 // tutorial battle won against the single-player server, the result and the reward windows, and back
 // through the main-menu scene to chapter 1's level map; then what the player's files hold.
 
-#include <ctime>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "client/ClientController.h"
 #include "client/GameEnd.h"
 #include "data/GameDatabase.h"
+#include "engine/LocalTime.h"
 #include "engine/Resources.h"
 #include "menus/common/GetObject.h"
 #include "story/StoryDialogue.h"
@@ -33,11 +34,14 @@ class Playthrough : public FrontDoor {
         engine::resources().setRoots(roots);
         // The matches' pauses and countdowns pass at once.
         net::serverDefaults().singlePlayerClock = std::make_shared<engine::ManualClock>(true);
+        // One day for the whole run, so that a run across midnight dates what it earns as it checks.
+        engine::setWallClock([] { return kNow; });
     }
     void TearDown() override {
         pumpUntil([] { return StoryDialogue::scriptThreads() == 0; });
         net::serverDefaults().singlePlayerClock.reset();
         FrontDoor::TearDown();
+        engine::setWallClock(nullptr);
     }
 
     // Each new text of a line on the screen, in order.
@@ -47,14 +51,8 @@ class Playthrough : public FrontDoor {
     static bool seen(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    static std::string today() {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char text[16];
-        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-        return text;
-    }
+    static inline const std::chrono::system_clock::time_point kNow{std::chrono::hours(24 * 365 * 56)};
+    static std::string today() { return engine::localTimeOf(kNow).date(); }
     std::string showing() {
         std::string out;
         for (UIWindow* w : ui().windowOrder())

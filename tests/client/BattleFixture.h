@@ -65,15 +65,8 @@ class BattleTest : public ClientTest {
   protected:
     void SetUp() override {
         ClientTest::SetUp();
-        net::ClientSettings settings;
-        settings.clock = std::make_shared<engine::ManualClock>(true);
-        settings.version = [] { return GameDatabase::version; };
-        socket_ = std::make_unique<net::MainClientSocket>(settings);
-        client::setSocketForTests(socket_.get());
-        Singleton<client::GameDataManager>::Reset();
+        socket_ = ownClientSocket();
         client::GameQueue::Instance().resetForTests();
-        client::ClientController::resetForTests();
-        Singleton<client::ClientController>::Reset();
         client::BattleHooks::instance() = {};
     }
     void TearDown() override {

@@ -5,9 +5,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "NetKit.h"
 #include "net/MainClientSocket.h"
@@ -208,9 +208,14 @@ TEST_F(ClientSocket, ASharedListenerOutlivesItsRemovalDuringADispatch) {
         std::condition_variable cv;
         bool entered = false, released = false, handled = false;
     };
+    std::promise<void> freed;  // kept by the deleter of the last copy
+    auto freedSeen = freed.get_future();
     auto listener = listenRaw();
     net::MainClientSocket client(clientSettings());
-    auto blocking = std::make_shared<Blocking>();
+    std::shared_ptr<Blocking> blocking(new Blocking, [&freed](Blocking* b) {
+        delete b;
+        freed.set_value();
+    });
     std::weak_ptr<Blocking> alive = blocking;
     client.registerMessageListener(blocking);
     client.ConnectTo("127.0.0.1", listener->localPort());
@@ -230,7 +235,6 @@ TEST_F(ClientSocket, ASharedListenerOutlivesItsRemovalDuringADispatch) {
         raw->released = true;
         raw->cv.notify_all();
     }
-    for (int i = 0; i < 3000 && !alive.expired(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(freedSeen.wait_for(kGuard), std::future_status::ready);
     EXPECT_TRUE(alive.expired());
 }
