@@ -6,12 +6,12 @@
 #include "engine/Controls.h"
 #include "engine/Node.h"
 #include "engine/Ui.h"
+#include "menus/common/Curtain.h"
 #include "story/Dialogue.h"
 #include "story/LevelChooseInC1.h"
 #include "story/LevelChooseInC2.h"
 #include "story/StoryServices.h"
 #include "ui/ResourceLoader.h"
-#include "ui/TransitionDoor.h"
 #include "ui/UIManager.h"
 
 void AllChapters::OnInit(engine::Node*) {
@@ -84,10 +84,9 @@ void AllChapters::OnClickDungeon() {
 }
 
 void AllChapters::OnClickBack() {
-    if (auto* door = UIManager::Instance().GetWindow<TransitionDoor>())
-        door->MakeTransition([] {
-            UIManager::Instance().HideWindow<AllChapters>();
-            storyServices().show("Toolbar");
-            storyServices().show("MainMenu");
-        });
+    menus::BehindCurtain([] {
+        UIManager::Instance().HideWindow<AllChapters>();
+        storyServices().show("Toolbar");
+        storyServices().show("MainMenu");
+    });
 }
